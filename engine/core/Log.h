@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// The engine's debug log. The game's exact texts are part of its behaviour, so tests capture them.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    /// Write a plain note.
+    static void Info(std::string_view text);
+    /// Write a warning.
+    static void Warning(std::string_view text);
+    /// Write an error.
+    static void Error(std::string_view text);
+    /// Write at a given level.
+    static void Write(LogLevel level, std::string_view text);
+    /// Replace the sink; an empty sink restores the default (stderr). Returns the previous sink.
+    static Sink SetSink(Sink sink);
+};
+
+/// Collects every log line while alive (tests assert on the game's texts). Restores the previous sink on exit.
+class LogCapture {
+public:
+    struct Entry {
+        LogLevel level;
+        std::string text;
+    };
+
+    /// Start capturing; when echo is set the lines still reach the previous sink.
+    explicit LogCapture(bool echo = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    /// Every captured line in order.
+    const std::vector<Entry>& Entries() const { return mEntries; }
+    /// Captured texts only.
+    std::vector<std::string> Texts() const;
+    /// Whether some captured line equals the text exactly.
+    bool Has(std::string_view text) const;
+    /// Whether some captured line contains the fragment.
+    bool Contains(std::string_view fragment) const;
+    /// Number of captured lines.
+    size_t Count() const { return mEntries.size(); }
+    /// Forget what was captured so far.
+    void Clear() { mEntries.clear(); }
+
+private:
+    std::vector<Entry> mEntries;
+    Log::Sink mPrevious;
+};
+
+}  // namespace engine
