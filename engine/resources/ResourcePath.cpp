@@ -1,0 +1,54 @@
+#include "engine/resources/ResourcePath.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::filesystem::path& RootStorage() {
+    static std::filesystem::path root = [] {
+        if (const char* env = std::getenv("KIVO_RESOURCE_DIR"); env && *env) return std::filesystem::path(env);
+        return std::filesystem::path(KIVO_DEFAULT_RESOURCE_DIR);
+    }();
+    return root;
+}
+
+}  // namespace
+
+void ResourcePath::SetRoot(const std::filesystem::path& root) { RootStorage() = root; }
+
+const std::filesystem::path& ResourcePath::Root() { return RootStorage(); }
+
+bool ResourcePath::IsSafe(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    if (path.size() > 1 && path[1] == ':') return false;
+    std::filesystem::path p{std::string(path)};
+    if (p.is_absolute() || p.has_root_name()) return false;
+    for (const auto& step : p)
+        if (step == "..") return false;
+    return path.find('\\') == std::string_view::npos;
+}
+
+std::optional<std::filesystem::path> ResourcePath::Resolve(std::string_view path, const std::vector<std::string>& extensions) {
+    if (!IsSafe(path)) return std::nullopt;
+    for (const auto& ext : extensions) {
+        std::filesystem::path candidate = Root() / (std::string(path) + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ResourcePath::ReadText(std::string_view path) {
+    auto file = Resolve(path, {".xml", ".txt", ""});
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace engine
