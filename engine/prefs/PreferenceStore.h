@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+/// Persistent int, float and string values by case-sensitive UTF-8 key, kept in an SQLite file.
+/// Writes are visible at once in the process; Save makes every write since the last Save durable in one transaction.
+class PreferenceStore {
+public:
+    /// Open (or create) the store at the file. A damaged file is moved aside and a fresh store is started.
+    explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    /// The process-wide store at Location(), opened on first use.
+    static PreferenceStore& Shared();
+    /// Use another file for the shared store (a setting or the --data-dir option); an empty path restores the default.
+    /// Closes the shared store if it is open, dropping writes not yet saved.
+    static void SetLocation(const std::filesystem::path& file);
+    /// Name of the folder under the user's data folder that holds the default file.
+    static void SetApplicationFolder(std::string_view folder);
+    /// The file of the shared store: the one set, else $XDG_DATA_HOME (or ~/.local/share)/<folder>/preferences.db.
+    static std::filesystem::path Location();
+
+    /// The int under the key; the default when missing or of another kind.
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    /// The float under the key; the default when missing or of another kind.
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    /// The string under the key; the default when missing or of another kind.
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    /// Store an int, replacing any value of any kind.
+    void SetInt(std::string_view key, int32_t value);
+    /// Store a float, replacing any value of any kind.
+    void SetFloat(std::string_view key, float value);
+    /// Store a string, replacing any value of any kind.
+    void SetString(std::string_view key, std::string_view value);
+    /// Whether a value of any kind is stored under the key.
+    bool HasKey(std::string_view key) const;
+    /// Remove the key; a missing key is left alone.
+    void DeleteKey(std::string_view key);
+    /// Remove every key.
+    void DeleteAll();
+    /// Write every change since the last Save in one transaction. False (logged) when the file could not be written;
+    /// the changes are then kept for the next Save.
+    bool Save();
+
+    /// The file behind this store.
+    const std::filesystem::path& File() const { return mFile; }
+
+private:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    void OpenDatabase();
+    bool TryOpen(std::string& error, bool& damaged);
+    bool LoadAll(std::string& error, bool& damaged);
+    void MoveAside();
+    void CloseDatabase();
+    void Put(std::string_view key, Value value);
+    const Value* Find(std::string_view key) const;
+
+    std::filesystem::path mFile;
+    sqlite3* mDb = nullptr;
+    /// What the process sees: the saved values with every later write applied.
+    std::map<std::string, Value, std::less<>> mValues;
+    /// Changes since the last Save: a value to write, or none for a deletion.
+    std::map<std::string, std::optional<Value>, std::less<>> mPending;
+    /// DeleteAll was called since the last Save.
+    bool mPendingClear = false;
+};
+
+}  // namespace engine
