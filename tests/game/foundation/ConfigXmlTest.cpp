@@ -130,6 +130,8 @@ TEST(ConfigXml, OpensResourcesByPathAndReportsMissingOnes) {
     TestResources resources;
     ConfigXml reader("Config/Test/Items");
     ASSERT_TRUE(reader.IsValid());
+    ASSERT_TRUE(reader.FindNode("GunCfg"));
+    reader.IntoNode();
     ASSERT_TRUE(reader.FindNode("Gun"));
     EXPECT_EQ(reader.GetAttrib("name"), "炮");
 
