@@ -6,167 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/NumberParse.h"
 #include "foundation/PlatformMessage.h"
 #include "foundation/StringFormat.h"
 
 namespace KivoUtility {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-int32_t HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The strict integer parse of the configuration texts: base 16 when the text, blanks aside, starts with "0x",
-// otherwise base 10; no blanks anywhere. Base 16 reads the bit pattern of `bits`; the result is that pattern.
-bool ParseIntegerPattern(std::string_view text, int32_t bits, bool isUnsigned, uint64_t& pattern, std::string& error)
-{
-    std::string_view trimmed = TrimBlanks(text);
-    const bool hex = trimmed.substr(0, 2) == "0x";
-    const uint64_t widthMax = bits == 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
-    const std::string typeName = std::string(isUnsigned ? "UInt" : "Int") + std::to_string(bits);
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && text[i] == '-') {
-        if (hex) {
-            error = PlatformMessage::MinusNotDecimal;
-            return false;
-        }
-        if (isUnsigned) {
-            error = PlatformMessage::NegativeUnsigned;
-            return false;
-        }
-        negative = true;
-        ++i;
-    } else if (i < text.size() && text[i] == '+') {
-        ++i;
-    }
-    if (hex && i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) i += 2;
-    const uint64_t base = hex ? 16 : 10;
-    uint64_t limit = widthMax;
-    if (!hex && !isUnsigned) limit = (widthMax >> 1) + (negative ? 1 : 0);
-    uint64_t value = 0;
-    size_t start = i;
-    bool overflow = false;
-    for (; i < text.size(); ++i) {
-        int32_t digit = HexDigit(text[i]);
-        if (digit < 0 || static_cast<uint64_t>(digit) >= base) break;
-        if (value > (limit - static_cast<uint64_t>(digit)) / base) overflow = true;
-        if (!overflow) value = value * base + static_cast<uint64_t>(digit);
-    }
-    if (i == start) {
-        error = PlatformMessage::NoDigits;
-        return false;
-    }
-    if (i < text.size()) {
-        error = PlatformMessage::TrailingCharacters;
-        return false;
-    }
-    if (overflow) {
-        error = PlatformMessage::Overflow(typeName);
-        return false;
-    }
-    pattern = negative ? (0 - value) & widthMax : value;
-    return true;
-}
-
-template <typename T>
-bool ParseSigned(std::string_view text, int32_t bits, T& out, std::string& error)
-{
-    uint64_t pattern = 0;
-    if (!ParseIntegerPattern(text, bits, false, pattern, error)) return false;
-    out = static_cast<T>(bits == 64 ? pattern : static_cast<uint64_t>(static_cast<int32_t>(static_cast<uint32_t>(pattern))));
-    return true;
-}
-
-// Floating-point text: [blanks][sign]digits with "," groups[.digits][e[sign]digits][blanks], or Infinity/NaN.
-template <typename T>
-bool ParseFloating(std::string_view text, T& out)
-{
-    std::string_view s = TrimBlanks(text);
-    std::string clean;
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') clean.push_back('-');
-        ++i;
-    }
-    std::string_view rest = s.substr(i);
-    auto equalsNoCase = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t k = 0; k < a.size(); ++k) {
-            char x = a[k] >= 'A' && a[k] <= 'Z' ? static_cast<char>(a[k] - 'A' + 'a') : a[k];
-            if (x != b[k]) return false;
-        }
-        return true;
-    };
-    if (equalsNoCase(rest, "infinity")) {
-        out = clean.empty() ? std::numeric_limits<T>::infinity() : -std::numeric_limits<T>::infinity();
-        return true;
-    }
-    if (equalsNoCase(rest, "nan")) {
-        out = std::numeric_limits<T>::quiet_NaN();
-        return true;
-    }
-    bool digits = false;
-    for (; i < s.size(); ++i) {
-        char c = s[i];
-        if (c >= '0' && c <= '9') {
-            clean.push_back(c);
-            digits = true;
-        } else if (c == ',' && digits) {
-            continue;
-        } else {
-            break;
-        }
-    }
-    if (i < s.size() && s[i] == '.') {
-        clean.push_back('.');
-        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-            clean.push_back(s[i]);
-            digits = true;
-        }
-    }
-    if (!digits) return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        clean.push_back('e');
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) clean.push_back(s[i++]);
-        bool expDigits = false;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-            clean.push_back(s[i]);
-            expDigits = true;
-        }
-        if (!expDigits) return false;
-    }
-    if (i != s.size()) return false;
-    T value{};
-    auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large reads as an infinity, too small as zero, both with the text's sign.
-        size_t e = clean.find('e');
-        bool hugeExponent = e != std::string::npos && clean[e + 1] != '-';
-        bool negative = clean.front() == '-';
-        T magnitude = hugeExponent || e == std::string::npos ? std::numeric_limits<T>::infinity() : T{0};
-        out = negative ? -magnitude : magnitude;
-        return true;
-    }
-    if (ec != std::errc() || end != clean.data() + clean.size()) return false;
-    out = value;
-    return true;
-}
 
 template <typename T, typename Convert>
 std::optional<std::vector<T>> SplitConvert(const std::string& text, char separator, Convert convert)
@@ -201,7 +47,7 @@ int32_t ConvertHelper::StringToInt(const std::string& tempString, int32_t defaul
     if (tempString.empty()) return defaultValue;
     int32_t value = 0;
     std::string error;
-    if (!ParseSigned(tempString, 32, value, error)) {
+    if (!NumberParse::Int32(tempString, value, error)) {
         engine::Log::Error(error);
         engine::Log::Error("Can not convert string:" + tempString + " to int.");
         return defaultValue;
@@ -214,7 +60,7 @@ uint32_t ConvertHelper::StringToUInt(const std::string& tempString, uint32_t def
     if (tempString.empty()) return defaultValue;
     uint64_t pattern = 0;
     std::string error;
-    if (!ParseIntegerPattern(tempString, 32, true, pattern, error)) {
+    if (!NumberParse::IntegerPattern(tempString, 32, true, pattern, error)) {
         engine::Log::Error(error);
         return defaultValue;
     }
@@ -226,7 +72,7 @@ int64_t ConvertHelper::StringToInt64(const std::string& tempString, int64_t defa
     if (tempString.empty()) return defaultValue;
     int64_t value = 0;
     std::string error;
-    if (!ParseSigned(tempString, 64, value, error)) {
+    if (!NumberParse::Int64(tempString, value, error)) {
         engine::Log::Error(error);
         return defaultValue;
     }
@@ -238,7 +84,7 @@ uint8_t ConvertHelper::StringToByte(const std::string& tempString, uint8_t defau
     if (tempString.empty()) return defaultValue;
     uint64_t pattern = 0;
     std::string error;
-    bool ok = ParseIntegerPattern(tempString, 32, true, pattern, error);
+    bool ok = NumberParse::IntegerPattern(tempString, 32, true, pattern, error);
     if (ok && pattern > 0xFF) {
         error = PlatformMessage::Overflow("Byte");
         ok = false;
@@ -257,10 +103,10 @@ int8_t ConvertHelper::StringToSByte(const std::string& tempString, int8_t defaul
     std::string error;
     bool ok = false;
     int8_t result = 0;
-    if (TrimBlanks(tempString).substr(0, 2) == "0x") {
+    if (NumberParse::TrimBlanks(tempString).substr(0, 2) == "0x") {
         // Hexadecimal reads the byte's bit pattern, so '0xFF' is -1.
         uint64_t pattern = 0;
-        ok = ParseIntegerPattern(tempString, 32, true, pattern, error);
+        ok = NumberParse::IntegerPattern(tempString, 32, true, pattern, error);
         if (ok && pattern > 0xFF) {
             error = PlatformMessage::Overflow("SByte");
             ok = false;
@@ -268,7 +114,7 @@ int8_t ConvertHelper::StringToSByte(const std::string& tempString, int8_t defaul
         result = static_cast<int8_t>(static_cast<uint8_t>(pattern));
     } else {
         int32_t value = 0;
-        ok = ParseSigned(tempString, 32, value, error);
+        ok = NumberParse::Int32(tempString, value, error);
         if (ok && (value < -128 || value > 127)) {
             error = PlatformMessage::Overflow("SByte");
             ok = false;
@@ -287,7 +133,7 @@ float ConvertHelper::StringToFloat(const std::string& tempString, float defaultV
 {
     if (tempString.empty()) return defaultValue;
     float value = 0;
-    if (!ParseFloating(tempString, value)) {
+    if (!NumberParse::Float(tempString, value)) {
         engine::Log::Error(PlatformMessage::BadFormat);
         return defaultValue;
     }
@@ -298,7 +144,7 @@ double ConvertHelper::StringToDouble(const std::string& tempString, double defau
 {
     if (tempString.empty()) return defaultValue;
     double value = 0;
-    if (!ParseFloating(tempString, value)) {
+    if (!NumberParse::Double(tempString, value)) {
         engine::Log::Error(PlatformMessage::BadFormat);
         return defaultValue;
     }
@@ -308,7 +154,7 @@ double ConvertHelper::StringToDouble(const std::string& tempString, double defau
 bool ConvertHelper::StringToBool(const std::string& tempString, bool defaultValue)
 {
     if (tempString.empty()) return defaultValue;
-    std::string_view s = TrimBlanks(tempString);
+    std::string_view s = NumberParse::TrimBlanks(tempString);
     std::string lower;
     for (char c : s) lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
     if (lower == "true") return true;

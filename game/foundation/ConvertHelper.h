@@ -9,6 +9,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "foundation/EnumReflection.h"
 
 namespace KivoUtility {
@@ -118,6 +122,27 @@ public:
     static uint32_t IntToUInt(int32_t value, uint32_t defalutVal);
     /// A double beyond the float range becomes an infinity.
     static float DoubleToFloat(double value, float defalutVal);
+
+    // Composite texts split at ","; a wrong number of pieces gives the default silently, a bad piece is logged.
+
+    /// "x,y".
+    static engine::Vector2 StringToVector2(const std::string& text, engine::Vector2 defaultValue);
+    /// "x,y,z".
+    static engine::Vector3 StringToVector3(const std::string& text, engine::Vector3 defaultValue);
+    /// "x,y,z,w".
+    static engine::Quaternion StringToQuaternion(const std::string& text, engine::Quaternion defaultValue);
+    /// One to four floats: red, green, blue, alpha; missing ones stay 0, 0, 0, 1.
+    static engine::Color StringToColor(const std::string& text, engine::Color defaultValue);
+    /// One to four decimal bytes 0 to 255, each divided by 255; missing ones as in StringToColor.
+    static engine::Color StringToColorByte(const std::string& text, engine::Color defaultValue);
+    /// "#RRGGBB" or "#RRGGBBAA" in hexadecimal of either case; a short text fills what it has.
+    static engine::Color StringToColorHex(const std::string& text, engine::Color defaultValue);
+    /// A text starting with "#" as StringToColorHex, any other as StringToColorByte.
+    static engine::Color StringToColorByteOrHex(const std::string& text, engine::Color defaultValue);
+    /// x + "," + y + "," + z.
+    static std::string Vector3ToString(engine::Vector3 value);
+    /// x + "," + y + "," + z + "," + w.
+    static std::string QuaternionToString(engine::Quaternion value);
 
     /// The member named by name (exact letter case) or with the decimal value in name, else the default.
     template <DeclaredEnum T>
