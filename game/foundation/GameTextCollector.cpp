@@ -92,9 +92,9 @@ bool GameTextCollector::LoadConfig_Text(ConfigXml* config, std::string_view lang
     }
     config->IntoNode();
     while (config->FindNode(Cfg::Text)) {
-        std::string id = config->GetAttrib(Cfg::Key);
+        std::string id = config->GetAttrib_String(Cfg::Key);
         if (id.empty()) continue;
-        textDict.emplace(id, config->GetAttrib(Cfg::Value));
+        textDict.emplace(id, config->GetAttrib_String(Cfg::Value));
     }
     config->OutNode();
     return true;

@@ -4,6 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/ResourcePath.h"
+#include "foundation/ConvertHelper.h"
+
+using KivoUtility::ConvertHelper;
 
 namespace {
 
@@ -152,9 +155,39 @@ const SimpleXml::Entry* SimpleXml::At(int32_t nodeIdx) const {
     return &m_ListData[nodeIdx];
 }
 
-std::string SimpleXml::GetAttrib_String(int32_t nodeIdx, std::string_view attrName, std::string_view defaultValue) const {
+const std::string* SimpleXml::Find(int32_t nodeIdx, std::string_view attrName) const {
     const Entry* entry = At(nodeIdx);
-    if (!entry) return std::string(defaultValue);
+    if (!entry) return nullptr;
     auto it = entry->find(attrName);
-    return it == entry->end() ? std::string(defaultValue) : it->second;
+    return it == entry->end() ? nullptr : &it->second;
+}
+
+std::string SimpleXml::GetAttrib_String(int32_t nodeIdx, std::string_view attrName, std::string_view defaultValue) const {
+    const std::string* value = Find(nodeIdx, attrName);
+    return value ? *value : std::string(defaultValue);
+}
+
+int32_t SimpleXml::GetAttrib_Int(int32_t nodeIdx, std::string_view attrName, int32_t defaultValue) const {
+    const std::string* value = Find(nodeIdx, attrName);
+    return value ? ConvertHelper::StringToInt(*value, defaultValue) : defaultValue;
+}
+
+uint32_t SimpleXml::GetAttrib_UInt(int32_t nodeIdx, std::string_view attrName, uint32_t defaultValue) const {
+    const std::string* value = Find(nodeIdx, attrName);
+    return value ? ConvertHelper::StringToUInt(*value, defaultValue) : defaultValue;
+}
+
+float SimpleXml::GetAttrib_Float(int32_t nodeIdx, std::string_view attrName, float defaultValue) const {
+    const std::string* value = Find(nodeIdx, attrName);
+    return value ? ConvertHelper::StringToFloat(*value, defaultValue) : defaultValue;
+}
+
+std::optional<std::vector<int32_t>> SimpleXml::GetAttrib_IntArray(int32_t nodeIdx, std::string_view attrName,
+                                                                  int32_t defaultValue, char separator) const {
+    return ConvertHelper::StringToIntArray(GetAttrib_String(nodeIdx, attrName, ""), defaultValue, separator);
+}
+
+std::optional<std::vector<float>> SimpleXml::GetAttrib_FloatArray(int32_t nodeIdx, std::string_view attrName,
+                                                                  float defaultValue, char separator) const {
+    return ConvertHelper::StringToFloatArray(GetAttrib_String(nodeIdx, attrName, ""), defaultValue, separator);
 }

@@ -152,3 +152,74 @@ TEST(ConfigXml, OpensResourcesByPathAndReportsMissingOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BaseConfigXml, TypedGettersConvertWithTheCallersDefault) {
+    TextReader r(
+        "<Row id=\"7\" empty=\"\" rate=\"2.5\" flag><Count> 12 </Count><Speed> 1.5 </Speed><Name> a b </Name>"
+        "<List>1,,x</List><Pos>1,2,3</Pos><On>True</On></Row>");
+    ASSERT_TRUE(r.FindNode("Row"));
+    EXPECT_EQ(r.GetAttrib_UInt("id"), 7u);
+    EXPECT_EQ(r.GetAttrib_UInt("missing"), 0u);
+    EXPECT_EQ(r.GetAttrib_Int("missing", -3), -3);
+    EXPECT_EQ(r.GetAttrib_String("missing", "d"), "d");
+    EXPECT_EQ(r.GetAttrib_String("empty", "d"), "d");
+    EXPECT_EQ(r.GetAttrib_String("flag", "d"), "d");  // a value-less attribute reads as empty
+    EXPECT_FLOAT_EQ(r.GetAttrib_Float("rate"), 2.5f);
+    EXPECT_EQ(r.GetData_Int(9), 9);  // the document element has no text of its own
+
+    r.IntoNode();
+    ASSERT_TRUE(r.FindNode("Count"));
+    {
+        engine::LogCapture cap;
+        EXPECT_EQ(r.GetData_Int(4), 4);  // blanks around an integer make it fail
+        EXPECT_TRUE(cap.Has("Can not convert string: 12  to int."));
+    }
+    EXPECT_EQ(r.GetParentAttrib_Int("id"), 7);
+    r.ResetCurPos();
+    ASSERT_TRUE(r.FindNode("Speed"));
+    EXPECT_FLOAT_EQ(r.GetData_Float(), 1.5f);  // a float tolerates them
+    r.ResetCurPos();
+    ASSERT_TRUE(r.FindNode("Name"));
+    EXPECT_EQ(r.GetData_String(), " a b ");
+    r.ResetCurPos();
+    ASSERT_TRUE(r.FindNode("List"));
+    {
+        engine::LogCapture cap;
+        auto list = r.GetData_IntArray(5);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(*list, (std::vector<int32_t>{1, 5, 5}));
+        EXPECT_TRUE(cap.Contains("Can not convert string:x to int."));
+        EXPECT_FALSE(cap.Contains("Can not convert string: to int."));
+    }
+    EXPECT_FALSE(r.GetChildData_IntArray());  // no child level: no array
+    r.ResetCurPos();
+    ASSERT_TRUE(r.FindNode("Pos"));
+    engine::Vector3 pos = r.GetData_Vector3();
+    EXPECT_EQ(pos.x, 1.0f);
+    EXPECT_EQ(pos.z, 3.0f);
+    engine::Quaternion q = r.GetData_Quaternion();  // wrong piece count: the identity
+    EXPECT_EQ(q.w, 1.0f);
+    r.ResetCurPos();
+    ASSERT_TRUE(r.FindNode("On"));
+    EXPECT_TRUE(r.GetData_Bool());
+
+    EXPECT_FALSE(r.SetData_Bool(false));
+    EXPECT_FALSE(r.SetParentAttrib_Int("id", int64_t(8)));
+    EXPECT_FALSE(r.SetChildData_String("x"));
+    EXPECT_TRUE(r.GetData_Bool());
+    EXPECT_EQ(r.GetParentAttrib_UInt("id", 0), 7u);
+}
+
+TEST(BaseConfigXml, ChildLevelGetters) {
+    TextReader r("<Row><Cell v=\"3\">4</Cell></Row>");
+    ASSERT_TRUE(r.FindNode("Row"));
+    ASSERT_TRUE(r.FindChildNode("Cell"));
+    EXPECT_EQ(r.GetChildAttrib_Int("v", 0), 3);
+    EXPECT_EQ(r.GetChildData_UInt(), 4u);
+    EXPECT_EQ(r.GetChildData_Int64(), 4);
+    EXPECT_DOUBLE_EQ(r.GetChildData_Double(), 4.0);
+}
+
+}  // namespace

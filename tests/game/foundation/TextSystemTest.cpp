@@ -70,6 +70,19 @@ TEST(SimpleXml, ReadsOneEntryPerTagWithAttributes) {
     EXPECT_EQ(value(10), "<none>");
     EXPECT_EQ(x.GetAttrib_String(99, "string_id", "d"), "d");
 
+    SimpleXml numbers;
+    numbers.ParseText("<n a=\"12\" f=\"1.5\" l=\"1;x;3\" bad=\"q\" />");
+    EXPECT_EQ(numbers.GetAttrib_Int(0, "a", 0), 12);
+    EXPECT_EQ(numbers.GetAttrib_UInt(0, "missing", 4), 4u);
+    EXPECT_EQ(numbers.GetAttrib_Float(0, "f", 0), 1.5f);
+    EXPECT_EQ(numbers.GetAttrib_IntArray(0, "l", 9, ';'), (std::vector<int32_t>{1, 9, 3}));
+    EXPECT_FALSE(numbers.GetAttrib_FloatArray(0, "missing", 0, ','));
+    {
+        engine::LogCapture cap;
+        EXPECT_EQ(numbers.GetAttrib_Int(0, "bad", 6), 6);
+        EXPECT_TRUE(cap.Has("Can not convert string:q to int."));
+    }
+
     SimpleXml empty;
     EXPECT_TRUE(empty.ParseText(""));
     EXPECT_EQ(empty.GetNodeCount(), 0);
