@@ -1,26 +1,11 @@
 #include "foundation/TextEscape.h"
 
 #include "engine/core/Log.h"
+#include "foundation/Utf.h"
 
 namespace {
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
+using KivoUtility::Utf;
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -47,16 +32,6 @@ size_t SequenceLength(unsigned char lead) {
     if (lead >= 0xE0) return 3;
     if (lead >= 0xC0) return 2;
     return 1;
-}
-
-uint32_t DecodeUtf8(std::string_view seq) {
-    auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(seq[i])); };
-    switch (seq.size()) {
-        case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-        case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-        default: return b(0);
-    }
 }
 
 /// Letters, digits, combining marks and connectors may not follow a backslash unless listed. Outside ASCII,
@@ -104,7 +79,7 @@ bool TextEscape::TryResolve(std::string_view text, std::string& out) {
         if (e >= '0' && e <= '7') {
             uint32_t value = e - '0';
             for (int k = 0; k < 2 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++k) value = value * 8 + (text[i++] - '0');
-            AppendUtf8(out, value & 0xFF);
+            Utf::AppendUtf8(out, value & 0xFF);
             continue;
         }
         if (e == 'x' || e == 'u') {
@@ -116,12 +91,12 @@ bool TextEscape::TryResolve(std::string_view text, std::string& out) {
             if (value >= 0xD800 && value <= 0xDBFF && i + 1 < text.size() && text[i] == '\\' && text[i + 1] == 'u') {
                 int32_t low = ReadHex(text, i + 2, 4);
                 if (low >= 0xDC00 && low <= 0xDFFF) {
-                    AppendUtf8(out, 0x10000 + ((value - 0xD800) << 10) + (low - 0xDC00));
+                    Utf::AppendUtf8(out, 0x10000 + ((value - 0xD800) << 10) + (low - 0xDC00));
                     i += 6;
                     continue;
                 }
             }
-            AppendUtf8(out, value >= 0xD800 && value <= 0xDFFF ? 0xFFFD : static_cast<uint32_t>(value));
+            Utf::AppendUtf8(out, value >= 0xD800 && value <= 0xDFFF ? 0xFFFD : static_cast<uint32_t>(value));
             continue;
         }
         if (e == 'c') {
@@ -135,7 +110,8 @@ bool TextEscape::TryResolve(std::string_view text, std::string& out) {
         }
         size_t length = SequenceLength(static_cast<unsigned char>(e));
         std::string_view seq = text.substr(i - 1, length);
-        if (IsWordCharacter(DecodeUtf8(seq))) return false;
+        std::vector<char32_t> points = Utf::DecodeUtf8(seq);
+        if (points.empty() || IsWordCharacter(points.front())) return false;
         out.append(seq);
         i += seq.size() - 1;
     }

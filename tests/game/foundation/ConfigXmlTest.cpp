@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/resources/ResourcePath.h"
+#include "TestResources.h"
 #include "foundation/CGXMLNode.h"
 #include "foundation/ConfigXml.h"
 #include "foundation/XMLParser.h"
 
 namespace {
-
-/// Resources from the test data folder while alive.
-class TestResources {
-public:
-    TestResources() : mOld(engine::ResourcePath::Root()) {
-        engine::ResourcePath::SetRoot(std::filesystem::path(KIVO_TEST_DATA_DIR) / "foundation");
-    }
-    ~TestResources() { engine::ResourcePath::SetRoot(mOld); }
-
-private:
-    std::filesystem::path mOld;
-};
 
 /// A reader over a text instead of a resource.
 class TextReader : public ConfigXml {

@@ -3,24 +3,13 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "engine/resources/ResourcePath.h"
+#include "TestResources.h"
 #include "foundation/ConfigXml.h"
 #include "foundation/SimpleXml.h"
 #include "foundation/TextEscape.h"
 #include "foundation/TextSystem.h"
 
 namespace {
-
-class TestResources {
-public:
-    TestResources() : mOld(engine::ResourcePath::Root()) {
-        engine::ResourcePath::SetRoot(std::filesystem::path(KIVO_TEST_DATA_DIR) / "foundation");
-    }
-    ~TestResources() { engine::ResourcePath::SetRoot(mOld); }
-
-private:
-    std::filesystem::path mOld;
-};
 
 TEST(TextEscape, ResolvesSequencesLeftToRight) {
     struct Case {
