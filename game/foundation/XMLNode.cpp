@@ -66,5 +66,8 @@ XMLValue XMLNode::GetObject(std::string_view path) const {
         start = end + 1;
     }
     if (list) return list;
-    return std::const_pointer_cast<XMLNode>(table->shared_from_this());
+    // Only list elements end a path here, and they are shared; a table outside a tree gives nothing.
+    auto self = std::const_pointer_cast<XMLNode>(table->weak_from_this().lock());
+    if (!self) return {};
+    return self;
 }

@@ -181,3 +181,10 @@ TEST(XMLParser, ParseForTestBuildsTheSameTree) {
 }
 
 }  // namespace
+
+TEST(XMLNode, LookupOnATableOutsideATree) {
+    XMLNode plain;
+    plain.Set("_text", std::string("t"));
+    EXPECT_EQ(plain.GetValue("_text"), "t");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(plain.GetObject("missing")));
+}
