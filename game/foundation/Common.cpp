@@ -3,7 +3,7 @@
 #include <array>
 #include <random>
 
-#include "engine/prefs/PreferenceStore.h"
+#include "foundation/SimpleLSManager.h"
 #include "foundation/StringEx.h"
 
 namespace KivoUtility {
@@ -13,10 +13,10 @@ namespace {
 constexpr const char* kDeviceIdKey = "DeviceId";
 
 struct DeviceIdStore {
-    Common::DeviceIdLoader loader = [] { return engine::PreferenceStore::Shared().GetString(kDeviceIdKey); };
+    Common::DeviceIdLoader loader = [] { return SimpleLSManager::instance().GetString(kDeviceIdKey, ""); };
     Common::DeviceIdSaver saver = [](const std::string& id) {
-        engine::PreferenceStore::Shared().SetString(kDeviceIdKey, id);
-        engine::PreferenceStore::Shared().Save();
+        SimpleLSManager::instance().SetString(kDeviceIdKey, id);
+        SimpleLSManager::instance().Save();
     };
 };
 

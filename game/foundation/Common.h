@@ -18,7 +18,7 @@ public:
 
     /// The device id, at most 20 UTF-16 units: a random id made once per install and kept in the store.
     static const std::string& GetIMEICode();
-    /// Where the device id is kept; by default the engine's shared preference store under "DeviceId".
+    /// Where the device id is kept; by default the local store (SimpleLSManager) under "DeviceId".
     /// Also forgets the id computed so far.
     static void SetDeviceIdStore(DeviceIdLoader loader, DeviceIdSaver saver);
     /// Number of decimal digits of the magnitude of value; 0 has 1.

@@ -13,6 +13,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "foundation/DateTime.h"
 #include "foundation/EnumReflection.h"
 
 namespace KivoUtility {
@@ -143,6 +144,11 @@ public:
     static std::string Vector3ToString(engine::Vector3 value);
     /// x + "," + y + "," + z + "," + w.
     static std::string QuaternionToString(engine::Quaternion value);
+
+    /// The date read with exactly the date-time pattern (no extra blanks); the default when it does not match.
+    static DateTime StringToTime(const std::string& createTimeStr, const std::string& format, DateTime defalut);
+    /// The date written with the date-time pattern; an invalid pattern is logged and gives the empty string.
+    static std::string TimeToString(DateTime time, const std::string& format);
 
     /// The member named by name (exact letter case) or with the decimal value in name, else the default.
     template <DeclaredEnum T>

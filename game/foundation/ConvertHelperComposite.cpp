@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "foundation/DateTimeFormat.h"
 #include "foundation/NumberParse.h"
 #include "foundation/PlatformMessage.h"
 
@@ -172,6 +173,23 @@ std::string ConvertHelper::QuaternionToString(engine::Quaternion value)
 {
     return FloatToString(value.x) + "," + FloatToString(value.y) + "," + FloatToString(value.z) + "," +
            FloatToString(value.w);
+}
+
+DateTime ConvertHelper::StringToTime(const std::string& createTimeStr, const std::string& format, DateTime defalut)
+{
+    if (createTimeStr.empty()) return defalut;
+    std::optional<DateTime> time = DateTimeFormat::ParseExact(createTimeStr, format);
+    return time ? *time : defalut;
+}
+
+std::string ConvertHelper::TimeToString(DateTime time, const std::string& format)
+{
+    std::optional<std::string> text = DateTimeFormat::Format(time, format);
+    if (!text) {
+        engine::Log::Error(PlatformMessage::BadDateFormat);
+        return {};
+    }
+    return *text;
 }
 
 }  // namespace KivoUtility

@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view MinusNotDecimal = "String cannot contain a minus sign if the base is not 10.";
     /// An odd number of hexadecimal digits.
     static constexpr std::string_view OddHexLength = "The input is not a valid hex string as its length is not a multiple of 2.";
+    /// A date-time pattern that names no date part.
+    static constexpr std::string_view BadDateFormat = "Input string was not in a correct format.";
     /// A negative index or length given to a copy.
     static constexpr std::string_view NegativeRange = "Non-negative number required.";
 

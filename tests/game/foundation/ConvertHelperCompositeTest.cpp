@@ -86,3 +86,38 @@ TEST(ConvertHelperComposite, ByteAndHexColours)
     }
     ExpectColor(ConvertHelper::StringToColorHex("FF0000", kDefault), 0.1f, 0.2f, 0.3f, 0.4f, "no hash");
 }
+
+TEST(ConvertHelperComposite, DateTimePatterns)
+{
+    using KivoUtility::DateTime;
+    const DateTime def = *DateTime::FromParts(2000, 1, 1);
+    const DateTime when = *DateTime::FromParts(2024, 3, 9, 14, 5, 7, 250);
+    EXPECT_EQ(ConvertHelper::TimeToString(when, "yyyy-MM-dd HH:mm:ss"), "2024-03-09 14:05:07");
+    EXPECT_EQ(ConvertHelper::TimeToString(when, "yy/M/d h:m tt"), "24/3/9 2:5 PM");
+    EXPECT_EQ(ConvertHelper::TimeToString(when, "ddd, dd MMM yyyy HH:mm:ss.fff"), "Sat, 09 Mar 2024 14:05:07.250");
+    EXPECT_EQ(ConvertHelper::TimeToString(when, "'Day' d 'of' MMMM"), "Day 9 of March");
+    EXPECT_EQ(ConvertHelper::TimeToString(when, "s"), "2024-03-09T14:05:07");
+    engine::LogCapture cap;
+    EXPECT_EQ(ConvertHelper::TimeToString(when, "Q"), "");
+    EXPECT_EQ(cap.Count(), 1u);
+    cap.Clear();
+
+    struct Case {
+        const char* text;
+        const char* pattern;
+        DateTime want;
+    };
+    const Case cases[] = {
+        {"2024-03-09 14:05:07", "yyyy-MM-dd HH:mm:ss", *DateTime::FromParts(2024, 3, 9, 14, 5, 7)},
+        {"2024-3-9", "yyyy-M-d", *DateTime::FromParts(2024, 3, 9)},
+        {"09 Mar 2024 2:05 pm", "dd MMM yyyy h:mm tt", *DateTime::FromParts(2024, 3, 9, 14, 5)},
+        {"20240309", "yyyyMMdd", *DateTime::FromParts(2024, 3, 9)},
+        {" 2024-03-09", "yyyy-MM-dd", def},
+        {"2024-03-09 ", "yyyy-MM-dd", def},
+        {"2024-02-30", "yyyy-MM-dd", def},
+        {"2024/03/09", "yyyy-MM-dd", def},
+        {"", "yyyy-MM-dd", def},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ConvertHelper::StringToTime(c.text, c.pattern, def), c.want) << c.text;
+    EXPECT_EQ(cap.Count(), 0u);
+}
