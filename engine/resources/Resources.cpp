@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/resources/Template.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,7 @@ Store& TheStore() {
     static Store store;
     static const bool builtIn = [] {
         store.loaders[typeid(TextAsset)] = [](const std::string& p) -> std::shared_ptr<void> { return LoadText(p); };
+        store.loaders[typeid(Template)] = [](const std::string& p) -> std::shared_ptr<void> { return Template::LoadResource(p); };
         return true;
     }();
     (void)builtIn;
