@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class GraphicsDevice;
+class Runtime;
+
+/// Draws a frame: every camera's 3D pass in depth order, then the screen-space passes (the UI), and
+/// saves screenshots. One renderer is current at a time; it works the same on the null device.
+class Renderer {
+public:
+    explicit Renderer(GraphicsDevice& device);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// The renderer made last (nullptr when none lives).
+    static Renderer* Current();
+    /// Draw in the runtime's render slot every frame. Returns the hook id.
+    int Attach(Runtime& runtime);
+
+    GraphicsDevice& Device() { return mDevice; }
+    /// The window's drawable size in pixels.
+    void SetScreenSize(int32_t width, int32_t height);
+    int32_t ScreenWidth() const { return mWidth; }
+    int32_t ScreenHeight() const { return mHeight; }
+
+    /// Draw one frame now.
+    void RenderFrame();
+
+    /// A pass drawn after the cameras, onto the screen of the given size (the UI adds one).
+    using Pass = std::function<void(GraphicsDevice& device, int32_t width, int32_t height)>;
+    /// Passes run in order of their order number, then of adding. Returns an id.
+    int AddScreenPass(int order, Pass pass);
+    void RemoveScreenPass(int id);
+
+    /// Write what was drawn last to a PNG now; false (and a log line) when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    /// Save a screenshot at the end of the next frame drawn.
+    void RequestScreenshot(std::filesystem::path file) { mPendingShot = std::move(file); }
+
+private:
+    struct ScreenPass {
+        int id;
+        int order;
+        Pass pass;
+    };
+    void RenderCameras();
+
+    GraphicsDevice& mDevice;
+    int32_t mWidth = 1600;
+    int32_t mHeight = 740;
+    std::vector<ScreenPass> mPasses;
+    int mNextPassId = 1;
+    std::optional<std::filesystem::path> mPendingShot;
+    Renderer* mPrevious = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/render/SpriteGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "engine/resources/ResourcePath.h"
+
+namespace engine {
+namespace {
+
+constexpr int32_t kSize = 64;
+
+struct Cache {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+// FNV-1a: stable across runs and platforms, unlike std::hash.
+uint32_t NameHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+Color HsvToRgb(float h, float s, float v) {
+    float c = v * s, x = c * (1.0f - std::fabs(std::fmod(h * 6.0f, 2.0f) - 1.0f)), m = v - c;
+    int sector = static_cast<int>(h * 6.0f) % 6;
+    float r = 0, g = 0, b = 0;
+    switch (sector) {
+        case 0: r = c; g = x; break;
+        case 1: r = x; g = c; break;
+        case 2: g = c; b = x; break;
+        case 3: g = x; b = c; break;
+        case 4: r = x; b = c; break;
+        default: r = c; b = x; break;
+    }
+    return {r + m, g + m, b + m, 1.0f};
+}
+
+}  // namespace
+
+Color SpriteGenerator::ColorFor(std::string_view name) {
+    uint32_t h = NameHash(name);
+    float hue = static_cast<float>(h % 360u) / 360.0f;
+    float sat = 0.45f + static_cast<float>((h >> 9) % 40u) / 100.0f;
+    float val = 0.65f + static_cast<float>((h >> 17) % 30u) / 100.0f;
+    return HsvToRgb(hue, sat, val);
+}
+
+std::shared_ptr<Sprite> SpriteGenerator::Generate(std::string_view name) {
+    uint32_t h = NameHash(name);
+    Color fill = ColorFor(name);
+    Color edge = fill * 0.7f;
+    edge.a = 1.0f;
+    // Corner radius 6..20 px; the slice border covers the corner so sliced images keep round corners.
+    float radius = 6.0f + static_cast<float>((h >> 25) % 15u);
+    auto tex = std::make_shared<Texture>(kSize, kSize, std::string(name));
+    for (int32_t y = 0; y < kSize; ++y) {
+        for (int32_t x = 0; x < kSize; ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            float cx = std::clamp(px, radius, kSize - radius), cy = std::clamp(py, radius, kSize - radius);
+            float d = std::hypot(px - cx, py - cy);  // distance past the inner rectangle
+            float alpha = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            Color c = d > radius - 3.0f ? edge : fill;
+            c.a = alpha;
+            tex->SetPixel(x, y, c);
+        }
+    }
+    tex->MarkChanged();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::string(name);
+    sprite->texture = tex;
+    sprite->rect = Rect(0, 0, kSize, kSize);
+    float b = std::ceil(radius);
+    sprite->border = {b, b, b, b};
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> SpriteGenerator::Get(std::string_view name) {
+    auto& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    std::string key(name);
+    if (auto it = cache.sprites.find(key); it != cache.sprites.end()) return it->second;
+    std::shared_ptr<Sprite> sprite;
+    if (auto file = ResourcePath::Resolve("UISprites/" + key, {".png"})) {
+        if (auto tex = Texture::Load(*file)) {
+            sprite = std::make_shared<Sprite>();
+            sprite->name = key;
+            sprite->rect = Rect(0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height()));
+            sprite->texture = std::move(tex);
+        }
+    }
+    if (!sprite) sprite = Generate(name);
+    cache.sprites[key] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Texture> SpriteGenerator::White() {
+    static std::shared_ptr<Texture> white = [] {
+        auto t = std::make_shared<Texture>(4, 4, "white");
+        for (auto& b : t->MutablePixels()) b = 255;
+        return t;
+    }();
+    return white;
+}
+
+void SpriteGenerator::Clear() {
+    std::lock_guard lock(TheCache().mutex);
+    TheCache().sprites.clear();
+}
+
+}  // namespace engine

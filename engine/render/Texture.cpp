@@ -1,0 +1,51 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <stb_image.h>
+
+namespace engine {
+namespace {
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+Texture::Texture(int32_t width, int32_t height, std::string name)
+    : GpuResource(Kind::Texture), mName(std::move(name)) { Resize(width, height); }
+
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
+    int w = 0, h = 0, n = 0;
+    stbi_set_flip_vertically_on_load(1);
+    uint8_t* data = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+    if (!data) return nullptr;
+    auto tex = std::make_shared<Texture>(w, h, file.stem().string());
+    std::copy(data, data + static_cast<size_t>(w) * h * 4, tex->mPixels.begin());
+    stbi_image_free(data);
+    return tex;
+}
+
+Color Texture::GetPixel(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return Color::Clear();
+    const uint8_t* p = &mPixels[(static_cast<size_t>(y) * mWidth + x) * 4];
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+void Texture::SetPixel(int32_t x, int32_t y, Color c) {
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
+    uint8_t* p = &mPixels[(static_cast<size_t>(y) * mWidth + x) * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+}
+
+void Texture::Resize(int32_t width, int32_t height) {
+    mWidth = std::max(width, 1);
+    mHeight = std::max(height, 1);
+    mPixels.assign(static_cast<size_t>(mWidth) * mHeight * 4, 0);
+    MarkChanged();
+}
+
+}  // namespace engine
