@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -88,6 +90,15 @@ public:
     /// Live objects (diagnostics and tests).
     size_t ObjectCount() const;
 
+    /// The runtime's own instance of a platform service (constructed from the runtime on first use,
+    /// destroyed with the runtime after its objects).
+    template <typename T>
+    T& Service() {
+        auto& slot = mServices[typeid(T)];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -163,6 +174,7 @@ private:
     std::mutex mPostedMutex;
     std::vector<Posted> mPosted;
     Runtime* mPrevious = nullptr;
+    std::map<std::type_index, std::shared_ptr<void>> mServices;  // last: goes first, while the hooks still exist
 };
 
 }  // namespace engine
