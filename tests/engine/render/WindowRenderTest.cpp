@@ -15,6 +15,11 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteGenerator.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/support/XvfbSession.h"
 
 namespace engine {
@@ -70,6 +75,33 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     material->SetShader("Unlit/Color");
     material->color = Color::Red();
 
+    // The UI page: plain, sprite, sliced and filled images.
+    UiRenderer ui(renderer);
+    Canvas::SetScreenSize({static_cast<float>(window->DrawableWidth()), static_cast<float>(window->DrawableHeight())});
+    RectTransform* root = RectTransform::Create("UIRoot");
+    root->gameObject()->AddComponent<Canvas>();
+    auto place = [&](const char* name, float x, float y, float w, float h) {
+        RectTransform* rt = RectTransform::Create(name, root->gameObject());
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta({w, h});
+        rt->SetAnchoredPosition({x, y});
+        return rt->gameObject()->AddComponent<Image>();
+    };
+    place("Plain", 20, 300, 80, 80)->SetColor(Color::Green());
+    place("Sprite", 120, 300, 80, 80)->SetSprite("Btn_Test");
+    Image* sliced = place("Sliced", 220, 300, 300, 60);
+    sliced->SetSprite("Btn_Test");
+    sliced->SetType(Image::Type::Sliced);
+    Image* filled = place("Filled", 20, 20, 200, 60);
+    filled->SetColor(Color::Yellow());
+    filled->SetType(Image::Type::Filled);
+    filled->SetFillMethod(Image::FillMethod::Horizontal);
+    filled->SetFillAmount(0.5f);
+    Image* grey = place("Grey", 560, 20, 80, 80);
+    grey->SetSprite("Btn_Test");
+    grey->SetMaterial("UI/Grey");
+
     runtime.Step(0.016f);
     auto shot = std::filesystem::temp_directory_path() / "kivo_render_test.png";
     ASSERT_TRUE(renderer.SaveScreenshot(shot));
@@ -77,6 +109,15 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     ASSERT_EQ(png.w, window->DrawableWidth());
     EXPECT_TRUE(Near(png.At(png.w / 2, png.h / 2), Color::Red()));
     EXPECT_TRUE(Near(png.At(10, 10), Color::Blue()));
+    Color spriteFill = SpriteGenerator::ColorFor("Btn_Test");
+    EXPECT_TRUE(Near(png.At(60, 340), Color::Green()));
+    EXPECT_TRUE(Near(png.At(160, 340), spriteFill));
+    EXPECT_TRUE(Near(png.At(370, 330), spriteFill));      // sliced centre
+    EXPECT_TRUE(Near(png.At(221, 301), Color::Blue()));   // rounded corner shows the background
+    EXPECT_TRUE(Near(png.At(60, 50), Color::Yellow()));   // the filled half
+    EXPECT_TRUE(Near(png.At(180, 50), Color::Blue()));    // the empty half
+    float l = spriteFill.r * 0.299f + spriteFill.g * 0.587f + spriteFill.b * 0.114f;
+    EXPECT_TRUE(Near(png.At(600, 60), Color(l, l, l)));
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteGenerator.h"
+
+namespace engine {
+
+SpriteAtlas& SpriteAtlas::Instance() {
+    static SpriteAtlas atlas;
+    return atlas;
+}
+
+void SpriteAtlas::InstallLookup() {
+    SpriteLookup::Set([](const std::string& name) { return Instance().Find(name); });
+}
+
+std::optional<SpriteInfo> SpriteAtlas::Find(const std::string& name) {
+    const Entry* e = Pack(name);
+    if (!e) return std::nullopt;
+    return e->info;
+}
+
+const Texture* SpriteAtlas::PageOf(const std::string& name) {
+    const Entry* e = Pack(name);
+    return e ? mPages[e->page].texture.get() : nullptr;
+}
+
+void SpriteAtlas::Clear() {
+    mEntries.clear();
+    mPages.clear();
+}
+
+const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (auto it = mEntries.find(name); it != mEntries.end()) return &it->second;
+    auto sprite = SpriteGenerator::Get(name);
+    const Texture& src = *sprite->texture;
+    int32_t w = std::min(static_cast<int32_t>(sprite->rect.width), kPageSize - 2);
+    int32_t h = std::min(static_cast<int32_t>(sprite->rect.height), kPageSize - 2);
+    auto fits = [&](const Page& p) {
+        int32_t x = p.x, y = p.y;
+        if (x + w + 2 > kPageSize) {
+            x = 0;
+            y += p.rowHeight;
+        }
+        return y + h + 2 <= kPageSize;
+    };
+    if (mPages.empty() || !fits(mPages.back())) {
+        Page page;
+        page.texture = std::make_shared<Texture>(kPageSize, kPageSize, "SpriteAtlas" + std::to_string(mPages.size()));
+        mPages.push_back(page);
+    }
+    Page& page = mPages.back();
+    if (page.x + w + 2 > kPageSize) {
+        page.x = 0;
+        page.y += page.rowHeight;
+        page.rowHeight = 0;
+    }
+    int32_t ox = page.x + 1, oy = page.y + 1;
+    auto& dst = page.texture->MutablePixels();
+    // Copy with the edge pixels repeated into the gutter, so filtering never bleeds in a neighbour.
+    for (int32_t y = -1; y <= h; ++y) {
+        int32_t sy = static_cast<int32_t>(sprite->rect.y) + std::clamp(y, 0, h - 1);
+        for (int32_t x = -1; x <= w; ++x) {
+            int32_t sx = static_cast<int32_t>(sprite->rect.x) + std::clamp(x, 0, w - 1);
+            const uint8_t* s = &src.Pixels()[(static_cast<size_t>(sy) * src.Width() + sx) * 4];
+            uint8_t* d = &dst[(static_cast<size_t>(oy + y) * kPageSize + (ox + x)) * 4];
+            std::memcpy(d, s, 4);
+        }
+    }
+    page.x += w + 2;
+    page.rowHeight = std::max(page.rowHeight, h + 2);
+    float ps = static_cast<float>(kPageSize);
+    Entry e;
+    e.page = mPages.size() - 1;
+    e.info.size = {static_cast<float>(w), static_cast<float>(h)};
+    e.info.border = sprite->border;
+    e.info.uv = Rect(ox / ps, oy / ps, w / ps, h / ps);
+    e.info.pixelsPerUnit = sprite->pixelsPerUnit;
+    return &mEntries.emplace(name, e).first->second;
+}
+
+}  // namespace engine

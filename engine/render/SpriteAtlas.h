@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/SpriteLookup.h"
+
+namespace engine {
+
+/// Packs the sprites the UI asks for by name into atlas pages (rows of sprites, each with a 1-pixel
+/// gutter) and answers the UI's sprite look-ups from them.
+class SpriteAtlas {
+public:
+    static constexpr int32_t kPageSize = 2048;
+
+    /// The atlas (one per process).
+    static SpriteAtlas& Instance();
+    /// Answer SpriteLookup from this atlas.
+    static void InstallLookup();
+
+    /// Where the sprite lives (packing it on first use); none for an empty name.
+    std::optional<SpriteInfo> Find(const std::string& name);
+    /// The page texture holding the sprite (nullptr for an empty name).
+    const Texture* PageOf(const std::string& name);
+    /// Forget every page (tests).
+    void Clear();
+    size_t PageCount() const { return mPages.size(); }
+
+private:
+    struct Entry {
+        size_t page;
+        SpriteInfo info;
+    };
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        int32_t x = 0, y = 0, rowHeight = 0;
+    };
+    const Entry* Pack(const std::string& name);
+
+    std::unordered_map<std::string, Entry> mEntries;
+    std::vector<Page> mPages;
+};
+
+}  // namespace engine
