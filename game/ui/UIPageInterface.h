@@ -29,6 +29,12 @@ public:
     bool pMask() const { return mMask; }
     void pMask(bool value);
 
+    /// The backdrop pair as two plain values, for the asset loader.
+    float BackDarkAlpha() const;
+    void BackDarkAlpha(float alpha);
+    float BackDarkTime() const;
+    void BackDarkTime(float time);
+
     EPageMode mPageMode = EPageMode::Camera2D;
     EPageStage mPageStage = EPageStage::Normal;
     EPageLayer mPageLayer = EPageLayer::Normal;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace engine {
+class GameObject;
+}
+class UIPageCore;
+
+/// Page classes by their simple class name: the name a page asset and its table entry go by.
+class UIPageRegistry {
+public:
+    using Factory = std::function<UIPageCore*(engine::GameObject*)>;
+
+    /// Register a page class under its name (KIVO_REGISTER_PAGE does it at start-up).
+    static bool Register(const std::string& name, Factory factory);
+    /// Add a page of the class registered under the name; none when the name is unknown.
+    static UIPageCore* Create(std::string_view name, engine::GameObject* go);
+    static bool Has(std::string_view name);
+    /// The simple class name of T ("UIPLoading"), without namespaces.
+    template <typename T>
+    static std::string NameOf() {
+        return SimpleName(typeid(T));
+    }
+    static std::string SimpleName(const std::type_info& type);
+
+private:
+    static std::map<std::string, Factory, std::less<>>& Table();
+};
+
+/// Register a page class by its own name at static initialisation.
+#define KIVO_REGISTER_PAGE(Type)                                                                   \
+    static const bool kivoPageRegistered_##Type = UIPageRegistry::Register(                       \
+        #Type, [](engine::GameObject* go) -> UIPageCore* { return go->AddComponent<Type>(); })

@@ -1,0 +1,312 @@
+#include "ui/UISystem.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "ui/UIFullScreenBlock.h"
+#include "ui/UITools.h"
+
+namespace {
+// Class-level state: it outlives any one instance and is set up before the first use of the class.
+struct ClassState {
+    PageController pageController;
+    UISystem::PageCallback onModalPageShow;
+    UISystem::PageCallback onModalPageHide;
+    std::array<std::function<void(float)>, 3> tickSteps;
+    UISystem::AssetSource assetSource;
+    // Fade and blink.
+    bool fadeEffect = false;
+    engine::Handle<UIComponent> maskFadeEffect;
+    engine::Handle<engine::GameObject> maskFadeObject;
+    float fadeFrom = 0.0f;
+    float fadeTo = 0.0f;
+    float fadeTime = 0.0f;
+    float fadeNowTime = 0.0f;
+    float blinkClosedTime = 0.0f;
+    float blinkNextHalfTime = 0.0f;
+    bool blinking = false;
+};
+
+ClassState& State() {
+    static ClassState state;
+    return state;
+}
+
+engine::GameObject* LoadAsset(const std::string& path) {
+    auto& source = State().assetSource;
+    return source ? source(path) : engine::Instantiate(path);
+}
+
+// The alpha tween duration of a page root; the tweens install the lookup.
+std::optional<float> AlphaTweenDuration(UIPageCore*) { return std::nullopt; }
+}  // namespace
+
+UISystem& UISystem::instance() { return Singleton<UISystem>::Instance(); }
+
+bool UISystem::isInstanceExist() { return Singleton<UISystem>::IsLoadInstance(); }
+
+PageController& UISystem::pPageController() { return State().pageController; }
+
+int UISystem::UILayer() { return 5; }
+
+const std::string& UISystem::pWhiteSprite() {
+    static const std::string white = "Builtin/White";
+    return white;
+}
+
+const std::string& UISystem::pBlankSprite() {
+    static const std::string blank = "Builtin/Blank";
+    return blank;
+}
+
+void UISystem::SetTickStep(TickStep step, std::function<void(float)> tick) {
+    State().tickSteps[static_cast<size_t>(step)] = std::move(tick);
+}
+
+void UISystem::SetAssetSource(AssetSource source) { State().assetSource = std::move(source); }
+
+void UISystem::Update(float deltaTime) {
+    for (auto& step : State().tickSteps)
+        if (step) step(deltaTime);
+    State().pageController.UpdateAll(deltaTime);
+    if (isInstanceExist()) instance().StepFade(deltaTime);
+}
+
+// Start-up.
+
+void UISystem::DoInit() {
+    engine::GameObject* rootObject = UITools::CreateNewCanvas();
+    engine::GameObject* camera = UITools::CreateNewCamera();
+    auto* root = dynamic_cast<engine::RectTransform*>(rootObject->transform());
+    root->SetParent(camera->transform(), false);
+    auto* canvas = rootObject->GetComponent<engine::Canvas>();
+    canvas->SetWorldCamera(camera, 10.0f);
+    m_UICanvas = engine::Handle<engine::Canvas>(canvas);
+    mUICamera = engine::Handle<engine::GameObject>(camera);
+    mUIRootRectTransform = engine::Handle<engine::RectTransform>(root);
+    engine::GameObject::KeepAcrossLoads(camera);
+    if (engine::GameObject* eventSystem = UITools::CreateEventSystem())
+        engine::GameObject::KeepAcrossLoads(eventSystem);
+    // The UI sound player is installed by the audio side once it exists.
+}
+
+// Pages.
+
+UIPageCore* UISystem::FindInTable(const std::string& key) {
+    auto it = mNormalUIPageDict.find(key);
+    if (it == mNormalUIPageDict.end()) return nullptr;
+    UIPageCore* page = it->second.Get();
+    if (!page || page->pIsDestroy()) {
+        mNormalUIPageDict.erase(it);
+        return nullptr;
+    }
+    return page;
+}
+
+UIPageCore* UISystem::CreateAndGetUIPage(const std::string& rootPath, const std::string& className) {
+    if (UIPageCore* page = FindInTable(className)) return page;
+    if (!UIPageRegistry::Has(className)) {
+        engine::Log::Error("Unknown page class:" + className);
+        return nullptr;
+    }
+    return CreatePage(rootPath + className, className,
+                      [className](engine::GameObject* go) { return UIPageRegistry::Create(className, go); }, true);
+}
+
+UIPageCore* UISystem::GetUIPage(const std::string& className) { return FindInTable(className); }
+
+UIPageCore* UISystem::CreatePage(const std::string& path, const std::string& name, const Factory& factory,
+                                 bool toTable) {
+    return BuildPage(LoadAsset(path), name, factory, toTable);
+}
+
+UIPageCore* UISystem::BuildPage(engine::GameObject* go, const std::string& name, const Factory& factory,
+                                bool toTable) {
+    if (!go) return nullptr;
+    go->SetName(name);
+    UIPageCore* page = factory(go);
+    if (!page) {
+        engine::GameObject::Destroy(go);
+        return nullptr;
+    }
+    page->BindPageInterface();
+    if (auto* root = mUIRootRectTransform.Get()) page->pRectTransform()->SetParent(root, false);
+    try {
+        page->Init();
+    } catch (const UIChildPathError& e) {
+        // Page code treats its controls as present: a page missing one is not handed out half-built.
+        engine::Log::Error("Create page " + name + " failed, missing child: " + e.Path());
+        page->DoDestroy();
+        return nullptr;
+    }
+    page->pSceneObject()->SetActive(false);
+    if (toTable) mNormalUIPageDict[name] = engine::Handle<UIPageCore>(page);
+    State().pageController.Atom_AddToPageList(page);
+    return page;
+}
+
+void UISystem::DeleteUIPage(UIPageCore* page) {
+    if (!page) return;
+    auto it = mNormalUIPageDict.find(page->pName());
+    if (it != mNormalUIPageDict.end()) {
+        UIPageCore* entry = it->second.Get();
+        if (entry && entry != page) return;
+        if (entry == page) {
+            // A page in its hide animation finishes its hide, so a modal backdrop never stays behind.
+            if (page->pIsAnimationHide()) page->FinishAnimationHide();
+            page->Hide();
+        }
+        mNormalUIPageDict.erase(page->pName());
+    }
+    State().pageController.Atom_DelFromPageList(page);
+    page->DoDestroy();
+}
+
+void UISystem::CloseAllPage() {
+    std::vector<std::string> keys;
+    for (auto& [key, page] : mNormalUIPageDict) keys.push_back(key);
+    for (const auto& key : keys)
+        if (UIPageCore* page = FindInTable(key)) DeleteUIPage(page);
+}
+
+// Page notifications.
+
+void UISystem::OnPageAfterShow(UIPageCore* page) {
+    if (!page) return;
+    auto& state = State();
+    if (page->Settings().pModal()) {
+        state.pageController.BringPageToFront(page);
+        state.pageController.RefreshFullScreenBlock();
+        if (state.onModalPageShow) state.onModalPageShow(page);
+        return;
+    }
+    switch (page->Settings().pShowBring()) {
+        case EShowBring::Top: state.pageController.BringPageToFront(page); break;
+        case EShowBring::Back: state.pageController.SendPageToBack(page); break;
+        case EShowBring::None: break;
+    }
+}
+
+void UISystem::OnPageAfterHide(UIPageCore* page) {
+    if (!page || !page->Settings().pModal()) return;
+    auto& state = State();
+    state.pageController.RefreshFullScreenBlock();
+    if (state.onModalPageHide) state.onModalPageHide(page);
+}
+
+void UISystem::OnPageBeginAnimationShow(UIPageCore* page) {
+    if (!page || !page->Settings().pModal()) return;
+    if (auto duration = AlphaTweenDuration(page))
+        if (auto* block = State().pageController.pFullScreenBlock()) block->FadeIn(*duration);
+}
+
+void UISystem::OnPageBeginAnimationHide(UIPageCore* page) {
+    if (!page || !page->Settings().pModal()) return;
+    if (auto duration = AlphaTweenDuration(page)) State().pageController.FadeOutFullScreenBlock(*duration);
+}
+
+void UISystem::SetOnModalPageShowCallback(PageCallback cb) { State().onModalPageShow = std::move(cb); }
+
+void UISystem::SetOnModalPageHideCallback(PageCallback cb) { State().onModalPageHide = std::move(cb); }
+
+// Guide mask.
+
+void UISystem::SetUIMask(engine::RectTransform* node) {
+    ClearUIGuideMask();
+    if (!node) return;
+    if (auto* root = mUIRootRectTransform.Get()) node->SetParent(root, false);
+    m_UIMask = engine::Handle<engine::RectTransform>(node);
+}
+
+void UISystem::ClearUIGuideMask() {
+    if (auto* mask = m_UIMask.Get()) engine::GameObject::Destroy(mask->gameObject());
+    m_UIMask.Reset();
+}
+
+void UISystem::SetOnUIMask(engine::RectTransform* node) {
+    auto* mask = m_UIMask.Get();
+    if (!mask || !node) return;
+    int p = node->GetSiblingIndex();
+    int m = mask->GetSiblingIndex();
+    if (p < m && node->Parent() == mask->Parent()) {
+        node->SetSiblingIndex(m);
+        mask->SetSiblingIndex(p);
+    }
+    m_PageOnMask = engine::Handle<engine::RectTransform>(node);
+}
+
+void UISystem::OnAfterSortAllPage() {
+    if (!isInstanceExist()) return;
+    UISystem& self = instance();
+    auto* mask = self.m_UIMask.Get();
+    auto* node = self.m_PageOnMask.Get();
+    if (!mask || !node || mask->Parent() != node->Parent()) return;
+    int p = node->GetSiblingIndex();
+    // Clamped: a node that is the first child keeps the mask at the very back.
+    if (p < mask->GetSiblingIndex()) mask->SetSiblingIndex(std::max(p - 1, 0));
+}
+
+// Fade and blink.
+
+bool UISystem::pFadeEffect() { return State().fadeEffect; }
+
+void UISystem::CreateFadeEffect(float from, float to, float t, float delay) {
+    auto& state = State();
+    if (state.fadeEffect) return;
+    engine::GameObject* go = LoadAsset("SystemPage/UIGuideMask");
+    if (!go) return;
+    go->SetName("UIGuideMaskFade");
+    if (isInstanceExist())
+        if (auto* root = instance().mUIRootRectTransform.Get()) go->transform()->SetParent(root, false);
+    UIComponent* mask = go->GetComponent<UIComponent>();
+    state.maskFadeObject = engine::Handle<engine::GameObject>(go);
+    state.maskFadeEffect = engine::Handle<UIComponent>(mask);
+    if (mask) mask->pAlpha(from);
+    state.fadeFrom = from;
+    state.fadeTo = to;
+    state.fadeTime = t;
+    state.fadeNowTime = -delay;
+    state.fadeEffect = true;
+}
+
+void UISystem::CreateBlinkEffect(float blinkTime, float closedTime) {
+    CreateBlinkEffectEx(blinkTime, blinkTime, closedTime);
+}
+
+void UISystem::CreateBlinkEffectEx(float beginBlinkTime, float endBlinkTime, float closedTime) {
+    auto& state = State();
+    if (state.fadeEffect) return;
+    CreateFadeEffect(0.0f, 1.0f, beginBlinkTime, 0.0f);
+    if (!state.fadeEffect) return;
+    state.blinkClosedTime = closedTime;
+    state.blinkNextHalfTime = endBlinkTime;
+    state.blinking = true;
+}
+
+void UISystem::StepFade(float deltaTime) {
+    auto& state = State();
+    if (!state.fadeEffect) return;
+    state.fadeNowTime += deltaTime;
+    if (state.fadeNowTime <= 0.0f) return;
+    float c = state.fadeTime > 0.0f ? std::clamp(state.fadeNowTime / state.fadeTime, 0.0f, 1.0f) : 1.0f;
+    if (auto* mask = state.maskFadeEffect.Get()) mask->pAlpha(state.fadeFrom + c * (state.fadeTo - state.fadeFrom));
+    if (state.fadeNowTime < state.fadeTime) return;
+    if (!state.blinking) {
+        if (auto* go = state.maskFadeObject.Get()) engine::GameObject::Destroy(go);
+        state.maskFadeObject.Reset();
+        state.maskFadeEffect.Reset();
+        state.fadeEffect = false;
+        return;
+    }
+    if (state.fadeNowTime >= state.fadeTime + state.blinkClosedTime) {
+        state.blinking = false;
+        state.fadeFrom = 1.0f;
+        state.fadeTo = 0.0f;
+        state.fadeTime = state.blinkNextHalfTime;
+        state.fadeNowTime = 0.0f;
+    }
+}

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "ui/UIFullScreenBlock.h"
+#include "ui/UISystem.h"
+
+namespace {
+
+std::vector<std::string>* gEvents = nullptr;
+
+void Note(const std::string& e) {
+    if (gEvents) gEvents->push_back(e);
+}
+
+class UIPTestA : public UIPageCore {
+public:
+    int created = 0;
+    int ticks = 0;
+    int shows = 0;
+    int hides = 0;
+    void OnCreateChild() override { ++created; }
+    void OnTick(float) override {
+        ++ticks;
+        Note("tick A");
+    }
+    void OnShow() override { ++shows; }
+    void OnHide() override { ++hides; }
+};
+class UIPTestB : public UIPageCore {};
+class UIPTestC : public UIPageCore {};
+class UIPTestD : public UIPageCore {};
+class UIPTestMissing : public UIPageCore {
+public:
+    void OnCreateChild() override { GetChildCtrl<UIComponent>("Body/Nothing"); }
+};
+
+struct Settings {
+    EPageStage stage = EPageStage::Normal;
+    EPageLayer layer = EPageLayer::Normal;
+    bool modal = false;
+    EShowBring bring = EShowBring::Top;
+    bool withInterface = true;
+};
+
+class UISystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UISystem::SetAssetSource([this](const std::string& path) -> engine::GameObject* {
+            ++loads;
+            if (path.rfind("Absent/", 0) == 0) return nullptr;
+            std::string name = path.substr(path.rfind('/') + 1);
+            auto* rt = engine::RectTransform::Create(name);
+            engine::RectTransform::Create("Body", rt);
+            Settings s = settings[name];
+            if (s.withInterface) {
+                auto* pi = rt->gameObject()->AddComponent<UIPageInterface>();
+                pi->mPageStage = s.stage;
+                pi->mPageLayer = s.layer;
+                pi->mModal = s.modal;
+                pi->mShowBring = s.bring;
+            }
+            return rt->gameObject();
+        });
+        UISystem::instance().DoInit();
+    }
+    void TearDown() override {
+        UISystem::instance().CloseAllPage();
+        UISystem::SetAssetSource(nullptr);
+        UISystem::SetOnModalPageHideCallback(nullptr);
+        for (int i = 0; i < 3; ++i) UISystem::SetTickStep(static_cast<UISystem::TickStep>(i), nullptr);
+        runtime.Step(0.016f);
+    }
+    template <typename T>
+    T* Page() {
+        return UISystem::instance().CreateAndGetUIPage<T>("QyxUI/Page/");
+    }
+    // Sibling index order equals order numbers for every listed page.
+    void ExpectOrderMatchesSiblings() {
+        for (UIPageCore* page : UISystem::pPageController().Pages())
+            EXPECT_EQ(page->pSortingOrder(), page->pSiblingIndex()) << page->pName();
+    }
+
+    engine::Runtime runtime;
+    std::map<std::string, Settings> settings;
+    int loads = 0;
+};
+
+TEST_F(UISystemTest, CreatingTwiceGivesTheSamePageAndDeleteThenCreateBuildsAgain) {
+    auto* a = Page<UIPTestA>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->pName(), "UIPTestA");
+    EXPECT_FALSE(a->pVisible());
+    EXPECT_EQ(a->created, 1);
+    EXPECT_EQ(a->pRectTransform()->Parent(), UISystem::instance().pUIRootRectTransform());
+    EXPECT_EQ(Page<UIPTestA>(), a);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPTestA>("UIPage/"), a);
+
+    UISystem::instance().DeleteUIPage(a);
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPTestA>(), nullptr);
+    runtime.Step(0.016f);
+    auto* again = Page<UIPTestA>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->created, 1);
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(UISystemTest, MissingAssetGivesNoneAndMissingSettingsAreLogged) {
+    settings["UIPTestB"].withInterface = false;
+    engine::LogCapture cap;
+    auto* b = Page<UIPTestB>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(cap.Has("have not UIPageInterface"));
+    b->Show();
+    EXPECT_TRUE(b->pVisible());
+    EXPECT_EQ(UISystem::instance().CreateAndGetUIPage<UIPTestA>("Absent/"), nullptr);
+}
+
+TEST_F(UISystemTest, MissingChildControlDestroysTheHalfBuiltPage) {
+    engine::LogCapture cap;
+    EXPECT_EQ(Page<UIPTestMissing>(), nullptr);
+    EXPECT_TRUE(cap.Has("Create page UIPTestMissing failed, missing child: Body/Nothing"));
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPTestMissing>(), nullptr);
+    EXPECT_TRUE(UISystem::pPageController().Pages().empty());
+}
+
+TEST_F(UISystemTest, TickOrderRunsServicesThenEveryPageThenTheFade) {
+    std::vector<std::string> events;
+    gEvents = &events;
+    UISystem::SetTickStep(UISystem::TickStep::BlockOP, [](float) { Note("block"); });
+    UISystem::SetTickStep(UISystem::TickStep::FloatTips, [](float) { Note("float"); });
+    UISystem::SetTickStep(UISystem::TickStep::RectTips, [](float) { Note("rect"); });
+    auto* a = Page<UIPTestA>();
+    UISystem::Update(0.1f);
+    gEvents = nullptr;
+    EXPECT_EQ(events, (std::vector<std::string>{"block", "float", "rect", "tick A"}));
+    EXPECT_EQ(a->ticks, 1);  // hidden pages tick too
+}
+
+TEST_F(UISystemTest, ShowAndHideRunTheirHooksOnce) {
+    auto* a = Page<UIPTestA>();
+    a->Show();
+    a->Show();
+    EXPECT_EQ(a->shows, 1);
+    a->Hide();
+    a->Hide();
+    EXPECT_EQ(a->hides, 1);
+}
+
+TEST_F(UISystemTest, StagesOrderPagesAndOrderNumbersEqualSiblingIndexes) {
+    settings["UIPTestA"].stage = EPageStage::Loading;
+    settings["UIPTestB"].stage = EPageStage::Normal;
+    settings["UIPTestC"].stage = EPageStage::Urgency;
+    settings["UIPTestD"].stage = EPageStage::Block;
+    auto* a = Page<UIPTestA>();
+    auto* b = Page<UIPTestB>();
+    auto* c = Page<UIPTestC>();
+    auto* d = Page<UIPTestD>();
+    a->Show();
+    d->Show();
+    c->Show();
+    b->Show();
+    b->Hide();
+    b->Show();
+    std::vector<UIPageCore*> expected{b, c, d, a};
+    EXPECT_EQ(UISystem::pPageController().Pages(), expected);
+    ExpectOrderMatchesSiblings();
+}
+
+TEST_F(UISystemTest, ShowBringBackAndNone) {
+    settings["UIPTestB"].bring = EShowBring::Back;
+    settings["UIPTestC"].bring = EShowBring::None;
+    auto* a = Page<UIPTestA>();
+    auto* b = Page<UIPTestB>();
+    auto* c = Page<UIPTestC>();
+    a->Show();
+    b->Show();
+    // The never-shown c took its place by its keys at the first re-sort.
+    std::vector<UIPageCore*> expected{b, c, a};
+    EXPECT_EQ(UISystem::pPageController().Pages(), expected);
+    int before = c->pSiblingIndex();
+    c->Show();
+    EXPECT_EQ(c->pSiblingIndex(), before);
+}
+
+TEST_F(UISystemTest, BackdropSitsDirectlyUnderTheTopmostVisibleModalPage) {
+    settings["UIPTestA"].modal = true;
+    settings["UIPTestB"].modal = true;
+    int modalHides = 0;
+    UISystem::SetOnModalPageHideCallback([&](UIPageCore*) { ++modalHides; });
+    auto* a = Page<UIPTestA>();
+    auto* b = Page<UIPTestB>();
+    auto* c = Page<UIPTestC>();
+    auto& controller = UISystem::pPageController();
+    a->Show();
+    b->Show();
+    c->Show();  // a non-modal page brought to the front stays behind the modal ones
+    UIFullScreenBlock* block = controller.pFullScreenBlock();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->pName(), "UIFullScreenBlock");
+    EXPECT_EQ(block->pSiblingIndex(), b->pSiblingIndex() - 1);
+    EXPECT_EQ(block->pAttachPage(), b);
+    EXPECT_EQ(controller.GetModalPageCnt(), 2);
+    EXPECT_LT(c->pSiblingIndex(), a->pSiblingIndex());
+
+    b->Hide();
+    EXPECT_EQ(controller.pFullScreenBlock(), block);
+    EXPECT_EQ(block->pSiblingIndex(), a->pSiblingIndex() - 1);
+    EXPECT_EQ(block->pAttachPage(), a);
+
+    // Bring the lower modal page back above the backdrop's page from the other side.
+    b->Show();
+    EXPECT_EQ(block->pSiblingIndex(), b->pSiblingIndex() - 1);
+
+    UISystem::instance().DeleteUIPage(b);
+    EXPECT_EQ(block->pAttachPage(), a);
+    a->Hide();
+    EXPECT_EQ(controller.pFullScreenBlock(), nullptr);
+    EXPECT_EQ(controller.GetModalPageCnt(), 0);
+    EXPECT_EQ(modalHides, 3);
+    runtime.Step(0.016f);
+    EXPECT_EQ(engine::GameObject::Find("UIFullScreenBlock"), nullptr);
+}
+
+TEST_F(UISystemTest, FadeKeepsItsStartAlphaThroughTheDelayAndEnds) {
+    UISystem::CreateFadeEffect(0.2f, 1.0f, 0.0f, 0.5f);
+    ASSERT_TRUE(UISystem::pFadeEffect());
+    auto* mask = engine::GameObject::Find("UIGuideMaskFade");
+    ASSERT_NE(mask, nullptr);
+    UISystem::CreateFadeEffect(0.0f, 0.0f, 1.0f, 0.0f);  // ignored while one runs
+    UISystem::Update(0.25f);
+    EXPECT_TRUE(UISystem::pFadeEffect());
+    UISystem::Update(0.3f);
+    EXPECT_FALSE(UISystem::pFadeEffect());
+}
+
+TEST_F(UISystemTest, BlinkHoldsDarkThenClears) {
+    UISystem::CreateBlinkEffectEx(0.2f, 0.3f, 0.1f);
+    ASSERT_TRUE(UISystem::pFadeEffect());
+    for (int i = 0; i < 5; ++i) UISystem::Update(0.05f);  // 0.25 s: closed
+    EXPECT_TRUE(UISystem::pFadeEffect());
+    for (int i = 0; i < 7; ++i) UISystem::Update(0.05f);  // 0.6 s: opened and gone
+    EXPECT_FALSE(UISystem::pFadeEffect());
+}
+
+}  // namespace
