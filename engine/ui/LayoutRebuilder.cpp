@@ -15,6 +15,7 @@ namespace {
 std::vector<Handle<RectTransform>> gQueue;
 std::vector<Handle<RectTransform>> gNextFrame;
 bool gRebuilding = false;
+RectTransform* gCurrentRoot = nullptr;
 int gHookTokens = 0;
 
 // Copies live inside the runtime's render hook; when that runtime goes, the hook must be added again.
@@ -84,6 +85,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
         root = parent;
     }
     if (root == rect && Active<LayoutController>(rect->gameObject()).empty()) return;
+    // Sizes set by the pass itself come back as marks of the same root: that pass already covers them.
+    if (gRebuilding && root == gCurrentRoot) return;
     auto& queue = gRebuilding ? gNextFrame : gQueue;
     for (const auto& h : queue)
         if (h.Get() == root) return;
@@ -94,12 +97,15 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (!rect) return;
     bool was = gRebuilding;
+    RectTransform* previousRoot = gCurrentRoot;
     gRebuilding = true;
+    gCurrentRoot = rect;
     Calculate(rect, true);
     Control(rect, true);
     Calculate(rect, false);
     Control(rect, false);
     gRebuilding = was;
+    gCurrentRoot = previousRoot;
 }
 
 void LayoutRebuilder::PerformUpdate() {
