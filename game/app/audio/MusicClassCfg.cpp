@@ -1,0 +1,3 @@
+#include "app/audio/MusicClassCfg.h"
+
+MusicClassCfg::MusicClassCfg(std::string className) : mClassName(std::move(className)) {}
