@@ -17,7 +17,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/support/XvfbSession.h"
@@ -52,6 +55,38 @@ Png ReadPng(const std::filesystem::path& file) {
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r
                                          << ", " << want.g << ", " << want.b << ")";
+}
+
+// A custom UI mesh: glyph quads of a text from the atlas, centred in the rect.
+class Label : public Graphic {
+public:
+    std::string text;
+    int32_t size = 40;
+
+protected:
+    void OnPopulateMesh(VertexHelper& mesh) override {
+        mesh.Clear();
+        Rect r = rectTransform()->GetRect();
+        Vector2 c = r.Center();
+        for (const GlyphQuad& q : GlyphAtlas::Instance().Layout(text, size)) {
+            int base = mesh.CurrentVertCount();
+            mesh.AddVert({c.x + q.min.x, c.y + q.min.y, 0}, GetColor(), {q.uv.XMin(), q.uv.YMin()});
+            mesh.AddVert({c.x + q.min.x, c.y + q.max.y, 0}, GetColor(), {q.uv.XMin(), q.uv.YMax()});
+            mesh.AddVert({c.x + q.max.x, c.y + q.max.y, 0}, GetColor(), {q.uv.XMax(), q.uv.YMax()});
+            mesh.AddVert({c.x + q.max.x, c.y + q.min.y, 0}, GetColor(), {q.uv.XMax(), q.uv.YMin()});
+            mesh.AddTriangle(base, base + 1, base + 2);
+            mesh.AddTriangle(base, base + 2, base + 3);
+        }
+    }
+};
+
+// Pixels of the region close to the colour.
+int CountNear(const Png& png, Rect r, Color want) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
+            if (Near(png.At(x, y), want, 0.1f)) ++n;
+    return n;
 }
 
 TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
@@ -102,6 +137,32 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     grey->SetSprite("Btn_Test");
     grey->SetMaterial("UI/Grey");
 
+    UiRenderer::AddTextureSource([](const Graphic& g) -> const Texture* {
+        return dynamic_cast<const Label*>(&g) ? GlyphAtlas::Instance().Atlas().get() : nullptr;
+    });
+    auto label = [&](const char* text, float x, float y) {
+        RectTransform* rt = RectTransform::Create(text, root->gameObject());
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0, 0});
+        rt->SetSizeDelta({200, 60});
+        rt->SetAnchoredPosition({x, y});
+        auto* l = rt->gameObject()->AddComponent<Label>();
+        l->text = text;
+        l->SetColor(Color::White());
+        auto* shadow = rt->gameObject()->AddComponent<Shadow>();
+        shadow->SetEffectColor(Color::Black());
+        shadow->SetEffectDistance({2, -2});
+        return l;
+    };
+    label("Hello", 560, 300);
+    label("你好世界", 560, 220);
+    auto* text3d = GameObject::Create("Text3D");
+    text3d->transform()->SetPosition({0, -1.7f, -1.5f});
+    auto* tm = text3d->AddComponent<TextMesh>();
+    tm->SetCharacterSize(0.02f);
+    tm->SetColor(Color::Yellow());
+    tm->SetText("速度 Speed");
+
     runtime.Step(0.016f);
     auto shot = std::filesystem::temp_directory_path() / "kivo_render_test.png";
     ASSERT_TRUE(renderer.SaveScreenshot(shot));
@@ -118,6 +179,14 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     EXPECT_TRUE(Near(png.At(180, 50), Color::Blue()));    // the empty half
     float l = spriteFill.r * 0.299f + spriteFill.g * 0.587f + spriteFill.b * 0.114f;
     EXPECT_TRUE(Near(png.At(600, 60), Color(l, l, l)));
+    ASSERT_TRUE(GlyphAtlas::Instance().HasFont());
+    // Text: white strokes with black shadows in each label, none outside.
+    EXPECT_GT(CountNear(png, Rect(560, 300, 200, 60), Color::White()), 150);
+    EXPECT_GT(CountNear(png, Rect(560, 300, 200, 60), Color::Black()), 80);
+    EXPECT_GT(CountNear(png, Rect(560, 220, 200, 60), Color::White()), 300);
+    EXPECT_EQ(CountNear(png, Rect(680, 120, 100, 60), Color::White()), 0);
+    // The 3D text below the box.
+    EXPECT_GT(CountNear(png, Rect(250, 40, 300, 70), Color::Yellow()), 100);
 }
 
 }  // namespace

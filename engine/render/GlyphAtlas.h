@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// One rasterised glyph in the atlas; metrics in pixels at its size.
+struct GlyphInfo {
+    Rect uv;
+    Vector2 size;
+    /// Offset of the bitmap's lower-left corner from the pen on the baseline.
+    Vector2 offset;
+    float advance = 0.0f;
+};
+
+/// A quad of laid-out text: corners lower-left and upper-right, uv rect.
+struct GlyphQuad {
+    Vector2 min, max;
+    Rect uv;
+};
+
+/// Glyphs rendered through FreeType (WenQuanYi Micro Hei: Chinese and Latin) into one atlas texture,
+/// white with the coverage in alpha, so text draws with any colour.
+class GlyphAtlas {
+public:
+    static constexpr int32_t kSize = 2048;
+
+    static GlyphAtlas& Instance();
+    /// The font file (default: WenQuanYi Micro Hei from fonts-wqy-microhei). Clears the atlas.
+    void SetFontFile(std::filesystem::path file);
+    /// Whether a font could be opened.
+    bool HasFont();
+
+    /// The glyph of a code point at a pixel size (rasterised on first use).
+    const GlyphInfo& Glyph(char32_t codepoint, int32_t pixelSize);
+    /// Line height in pixels at that size.
+    float LineHeight(int32_t pixelSize);
+    /// Lay out UTF-8 text (lines split at '\n'), each line centred on x = 0 and the block centred on y = 0.
+    std::vector<GlyphQuad> Layout(std::string_view utf8, int32_t pixelSize);
+    const std::shared_ptr<Texture>& Atlas() const { return mTexture; }
+
+    /// The code points of UTF-8 text; malformed bytes become U+FFFD.
+    static std::u32string Decode(std::string_view utf8);
+
+    ~GlyphAtlas();
+
+private:
+    GlyphAtlas();
+    bool Open();
+
+    struct Face;
+    std::unique_ptr<Face> mFace;
+    std::filesystem::path mFontFile;
+    bool mTriedOpen = false;
+    std::shared_ptr<Texture> mTexture;
+    std::unordered_map<uint64_t, GlyphInfo> mGlyphs;
+    int32_t mX = 1, mY = 1, mRowHeight = 0;
+    bool mFullLogged = false;
+};
+
+}  // namespace engine
