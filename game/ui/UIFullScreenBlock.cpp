@@ -117,7 +117,7 @@ void UIFullScreenBlock::FadeIn(float fadeTime) {
     StartFadeFinish(fadeTime);
 }
 
-void UIFullScreenBlock::OnPointerClick() {
+void UIFullScreenBlock::OnPointerClick(engine::PointerEventData&) {
     UIPageCore* page = mAttachPage.Get();
     if (page && page->pVisible() && !page->pIsAnimationShow()) page->OnClickModalBackground();
 }

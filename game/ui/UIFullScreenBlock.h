@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Image.h"
 #include "ui/UIBlockBase.h"
 
@@ -13,7 +14,7 @@ class UIPageCore;
 
 /// The dimming backdrop under the frontmost visible modal page: it fades with the page, takes its
 /// darkness from the page's settings and hands a tap on it to the page.
-class UIFullScreenBlock : public UIBlockBase {
+class UIFullScreenBlock : public UIBlockBase, public engine::IPointerClickHandler {
 public:
     /// Plays a colour change on an object over seconds; the tweens install it, else the colour is set at once.
     using ColorTween = std::function<void(engine::GameObject* go, engine::Color from, engine::Color to, float duration)>;
@@ -39,7 +40,7 @@ public:
     bool pIsFadingIn() const { return mIsFadingIn; }
     bool pIsFadingOut() const { return mIsFadingOut; }
     /// A tap on the backdrop goes to the attached page while it is shown and not still showing.
-    void OnPointerClick();
+    void OnPointerClick(engine::PointerEventData& data) override;
 
 protected:
     void Awake() override;

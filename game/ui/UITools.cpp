@@ -1,17 +1,13 @@
 #include "ui/UITools.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "ui/UISystem.h"
-
-namespace {
-UITools::CameraSetup& CurrentCameraSetup() {
-    static UITools::CameraSetup setup;
-    return setup;
-}
-}  // namespace
 
 engine::GameObject* UITools::CreateNewCanvas() {
     auto* rt = engine::RectTransform::Create("UIRoot");
@@ -32,17 +28,23 @@ engine::GameObject* UITools::CreateNewCamera() {
     auto* go = engine::GameObject::Create("UICamera");
     go->transform()->SetPosition(engine::Vector3::Up() * 10000.0f);
     go->SetLayer(UISystem::UILayer());
-    if (auto& setup = CurrentCameraSetup()) setup(go);
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::Camera::ClearFlags::Depth;
+    camera->depth = 100.0f;
+    camera->orthographic = true;
+    camera->orthographicSize = 10.0f;
+    camera->cullingMask = 1u << UISystem::UILayer();
     return go;
 }
 
 engine::GameObject* UITools::CreateEventSystem() {
-    if (engine::GameObject::Find("EventSystem")) return nullptr;
-    return engine::GameObject::Create("EventSystem");
+    if (engine::EventSystem::Current()) return nullptr;
+    auto* go = engine::GameObject::Create("EventSystem");
+    go->AddComponent<engine::EventSystem>();
+    go->AddComponent<engine::StandaloneInputModule>();
+    return go;
 }
 
 void UITools::DestroyImmediate(engine::GameObject* go) {
     if (go) engine::GameObject::Destroy(go);
 }
-
-void UITools::SetCameraSetup(CameraSetup setup) { CurrentCameraSetup() = std::move(setup); }

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 
 /// Builds the root objects of the UI with their fixed settings.
 class UITools {
 public:
-    /// Sets up the camera component of a new camera object (the renderer installs it).
-    using CameraSetup = std::function<void(engine::GameObject* cameraObject)>;
-
     /// The canvas reference size, 1600 x 740.
     static constexpr engine::Vector2 ReferenceResolution{1600.0f, 740.0f};
 
@@ -24,5 +19,4 @@ public:
     static engine::GameObject* CreateEventSystem();
     /// Destroyed at the end of the frame (there is no editor); nothing for none.
     static void DestroyImmediate(engine::GameObject* go);
-    static void SetCameraSetup(CameraSetup setup);
 };
