@@ -10,6 +10,7 @@
 //           .Field("mItems", &ParticleController::mItems)            // GameObject* / Handle<GameObject>,
 //           .Property("color", &Graphic::GetColor, &Graphic::SetColor)  // T* / Handle<T> of a component,
 //           .Enum("fillMethod", &Image::mFillMethod, {{"Horizontal", 0}, {"Vertical", 1}})
+//           .Accessor<std::string>("text", [](const T& t) {...}, [](T& t, const std::string& v) {...})
 //           .Base("Graphic");                                        // fields of a registered base class
 //   }
 //
@@ -230,6 +231,18 @@ public:
             (static_cast<T*>(c)->*setter)(value);
         };
         f.get = [getter](const Component* c) { return detail::Read(V((static_cast<const T*>(c)->*getter)())); };
+        return Add(std::move(f));
+    }
+    /// A field behind two functions of the component (for data that has no field of its own form).
+    template <typename V>
+    ComponentTypeBuilder& Accessor(std::string name, std::function<V(const T&)> getter, std::function<void(T&, const V&)> setter) {
+        FieldInfo f = Make<V>(std::move(name));
+        f.set = [setter](Component* c, const FieldValue& v) {
+            V value{};
+            detail::Assign(value, v);
+            setter(*static_cast<T*>(c), value);
+        };
+        f.get = [getter](const Component* c) { return detail::Read(getter(*static_cast<const T*>(c))); };
         return Add(std::move(f));
     }
     /// A member enum (or int) field written by name or number.
