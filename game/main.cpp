@@ -11,7 +11,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullGraphicsDevice.h"
+#include "engine/render/RenderLoaders.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/resources/ResourcePath.h"
 
 namespace {
@@ -81,9 +84,14 @@ int main(int argc, char** argv) {
     if (window) {
         renderer.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
         engine::DeviceInfo::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
-        window->SetResizeListener([&](int32_t w, int32_t h) { engine::DeviceInfo::SetScreenSize(w, h); });
+        window->SetResizeListener([](int32_t w, int32_t h) {
+            engine::DeviceInfo::SetScreenSize(w, h);
+            engine::Canvas::SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+        });
     }
+    engine::RenderLoaders::Register();
     renderer.Attach(runtime);
+    engine::UiRenderer ui(renderer);
     app.SetDriver(window.get());
 
     int64_t frames = app.Run(options);
