@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/support/XvfbSession.h"
 
@@ -163,6 +164,19 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     tm->SetColor(Color::Yellow());
     tm->SetText("速度 Speed");
 
+    // A camera drawing into a texture, shown by a raw image.
+    auto* previewCam = GameObject::Create("PreviewCamera")->AddComponent<Camera>();
+    previewCam->targetTexture = std::make_shared<RenderTexture>(64, 64, "Preview");
+    previewCam->backgroundColor = Color(1.0f, 0.0f, 1.0f);
+    previewCam->cullingMask = 1u << 8;
+    previewCam->depth = -1;
+    RectTransform* rawRt = RectTransform::Create("Preview", root->gameObject());
+    rawRt->SetAnchors({0, 0}, {0, 0});
+    rawRt->SetPivot({0, 0});
+    rawRt->SetSizeDelta({60, 60});
+    rawRt->SetAnchoredPosition({700, 150});
+    rawRt->gameObject()->AddComponent<RawImage>()->SetTexture(previewCam->targetTexture);
+
     runtime.Step(0.016f);
     auto shot = std::filesystem::temp_directory_path() / "kivo_render_test.png";
     ASSERT_TRUE(renderer.SaveScreenshot(shot));
@@ -185,6 +199,7 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     EXPECT_GT(CountNear(png, Rect(560, 300, 200, 60), Color::Black()), 80);
     EXPECT_GT(CountNear(png, Rect(560, 220, 200, 60), Color::White()), 300);
     EXPECT_EQ(CountNear(png, Rect(680, 120, 100, 60), Color::White()), 0);
+    EXPECT_TRUE(Near(png.At(730, 180), Color(1.0f, 0.0f, 1.0f)));  // the render texture
     // The 3D text below the box.
     EXPECT_GT(CountNear(png, Rect(250, 40, 300, 70), Color::Yellow()), 100);
 }
