@@ -7,6 +7,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -41,10 +42,23 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
     return clip;
 }
 
+namespace {
+const bool kLoaderRegistered = (AudioClip::RegisterLoader(), true);
+}  // namespace
+
+void AudioClip::RegisterLoader() {
+    Resources::RegisterLoader<AudioClip>([](const std::string& path) -> std::shared_ptr<AudioClip> {
+        auto file = ResourcePath::Resolve(path, {".wav", ".ogg"});
+        if (!file) return nullptr;
+        auto clip = LoadFile(*file);
+        if (clip) clip->mResourcePath = path;
+        return clip;
+    });
+}
+
 std::shared_ptr<AudioClip> AudioClip::LoadResource(std::string_view path) {
-    auto file = ResourcePath::Resolve(path, {".wav", ".ogg"});
-    if (!file) return nullptr;
-    return LoadFile(*file);
+    if (!Resources::HasLoader<AudioClip>()) RegisterLoader();
+    return Resources::Load<AudioClip>(path);
 }
 
 uint32_t AudioClip::DeviceBuffer() const {

@@ -18,14 +18,19 @@ public:
     static std::shared_ptr<AudioClip> LoadFile(const std::filesystem::path& file);
     /// Decode WAV or Ogg Vorbis bytes; none when they are neither.
     static std::shared_ptr<AudioClip> LoadMemory(std::string name, const std::vector<uint8_t>& bytes);
-    /// Load the resource at a path without extension (".wav" tried before ".ogg"); none when missing or unsafe.
+    /// The resource at a path without extension (".wav" tried before ".ogg"), loaded once through Resources;
+    /// none when missing or unsafe.
     static std::shared_ptr<AudioClip> LoadResource(std::string_view path);
+    /// Make the clip kind loadable through Resources (done at start-up; repeating it is harmless).
+    static void RegisterLoader();
 
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& Name() const { return mName; }
+    /// The resource path it was loaded from; empty for clips made in code.
+    const std::string& ResourcePath() const { return mResourcePath; }
     int Channels() const { return mChannels; }
     /// Sample frames per second.
     int Frequency() const { return mFrequency; }
@@ -47,6 +52,7 @@ public:
 
 private:
     std::string mName;
+    std::string mResourcePath;
     std::vector<int16_t> mData;
     int mChannels = 1;
     int mFrequency = 44100;

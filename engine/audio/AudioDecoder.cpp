@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+// The decoder itself comes with the stb library the engine links.
+#define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 namespace engine {

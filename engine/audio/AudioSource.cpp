@@ -39,6 +39,12 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     mClip = std::move(clip);
 }
 
+std::string AudioSource::ClipResource() const { return mClip ? mClip->ResourcePath() : std::string(); }
+
+void AudioSource::SetClipResource(const std::string& path) {
+    SetClip(path.empty() ? nullptr : AudioClip::LoadResource(path));
+}
+
 void AudioSource::SetVolume(float volume) { mVolume = std::clamp(volume, 0.0f, 1.0f); }
 
 void AudioSource::SetPriority(int priority) { mPriority = std::clamp(priority, 0, 256); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
@@ -9,6 +10,8 @@
 namespace engine {
 
 class AudioClip;
+template <typename T>
+struct ComponentDescription;
 
 /// How a 3D source fades with distance.
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
@@ -26,6 +29,10 @@ public:
     std::shared_ptr<AudioClip> Clip() const { return mClip; }
     /// Change the clip; a different clip stops the source.
     void SetClip(std::shared_ptr<AudioClip> clip);
+    /// The clip's resource path (empty without one, or for a clip made in code).
+    std::string ClipResource() const;
+    /// Set the clip from a resource path (templates and scenes name clips this way); empty clears it.
+    void SetClipResource(const std::string& path);
     /// 0..1.
     float Volume() const { return mVolume; }
     void SetVolume(float volume);
@@ -102,6 +109,7 @@ protected:
 
 private:
     friend class AudioMixer;
+    friend struct ComponentDescription<AudioSource>;
     enum class State { Stopped, Scheduled, Playing, Paused };
 
     // Audio step: move the position on by the frame.

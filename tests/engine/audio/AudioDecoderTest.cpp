@@ -111,3 +111,35 @@ TEST(AudioDecoderTest, LoadsClipsByResourcePath) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+
+namespace {
+
+TEST(AudioResourcesTest, ClipsLoadOnceAndSourcesComeFromText) {
+    engine::Runtime runtime;
+    auto click = engine::AudioClip::LoadResource("Audio/UI/Click");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click, engine::Resources::Load<engine::AudioClip>("Audio/UI/Click"));  // cached
+    EXPECT_EQ(click->ResourcePath(), "Audio/UI/Click");
+
+    const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find("AudioSource");
+    ASSERT_NE(type, nullptr);
+    auto* source = static_cast<engine::AudioSource*>(type->AddTo(engine::GameObject::Create("Sfx")));
+    EXPECT_TRUE(type->SetFieldText(source, "clip", "Audio/UI/Click"));
+    EXPECT_TRUE(type->SetFieldText(source, "loop", "true"));
+    EXPECT_TRUE(type->SetFieldText(source, "rolloffMode", "Linear"));
+    EXPECT_TRUE(type->SetFieldText(source, "volume", "0.5"));
+    EXPECT_EQ(source->Clip(), click);
+    EXPECT_EQ(source->ClipResource(), "Audio/UI/Click");
+    EXPECT_TRUE(source->Loop());
+    EXPECT_EQ(source->RolloffMode(), engine::AudioRolloffMode::Linear);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
+    EXPECT_NE(engine::ComponentRegistry::Instance().Find("AudioListener"), nullptr);
+}
+
+}  // namespace

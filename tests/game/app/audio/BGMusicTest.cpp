@@ -151,7 +151,11 @@ TEST_F(BGMusicTest, AMissingTrackLeavesTheMusicAsItWas) {
     music().Play("NoSuchTrack");
     EXPECT_TRUE(cap.Has("loading Audio/Music/NoSuchTrack"));
     EXPECT_TRUE(cap.Has("Can not load audio clip:[name:NoSuchTrack type:Music]"));
-    EXPECT_EQ(cap.Entries()[0].level, engine::LogLevel::Warning);
+    for (const auto& e : cap.Entries()) {
+        if (e.text == "loading Audio/Music/NoSuchTrack") {
+            EXPECT_EQ(e.level, engine::LogLevel::Warning);
+        }
+    }
     EXPECT_EQ(music().pFadeState(), State::FadeOut);
     EXPECT_NEAR(music().pFadeEscapedTime(), 0.2f, 1e-5f);
     EXPECT_EQ(Current(), "bgm2");
