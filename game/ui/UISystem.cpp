@@ -9,6 +9,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "ui/UIFullScreenBlock.h"
 #include "ui/UITools.h"
+#include "ui/UITweenAlpha.h"
 
 namespace {
 // Class-level state: it outlives any one instance and is set up before the first use of the class.
@@ -41,8 +42,12 @@ engine::GameObject* LoadAsset(const std::string& path) {
     return source ? source(path) : engine::Instantiate(path);
 }
 
-// The alpha tween duration of a page root; the tweens install the lookup.
-std::optional<float> AlphaTweenDuration(UIPageCore*) { return std::nullopt; }
+// The backdrop fades with the alpha tween on a modal page's root.
+std::optional<float> AlphaTweenDuration(UIPageCore* page) {
+    auto* tween = page && page->gameObject() ? page->gameObject()->GetComponent<UITweenAlpha>() : nullptr;
+    if (!tween) return std::nullopt;
+    return tween->duration;
+}
 }  // namespace
 
 UISystem& UISystem::instance() { return Singleton<UISystem>::Instance(); }

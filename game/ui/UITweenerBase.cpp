@@ -217,3 +217,16 @@ void UITweenerBase::Prepare(float newDuration) {
         SetEnabled(false);
     }
 }
+
+void UITweenerBase::EndBegin(float beginDuration) {
+    if (beginDuration > 0.0f) return;
+    Sample(1.0f, true);
+    SetEnabled(false);
+}
+
+engine::Vector3 UITweenerBase::KeepAxes(engine::Vector3 current, engine::Vector3 v, int32_t ignoreFlags) {
+    if (ignoreFlags & 1) v.x = current.x;
+    if (ignoreFlags & 2) v.y = current.y;
+    if (ignoreFlags & 4) v.z = current.z;
+    return v;
+}

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector3.h"
 #include "foundation/EnumReflection.h"
 #include "ui/FinishEvent.h"
 #include "ui/Tween.h"
@@ -109,6 +110,10 @@ protected:
 
     /// One step of the run at the clock time with the frame time delta.
     void Atom_Update(float time, float delta);
+    /// v with the axes flagged in ignoreFlags (x 1, y 2, z 4) kept at their current values.
+    static engine::Vector3 KeepAxes(engine::Vector3 current, engine::Vector3 v, int32_t ignoreFlags);
+    /// The last step of a derived Begin: a run without length shows its end at once and stops.
+    void EndBegin(float beginDuration);
 
     PlayTweenFinishEvent mOnFinish;
     bool mStarted = false;

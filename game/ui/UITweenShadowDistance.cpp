@@ -1,0 +1,32 @@
+#include "ui/UITweenShadowDistance.h"
+
+#include <typeinfo>
+
+engine::Shadow* UITweenShadowDistance::cachedShadow() {
+    if (!mShadow.Get() && gameObject()) {
+        // The last effect that is exactly a shadow: an outline derives from it and must not match.
+        for (auto* shadow : gameObject()->GetComponents<engine::Shadow>())
+            if (typeid(*shadow) == typeid(engine::Shadow)) mShadow = shadow;
+    }
+    return mShadow.Get();
+}
+
+engine::Vector2 UITweenShadowDistance::value() {
+    auto* shadow = cachedShadow();
+    return shadow ? shadow->EffectDistance() : engine::Vector2();
+}
+
+void UITweenShadowDistance::value(engine::Vector2 distance) {
+    if (auto* shadow = cachedShadow()) shadow->SetEffectDistance(distance);
+}
+
+void UITweenShadowDistance::OnUpdate(float factor, bool) { value(from * (1.0f - factor) + to * factor); }
+
+UITweenShadowDistance* UITweenShadowDistance::Begin(engine::GameObject* go, float duration, engine::Vector2 target) {
+    auto* comp = UITweenerBase::Begin<UITweenShadowDistance>(go, duration);
+    if (!comp) return nullptr;
+    comp->from = comp->value();
+    comp->to = target;
+    comp->EndBegin(duration);
+    return comp;
+}
