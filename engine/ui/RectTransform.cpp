@@ -46,6 +46,13 @@ void RectTransform::SyncLocalPosition() {
 
 void RectTransform::OnLocalChanged() {
     if (mSyncing || !gameObject()) return;
+    if (!mPlaced) {
+        // Taking over from a plain transform: its offset from the parent becomes the anchored position.
+        mPlaced = true;
+        mAnchoredPosition = LocalPosition();
+        SyncLocalPosition();
+        return;
+    }
     // Someone moved the local position directly: the anchored position follows it.
     Vector3 p = LocalPosition();
     Vector2 ref = AnchorReference();

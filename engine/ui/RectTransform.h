@@ -79,6 +79,7 @@ private:
     Vector3 mAnchoredPosition;
     Vector2 mSizeDelta{100.0f, 100.0f};
     bool mSyncing = false;
+    bool mPlaced = false;
 };
 
 }  // namespace engine
