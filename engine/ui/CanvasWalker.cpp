@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/TypeCache.h"
 
 namespace engine {
 
@@ -42,18 +43,19 @@ void WalkNode(GameObject* o, CanvasNodeState& state, const CanvasWalker::Visit& 
     size_t savedFilters = state.filters.size();
     state.localToWorld = state.localToWorld * o->transform()->LocalMatrix();
     Graphic* graphic = nullptr;
-    for (const auto& c : o->Components()) {
-        Component* comp = c.get();
+    const auto& comps = o->Components();
+    for (size_t i = 1; i < comps.size(); ++i) {  // [0] is the transform
+        Component* comp = comps[i].get();
         if (comp->IsGone() || !comp->IsEnabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+        if (auto* g = TypeCache<CanvasGroup>::As(comp)) {
             ApplyGroup(state, g);
-        } else if (auto* m = dynamic_cast<RectMask2D*>(comp)) {
+        } else if (auto* m = TypeCache<RectMask2D>::As(comp)) {
             Rect r = m->ScreenRect();
             state.clip = state.clipped ? Intersect(state.clip, r) : r;
             state.clipped = true;
         }
-        if (auto* f = dynamic_cast<const RaycastFilter*>(comp)) state.filters.push_back(f);
-        if (!graphic) graphic = dynamic_cast<Graphic*>(comp);
+        if (auto* f = TypeCache<RaycastFilter>::As(comp)) state.filters.push_back(f);
+        if (!graphic) graphic = TypeCache<Graphic>::As(comp);
     }
     if (!(prune && state.clipped && !ClipHolds(state.clip, *prune))) {
         if (graphic) visit(*graphic, state);

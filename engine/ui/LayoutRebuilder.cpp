@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutItem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TypeCache.h"
 
 namespace engine {
 
@@ -31,9 +32,11 @@ bool Usable(const GameObject* o) { return o && !o->IsGone() && o->ActiveInHierar
 template <typename T>
 std::vector<T*> Active(const GameObject* o) {
     std::vector<T*> out;
-    for (const auto& c : o->Components()) {
+    const auto& comps = o->Components();
+    for (size_t i = 1; i < comps.size(); ++i) {  // [0] is the transform
+        Component* c = comps[i].get();
         if (c->IsGone() || !c->IsEnabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = TypeCache<T>::As(c)) out.push_back(t);
     }
     return out;
 }
@@ -51,7 +54,7 @@ void Calculate(RectTransform* rect, bool horizontal) {
     auto items = Active<LayoutItem>(o);
     if (items.empty() && !HasLayoutGroup(o)) return;
     for (size_t i = 0; i < o->ChildCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(o->Child(i)->transform())) Calculate(child, horizontal);
+        if (auto* child = TypeCache<RectTransform>::As(o->Child(i)->transform())) Calculate(child, horizontal);
     for (auto* item : items) horizontal ? item->CalculateLayoutInputHorizontal() : item->CalculateLayoutInputVertical();
 }
 
@@ -64,7 +67,7 @@ void Control(RectTransform* rect, bool horizontal) {
     std::stable_partition(controllers.begin(), controllers.end(), [](LayoutController* c) { return c->IsSelfController(); });
     for (auto* c : controllers) horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
     for (size_t i = 0; i < o->ChildCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(o->Child(i)->transform())) Control(child, horizontal);
+        if (auto* child = TypeCache<RectTransform>::As(o->Child(i)->transform())) Control(child, horizontal);
 }
 
 }  // namespace

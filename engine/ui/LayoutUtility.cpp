@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutItem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TypeCache.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ float Property(const RectTransform* rect, float fallback, F&& get) {
     int priority = -1000000;
     for (const auto& c : rect->gameObject()->Components()) {
         if (c->IsGone() || !c->IsActiveAndEnabled()) continue;
-        auto* item = dynamic_cast<const LayoutItem*>(c.get());
+        auto* item = TypeCache<LayoutItem>::As(c.get());
         if (!item) continue;
         float v = get(*item);
         if (v < 0.0f) continue;
@@ -54,7 +55,7 @@ bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
     if (!rect || !rect->gameObject()) return true;
     for (const auto& c : rect->gameObject()->Components()) {
         if (c->IsGone() || !c->IsActiveAndEnabled()) continue;
-        if (auto* item = dynamic_cast<const LayoutItem*>(c.get()); item && item->IgnoreLayout()) return true;
+        if (auto* item = TypeCache<LayoutItem>::As(c.get()); item && item->IgnoreLayout()) return true;
     }
     return false;
 }

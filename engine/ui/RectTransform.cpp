@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/TypeCache.h"
 
 namespace engine {
 
@@ -15,7 +16,10 @@ RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
     return Create(std::move(name), parent ? parent->gameObject() : nullptr);
 }
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRect() const {
+    Transform* p = Parent();
+    return p ? TypeCache<RectTransform>::As(p) : nullptr;
+}
 
 Vector2 RectTransform::Size() const {
     RectTransform* parent = ParentRect();
