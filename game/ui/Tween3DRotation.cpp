@@ -1,5 +1,7 @@
 #include "ui/Tween3DRotation.h"
 
+#include "ui/TweenRegistration.h"
+
 #include "engine/math/Mathf.h"
 #include "ui/UITweenRotation.h"
 
@@ -30,4 +32,10 @@ Tween3DRotation* Tween3DRotation::Begin(engine::GameObject* go, float duration, 
     comp->to = eulerAngles;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(Tween3DRotation, "Tween3DRotation") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &Tween3DRotation::from)
+        .Field("to", &Tween3DRotation::to);
 }

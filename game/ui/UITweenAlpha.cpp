@@ -1,5 +1,7 @@
 #include "ui/UITweenAlpha.h"
 
+#include "ui/TweenRegistration.h"
+
 void UITweenAlpha::Cache() {
     mCached = true;
     auto* go = gameObject();
@@ -52,4 +54,12 @@ UITweenAlpha* UITweenAlpha::Begin(UITweenAlpha* widget, float duration, float al
     comp->to = alpha;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenAlpha, "UITweenAlpha") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenAlpha::from)
+        .Field("to", &UITweenAlpha::to)
+        .Field("m_MultSpineAlpha", &UITweenAlpha::m_MultSpineAlpha)
+        .Field("m_IsSpineGraphic", &UITweenAlpha::m_IsSpineGraphic);
 }

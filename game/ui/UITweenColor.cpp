@@ -1,5 +1,7 @@
 #include "ui/UITweenColor.h"
 
+#include "ui/TweenRegistration.h"
+
 #include "engine/math/Mathf.h"
 #include "ui/UIFullScreenBlock.h"
 
@@ -44,3 +46,9 @@ const bool kBlockFadeInstalled = [] {
     return true;
 }();
 }  // namespace
+
+KIVO_REGISTER_COMPONENT(UITweenColor, "UITweenColor") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenColor::from)
+        .Field("to", &UITweenColor::to);
+}

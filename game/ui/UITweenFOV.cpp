@@ -1,5 +1,7 @@
 #include "ui/UITweenFOV.h"
 
+#include "ui/TweenRegistration.h"
+
 engine::Camera* UITweenFOV::cachedCamera() {
     if (!mCam.Get() && gameObject()) mCam = gameObject()->GetComponent<engine::Camera>();
     return mCam.Get();
@@ -24,4 +26,10 @@ UITweenFOV* UITweenFOV::Begin(engine::GameObject* go, float duration, float targ
     comp->to = target;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenFOV, "UITweenFOV") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenFOV::from)
+        .Field("to", &UITweenFOV::to);
 }

@@ -1,5 +1,7 @@
 #include "ui/UITweenLayoutPreferredSize.h"
 
+#include "ui/TweenRegistration.h"
+
 engine::LayoutElement* UITweenLayoutPreferredSize::cachedLayout() {
     if (!mLayout.Get() && gameObject()) mLayout = gameObject()->GetComponent<engine::LayoutElement>();
     return mLayout.Get();
@@ -27,4 +29,10 @@ UITweenLayoutPreferredSize* UITweenLayoutPreferredSize::Begin(engine::GameObject
     comp->to = size;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenLayoutPreferredSize, "UITweenLayoutPreferredSize") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenLayoutPreferredSize::from)
+        .Field("to", &UITweenLayoutPreferredSize::to);
 }

@@ -1,5 +1,7 @@
 #include "ui/UITweenOrthoSize.h"
 
+#include "ui/TweenRegistration.h"
+
 engine::Camera* UITweenOrthoSize::cachedCamera() {
     if (!mCam.Get() && gameObject()) mCam = gameObject()->GetComponent<engine::Camera>();
     return mCam.Get();
@@ -23,4 +25,10 @@ UITweenOrthoSize* UITweenOrthoSize::Begin(engine::GameObject* go, float duration
     comp->to = target;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenOrthoSize, "UITweenOrthoSize") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenOrthoSize::from)
+        .Field("to", &UITweenOrthoSize::to);
 }

@@ -1,5 +1,7 @@
 #include "ui/UITweenPosition.h"
 
+#include "ui/TweenRegistration.h"
+
 engine::RectTransform* UITweenPosition::cachedTransform() {
     if (!mRectTransform.Get() && gameObject())
         mRectTransform = dynamic_cast<engine::RectTransform*>(gameObject()->transform());
@@ -42,4 +44,12 @@ UITweenPosition* UITweenPosition::Begin(engine::GameObject* go, float duration, 
     comp->to = position;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenPosition, "UITweenPosition") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenPosition::from)
+        .Field("to", &UITweenPosition::to)
+        .Enum("ignore", &UITweenPosition::ignore, {{"None", 0}, {"X", 1}, {"Y", 2}, {"Z", 4}})
+        .Field("localPositionSpace", &UITweenPosition::localPositionSpace);
 }

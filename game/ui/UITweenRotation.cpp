@@ -1,5 +1,7 @@
 #include "ui/UITweenRotation.h"
 
+#include "ui/TweenRegistration.h"
+
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -39,4 +41,10 @@ UITweenRotation* UITweenRotation::Begin(engine::GameObject* go, float duration, 
     comp->to = WrapAngles(rotation.EulerAngles());
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenRotation, "UITweenRotation") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenRotation::from)
+        .Field("to", &UITweenRotation::to);
 }

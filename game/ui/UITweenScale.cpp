@@ -1,5 +1,7 @@
 #include "ui/UITweenScale.h"
 
+#include "ui/TweenRegistration.h"
+
 engine::Transform* UITweenScale::cachedTransform() {
     if (!mRect.Get() && gameObject()) mRect = dynamic_cast<engine::RectTransform*>(gameObject()->transform());
     if (auto* rt = mRect.Get()) return rt;
@@ -24,4 +26,11 @@ UITweenScale* UITweenScale::Begin(engine::GameObject* go, float duration, engine
     comp->to = scale;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenScale, "UITweenScale") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenScale::from)
+        .Field("to", &UITweenScale::to)
+        .Enum("ignore", &UITweenScale::ignore, {{"None", 0}, {"X", 1}, {"Y", 2}, {"Z", 4}});
 }

@@ -1,5 +1,7 @@
 #include "ui/UITweenShadowDistance.h"
 
+#include "ui/TweenRegistration.h"
+
 #include <typeinfo>
 
 engine::Shadow* UITweenShadowDistance::cachedShadow() {
@@ -29,4 +31,10 @@ UITweenShadowDistance* UITweenShadowDistance::Begin(engine::GameObject* go, floa
     comp->to = target;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenShadowDistance, "UITweenShadowDistance") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenShadowDistance::from)
+        .Field("to", &UITweenShadowDistance::to);
 }

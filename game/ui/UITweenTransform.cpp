@@ -1,5 +1,7 @@
 #include "ui/UITweenTransform.h"
 
+#include "ui/TweenRegistration.h"
+
 #include "engine/math/Mathf.h"
 
 void UITweenTransform::OnUpdate(float factor, bool isFinished) {
@@ -35,4 +37,11 @@ UITweenTransform* UITweenTransform::Begin(engine::GameObject* go, float duration
     comp->to = target;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenTransform, "UITweenTransform") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenTransform::from)
+        .Field("to", &UITweenTransform::to)
+        .Field("parentWhenFinished", &UITweenTransform::parentWhenFinished);
 }

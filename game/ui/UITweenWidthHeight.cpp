@@ -1,5 +1,7 @@
 #include "ui/UITweenWidthHeight.h"
 
+#include "ui/TweenRegistration.h"
+
 engine::RectTransform* UITweenWidthHeight::cachedRect() {
     if (!mRectTransform.Get() && gameObject())
         mRectTransform = dynamic_cast<engine::RectTransform*>(gameObject()->transform());
@@ -25,4 +27,10 @@ UITweenWidthHeight* UITweenWidthHeight::Begin(UITweenWidthHeight* widget, float 
     comp->to = size;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenWidthHeight, "UITweenWidthHeight") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenWidthHeight::from)
+        .Field("to", &UITweenWidthHeight::to);
 }

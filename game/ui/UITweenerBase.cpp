@@ -1,7 +1,9 @@
 #include "ui/UITweenerBase.h"
 
 #include <cmath>
+#include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
@@ -229,4 +231,32 @@ engine::Vector3 UITweenerBase::KeepAxes(engine::Vector3 current, engine::Vector3
     if (ignoreFlags & 2) v.y = current.y;
     if (ignoreFlags & 4) v.z = current.z;
     return v;
+}
+
+std::string UITweenerBase::CurveText() const {
+    std::ostringstream out;
+    const auto& keys = animationCurve.Keys();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i) out << ';';
+        out << keys[i].time << ' ' << keys[i].value << ' ' << keys[i].inTangent << ' ' << keys[i].outTangent;
+    }
+    return out.str();
+}
+
+void UITweenerBase::SetCurveText(const std::string& text) {
+    std::vector<engine::Keyframe> keys;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ';')) {
+        if (part.find_first_not_of(" \t") == std::string::npos) continue;
+        std::istringstream fields(part);
+        engine::Keyframe key;
+        std::string rest;
+        if (!(fields >> key.time >> key.value >> key.inTangent >> key.outTangent) || (fields >> rest)) {
+            engine::Log::Error("animation curve key cannot be read: " + part);
+            return;
+        }
+        keys.push_back(key);
+    }
+    animationCurve = engine::AnimationCurve(std::move(keys));
 }

@@ -95,6 +95,10 @@ public:
 
     /// The two keys (0, 0, 0, 1) and (1, 1, 1, 0).
     static engine::AnimationCurve DefaultCurve();
+    /// The curve as text, keys "time value inTangent outTangent" separated by ';' (the templates' form).
+    std::string CurveText() const;
+    /// Set the curve from its text; a text that cannot be read keeps the curve and logs an error.
+    void SetCurveText(const std::string& text);
 
 protected:
     /// Apply the eased factor to the driven value.

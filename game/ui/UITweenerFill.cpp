@@ -1,5 +1,7 @@
 #include "ui/UITweenerFill.h"
 
+#include "ui/TweenRegistration.h"
+
 engine::Image* UITweenerFill::cachedImage() {
     if (!mImage.Get() && gameObject()) {
         auto* image = gameObject()->GetComponent<engine::Image>();
@@ -26,4 +28,10 @@ UITweenerFill* UITweenerFill::Begin(engine::GameObject* go, float duration, floa
     comp->to = target;
     comp->EndBegin(duration);
     return comp;
+}
+
+KIVO_REGISTER_COMPONENT(UITweenerFill, "UITweenerFill") {
+    TweenRegistration::DescribeBase(type);
+    type.Field("from", &UITweenerFill::from)
+        .Field("to", &UITweenerFill::to);
 }
