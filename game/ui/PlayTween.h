@@ -8,7 +8,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/Toggle.h"
 #include "foundation/EnumReflection.h"
 #include "ui/FinishEvent.h"
 #include "ui/Tween.h"
@@ -122,6 +121,4 @@ private:
     bool mIsOver = false;
     bool mIsPressed = false;
     int32_t mRuntimeListenerCount = 0;
-    engine::Handle<engine::Toggle> mListenToggle;
-    int mToggleListenerId = 0;
 };

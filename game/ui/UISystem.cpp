@@ -21,7 +21,7 @@ struct ClassState {
     UISystem::AssetSource assetSource;
     // Fade and blink.
     bool fadeEffect = false;
-    engine::Handle<UIComponent> maskFadeEffect;
+    engine::Handle<UIGuideMask> maskFadeEffect;
     engine::Handle<engine::GameObject> maskFadeObject;
     float fadeFrom = 0.0f;
     float fadeTo = 0.0f;
@@ -220,11 +220,39 @@ void UISystem::SetOnModalPageHideCallback(PageCallback cb) { State().onModalPage
 
 // Guide mask.
 
-void UISystem::SetUIMask(engine::RectTransform* node) {
+UIGuideMask* UISystem::CreateUIGuideRectMask(engine::RectTransform* target, float alpha) {
+    return CreateUIGuideMask(target, false, alpha);
+}
+
+UIGuideMask* UISystem::CreateUIGuideCircleMask(engine::RectTransform* target, float alpha) {
+    return CreateUIGuideMask(target, true, alpha);
+}
+
+UIGuideMask* UISystem::CreateUIGuideFullMask(float alpha) { return CreateUIGuideMask(nullptr, false, alpha); }
+
+UIGuideMask* UISystem::CreateUIGuideFullMask(engine::RectTransform* pageOnMask, float alpha) {
+    UIGuideMask* mask = CreateUIGuideFullMask(alpha);
+    SetOnUIMask(pageOnMask);
+    return mask;
+}
+
+UIGuideMask* UISystem::CreateUIGuideMask(engine::RectTransform* target, bool circle, float alpha) {
     ClearUIGuideMask();
-    if (!node) return;
-    if (auto* root = mUIRootRectTransform.Get()) node->SetParent(root, false);
-    m_UIMask = engine::Handle<engine::RectTransform>(node);
+    engine::GameObject* go = LoadAsset("SystemPage/UIGuideMask");
+    if (!go) return nullptr;
+    go->SetName("UIGuideMask");
+    if (auto* root = mUIRootRectTransform.Get()) go->transform()->SetParent(root, false);
+    UIGuideMask* mask = go->GetComponent<UIGuideMask>();
+    if (!mask) {
+        engine::Log::Error("SystemPage/UIGuideMask has no UIGuideMask");
+        engine::GameObject::Destroy(go);
+        return nullptr;
+    }
+    m_UIMask = engine::Handle<UIGuideMask>(mask);
+    if (target) mask->SetTarget(target);
+    if (circle) mask->SetCircleMask(true);
+    mask->SetAlpha(alpha);
+    return mask;
 }
 
 void UISystem::ClearUIGuideMask() {
@@ -233,7 +261,7 @@ void UISystem::ClearUIGuideMask() {
 }
 
 void UISystem::SetOnUIMask(engine::RectTransform* node) {
-    auto* mask = m_UIMask.Get();
+    auto* mask = m_UIMask ? m_UIMask->rectTransform() : nullptr;
     if (!mask || !node) return;
     int p = node->GetSiblingIndex();
     int m = mask->GetSiblingIndex();
@@ -247,7 +275,7 @@ void UISystem::SetOnUIMask(engine::RectTransform* node) {
 void UISystem::OnAfterSortAllPage() {
     if (!isInstanceExist()) return;
     UISystem& self = instance();
-    auto* mask = self.m_UIMask.Get();
+    auto* mask = self.m_UIMask ? self.m_UIMask->rectTransform() : nullptr;
     auto* node = self.m_PageOnMask.Get();
     if (!mask || !node || mask->Parent() != node->Parent()) return;
     int p = node->GetSiblingIndex();
@@ -267,10 +295,10 @@ void UISystem::CreateFadeEffect(float from, float to, float t, float delay) {
     go->SetName("UIGuideMaskFade");
     if (isInstanceExist())
         if (auto* root = instance().mUIRootRectTransform.Get()) go->transform()->SetParent(root, false);
-    UIComponent* mask = go->GetComponent<UIComponent>();
+    UIGuideMask* mask = go->GetComponent<UIGuideMask>();
     state.maskFadeObject = engine::Handle<engine::GameObject>(go);
-    state.maskFadeEffect = engine::Handle<UIComponent>(mask);
-    if (mask) mask->pAlpha(from);
+    state.maskFadeEffect = engine::Handle<UIGuideMask>(mask);
+    if (mask) mask->SetAlpha(from);
     state.fadeFrom = from;
     state.fadeTo = to;
     state.fadeTime = t;
@@ -298,7 +326,7 @@ void UISystem::StepFade(float deltaTime) {
     state.fadeNowTime += deltaTime;
     if (state.fadeNowTime <= 0.0f) return;
     float c = state.fadeTime > 0.0f ? std::clamp(state.fadeNowTime / state.fadeTime, 0.0f, 1.0f) : 1.0f;
-    if (auto* mask = state.maskFadeEffect.Get()) mask->pAlpha(state.fadeFrom + c * (state.fadeTo - state.fadeFrom));
+    if (auto* mask = state.maskFadeEffect.Get()) mask->SetAlpha(state.fadeFrom + c * (state.fadeTo - state.fadeFrom));
     if (state.fadeNowTime < state.fadeTime) return;
     if (!state.blinking) {
         if (auto* go = state.maskFadeObject.Get()) engine::GameObject::Destroy(go);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Singleton.h"
 #include "ui/PageController.h"
+#include "ui/UIGuideMask.h"
 #include "ui/UIPageCore.h"
 #include "ui/UIPageRegistry.h"
 
@@ -87,10 +88,16 @@ public:
     void DeleteUIPage(UIPageCore* page);
     void CloseAllPage();
 
-    // Guide mask.
-    engine::RectTransform* pUIMask() const { return m_UIMask.Get(); }
-    /// Make node the current guide mask, parented last under the UI root (the guide masks call it).
-    void SetUIMask(engine::RectTransform* node);
+    // Guide mask (one at a time, parented last under the UI root so it covers every page).
+    UIGuideMask* pUIMask() const { return m_UIMask.Get(); }
+    /// A new mask with a rectangular hole over the target; none when the template is missing.
+    UIGuideMask* CreateUIGuideRectMask(engine::RectTransform* target, float alpha);
+    /// A new mask with a circular hole over the target.
+    UIGuideMask* CreateUIGuideCircleMask(engine::RectTransform* target, float alpha);
+    /// A new mask without a hole.
+    UIGuideMask* CreateUIGuideFullMask(float alpha);
+    /// A new mask without a hole, with pageOnMask kept above it.
+    UIGuideMask* CreateUIGuideFullMask(engine::RectTransform* pageOnMask, float alpha);
     void ClearUIGuideMask();
     /// Raise the node above the guide mask and remember it.
     void SetOnUIMask(engine::RectTransform* page);
@@ -102,6 +109,7 @@ private:
     UIPageCore* BuildPage(engine::GameObject* go, const std::string& name, const Factory& factory, bool toTable);
     UIPageCore* CreatePage(const std::string& path, const std::string& name, const Factory& factory, bool toTable);
     void StepFade(float deltaTime);
+    UIGuideMask* CreateUIGuideMask(engine::RectTransform* target, bool circle, float alpha);
     template <typename T>
     static Factory FactoryOf() {
         return [](engine::GameObject* go) -> UIPageCore* { return go->AddComponent<T>(); };
@@ -111,7 +119,7 @@ private:
     engine::Handle<engine::Canvas> m_UICanvas;
     engine::Handle<engine::GameObject> mUICamera;
     std::map<std::string, engine::Handle<UIPageCore>> mNormalUIPageDict;
-    engine::Handle<engine::RectTransform> m_UIMask;
+    engine::Handle<UIGuideMask> m_UIMask;
     engine::Handle<engine::RectTransform> m_PageOnMask;
 };
 

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include <stb_image.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/resources/ResourcePath.h"
+#include "engine/support/XvfbSession.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "ui/UIGuideMask.h"
+#include "ui/UISystem.h"
+
+namespace {
+
+using engine::Color;
+
+struct Png {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    // Pixel from the bottom left, like the screen.
+    Color At(int x, int y) const {
+        const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+        return Color::FromBytes(p[0], p[1], p[2], p[3]);
+    }
+};
+
+Png ReadPng(const std::filesystem::path& file) {
+    Png png;
+    int n = 0;
+    uint8_t* data = stbi_load(file.string().c_str(), &png.w, &png.h, &n, 4);
+    if (data) {
+        png.px.assign(data, data + static_cast<size_t>(png.w) * png.h * 4);
+        stbi_image_free(data);
+    }
+    return png;
+}
+
+bool Near(Color got, Color want) {
+    const float tol = 0.06f;
+    return std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol;
+}
+
+engine::Image* Place(const char* name, float x, float y, float w, float h, Color color) {
+    auto* rt = engine::RectTransform::Create(name, UISystem::instance().pUIRootRectTransform());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({w, h});
+    rt->SetAnchoredPosition({x, y});
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+// A guide mask at alpha 0.5 over a green button, with a red panel beside it, on a white screen: the
+// button shows through the hole in full, everything else is dimmed to half.
+TEST(UIGuideMaskScreenshotTest, DimCoversTheScreenExceptTheHoleOverTheButton) {
+    engine::testing::XvfbSession xvfb(1600, 740);
+    if (!xvfb.Ok()) GTEST_SKIP() << "no Xvfb: " << xvfb.Error();
+    engine::Runtime runtime;
+    engine::Application app(runtime);
+    // Half the reference size, so the canvas is 1600 x 740 units at two units a pixel.
+    auto window = engine::Window::Open({.width = 800, .height = 370}, &app);
+    if (!window) GTEST_SKIP() << "Xvfb started but no OpenGL 3.3 window could be opened";
+    engine::Renderer renderer(window->Device());
+    renderer.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+    renderer.Attach(runtime);
+    engine::UiRenderer ui(renderer);
+    engine::Canvas::SetScreenSize(
+        {static_cast<float>(window->DrawableWidth()), static_cast<float>(window->DrawableHeight())});
+    engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+
+    auto* background = engine::GameObject::Create("Background")->AddComponent<engine::Camera>();
+    background->backgroundColor = Color::White();
+    background->cullingMask = 0;
+    UISystem::instance().DoInit();
+    engine::Image* button = Place("Button", 600, 300, 200, 100, Color::Green());
+    Place("Panel", 100, 100, 200, 200, Color::Red());
+    ASSERT_NE(UISystem::instance().CreateUIGuideRectMask(button->rectTransform(), 0.5f), nullptr);
+
+    runtime.Step(0.016f);
+    auto shot = std::filesystem::temp_directory_path() / "kivo_guide_mask.png";
+    ASSERT_TRUE(renderer.SaveScreenshot(shot));
+    Png png = ReadPng(shot);
+    ASSERT_EQ(png.w, 800);
+    ASSERT_EQ(png.h, 370);
+
+    // Every pixel two away from an edge: the hole (button pixels 300..400 x 150..200) is pure green,
+    // the panel dimmed red, the rest dimmed white.
+    auto inside = [](int x, int y, int x0, int y0, int x1, int y1, int margin) {
+        return x >= x0 + margin && x < x1 - margin && y >= y0 + margin && y < y1 - margin;
+    };
+    auto nearEdge = [&](int x, int y, int x0, int y0, int x1, int y1) {
+        return inside(x, y, x0 - 2, y0 - 2, x1 + 2, y1 + 2, 0) && !inside(x, y, x0, y0, x1, y1, 2);
+    };
+    int wrong = 0, hole = 0, dim = 0;
+    for (int y = 0; y < png.h; ++y)
+        for (int x = 0; x < png.w; ++x) {
+            if (nearEdge(x, y, 300, 150, 400, 200) || nearEdge(x, y, 50, 50, 150, 150)) continue;
+            Color want = Color(0.5f, 0.5f, 0.5f);
+            if (inside(x, y, 300, 150, 400, 200, 0)) want = Color::Green();
+            else if (inside(x, y, 50, 50, 150, 150, 0)) want = Color(0.5f, 0.0f, 0.0f);
+            if (!Near(png.At(x, y), want)) ++wrong;
+            else if (want == Color::Green()) ++hole;
+            else ++dim;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(hole, 90 * 40);
+    EXPECT_GT(dim, 700 * 300);
+}
+
+}  // namespace
