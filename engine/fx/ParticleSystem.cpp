@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace engine {
@@ -15,6 +19,7 @@ std::vector<ParticleSystem*>& Enabled() {
 const std::vector<ParticleSystem*>& ParticleSystem::AllSystems() { return Enabled(); }
 
 void ParticleSystem::Play(bool withChildren) {
+    if (!mPlaying) mTime = 0.0f;
     mPlaying = true;
     mStarted = true;
     if (withChildren && gameObject())
@@ -29,8 +34,34 @@ void ParticleSystem::Stop(bool withChildren) {
             if (p != this) p->Stop(false);
 }
 
+void ParticleSystem::Seed() {
+    static uint32_t next = 0;
+    mSimulation.Reseed(randomSeed ? randomSeed : 0x2545F491u + 0x9E3779B9u * ++next);
+    mSeeded = true;
+}
+
+void ParticleSystem::Emit(int32_t count) {
+    if (!mSeeded) Seed();
+    Transform* t = transform();
+    mSimulation.Emit(*this, t ? t->Position() : Vector3::Zero(), t ? t->Rotation() : Quaternion::Identity(), count);
+}
+
+void ParticleSystem::Simulate(float deltaTime) {
+    if (!mSeeded) Seed();
+    float dt = std::max(deltaTime, 0.0f) * std::max(simulationSpeed, 0.0f);
+    if (mPlaying && !looping && mTime >= duration) mPlaying = false;
+    Transform* t = transform();
+    mSimulation.Step(*this, t ? t->Position() : Vector3::Zero(), t ? t->Rotation() : Quaternion::Identity(), dt, mPlaying);
+    if (mPlaying) mTime += dt;
+}
+
+void ParticleSystem::Clear() { mSimulation.Clear(); }
+
+void ParticleSystem::LateUpdate() { Simulate(Time::DeltaTime()); }
+
 void ParticleSystem::OnEnable() {
     Enabled().push_back(this);
+    mSimulation.ForgetPosition();
     if (playOnAwake && !mStarted) {
         mStarted = true;
         mPlaying = true;
@@ -57,5 +88,7 @@ KIVO_REGISTER_COMPONENT(engine::ParticleSystem, "ParticleSystem") {
         .Field("playOnAwake", &P::playOnAwake)
         .Field("looping", &P::looping)
         .Field("duration", &P::duration)
-        .Field("maxParticles", &P::maxParticles);
+        .Field("maxParticles", &P::maxParticles)
+        .Field("startColor", &P::startColor)
+        .Field("randomSeed", &P::randomSeed);
 }

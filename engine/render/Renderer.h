@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine {
 
+class Camera;
 class GraphicsDevice;
+struct Matrix4x4;
+class Mesh;
 class Runtime;
 
 /// Draws a frame: every camera's 3D pass in depth order, then the screen-space passes (the UI), and
@@ -51,7 +55,10 @@ private:
         int order;
         Pass pass;
     };
+    struct Item;
     void RenderCameras();
+    // Camera-facing quads of every particle system the camera sees, as transparent items.
+    void CollectParticles(const Camera& cam, const Matrix4x4& view, std::vector<Item>& transparent);
 
     GraphicsDevice& mDevice;
     int32_t mWidth = 1600;
@@ -60,6 +67,8 @@ private:
     int mNextPassId = 1;
     std::optional<std::filesystem::path> mPendingShot;
     Renderer* mPrevious = nullptr;
+    /// Reused meshes of the particle quads, one per system drawn by a camera.
+    std::vector<std::unique_ptr<Mesh>> mParticleMeshes;
 };
 
 }  // namespace engine

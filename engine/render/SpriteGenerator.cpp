@@ -110,6 +110,24 @@ std::shared_ptr<Texture> SpriteGenerator::White() {
     return white;
 }
 
+std::shared_ptr<Texture> SpriteGenerator::SoftDot() {
+    static std::shared_ptr<Texture> dot = [] {
+        constexpr int32_t n = 32;
+        auto t = std::make_shared<Texture>(n, n, "soft-dot");
+        for (int32_t y = 0; y < n; ++y)
+            for (int32_t x = 0; x < n; ++x) {
+                float dx = (static_cast<float>(x) + 0.5f) / n * 2.0f - 1.0f, dy = (static_cast<float>(y) + 0.5f) / n * 2.0f - 1.0f;
+                float d = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
+                // Solid core, smooth rim.
+                float a = d < 0.5f ? 1.0f : 1.0f - (d - 0.5f) / 0.5f;
+                t->SetPixel(x, y, Color(1, 1, 1, a * a * (3.0f - 2.0f * a)));
+            }
+        t->MarkChanged();
+        return t;
+    }();
+    return dot;
+}
+
 void SpriteGenerator::Clear() {
     std::lock_guard lock(TheCache().mutex);
     TheCache().sprites.clear();

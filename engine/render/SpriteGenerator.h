@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<Sprite> Generate(std::string_view name);
     /// A plain white texture (untextured quads, solid fills).
     static std::shared_ptr<Texture> White();
+    /// A white dot whose alpha falls off softly to its rim (particles with no texture of their own).
+    static std::shared_ptr<Texture> SoftDot();
     /// Drop the cache (tests, resource root changes).
     static void Clear();
 };

@@ -146,9 +146,21 @@ void PlayTween::Update() {
     }
 }
 
-void PlayTween::OnEnable() {}
+void PlayTween::OnEnable() {
+    auto* toggle = GetComponent<engine::Toggle>();
+    if (!toggle) return;
+    mListenToggle = toggle;
+    engine::Handle<engine::Component> self(this);
+    mToggleListenerId = toggle->onValueChanged.AddListener([self](bool value) {
+        if (auto* me = dynamic_cast<PlayTween*>(self.Get())) me->OnToggle(value);
+    });
+}
 
-void PlayTween::OnDisable() {}
+void PlayTween::OnDisable() {
+    if (auto* toggle = mListenToggle.Get()) toggle->onValueChanged.RemoveListener(mToggleListenerId);
+    mListenToggle.Reset();
+    mToggleListenerId = 0;
+}
 
 void PlayTween::OnToggle(bool value) {
     switch (mTrigger) {

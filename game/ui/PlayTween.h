@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Toggle.h"
 #include "foundation/EnumReflection.h"
 #include "ui/FinishEvent.h"
 #include "ui/Tween.h"
@@ -121,4 +122,6 @@ private:
     bool mIsOver = false;
     bool mIsPressed = false;
     int32_t mRuntimeListenerCount = 0;
+    engine::Handle<engine::Toggle> mListenToggle;
+    int mToggleListenerId = 0;
 };

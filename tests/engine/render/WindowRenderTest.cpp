@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -177,6 +178,20 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     rawRt->SetAnchoredPosition({700, 150});
     rawRt->gameObject()->AddComponent<RawImage>()->SetTexture(previewCam->targetTexture);
 
+    // Particles: one beside the box, one hidden behind it.
+    auto particle = [&](Vector3 at) {
+        auto* ps = GameObject::Create("Fx")->AddComponent<ParticleSystem>();
+        ps->rateOverTime = 0;
+        ps->startSpeed = 0;
+        ps->startSize = 0.8f;
+        ps->startLifetime = 100;
+        ps->startColor = Color(1.0f, 0.5f, 0.0f);
+        ps->transform()->SetPosition(at);
+        ps->Emit(1);
+    };
+    particle({-2.5f, -0.3f, 0});
+    particle({0, 0, 3});
+
     runtime.Step(0.016f);
     auto shot = std::filesystem::temp_directory_path() / "kivo_render_test.png";
     ASSERT_TRUE(renderer.SaveScreenshot(shot));
@@ -200,6 +215,12 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     EXPECT_GT(CountNear(png, Rect(560, 220, 200, 60), Color::White()), 300);
     EXPECT_EQ(CountNear(png, Rect(680, 120, 100, 60), Color::White()), 0);
     EXPECT_TRUE(Near(png.At(730, 180), Color(1.0f, 0.0f, 1.0f)));  // the render texture
+    Vector3 dot = cam->WorldToScreenPoint({-2.5f, -0.3f, 0}, png.w, png.h);
+    EXPECT_TRUE(Near(png.At(static_cast<int>(dot.x), static_cast<int>(dot.y)), Color(1.0f, 0.5f, 0.0f)));
+    Vector3 rim = cam->WorldToScreenPoint({-2.2f, -0.3f, 0}, png.w, png.h);  // the soft edge blends into the sky
+    Color edge = png.At(static_cast<int>(rim.x), static_cast<int>(rim.y));
+    EXPECT_GT(edge.b, 0.1f);
+    EXPECT_GT(edge.r, 0.1f);
     // The 3D text below the box.
     EXPECT_GT(CountNear(png, Rect(250, 40, 300, 70), Color::Yellow()), 100);
 }

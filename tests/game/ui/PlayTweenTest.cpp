@@ -8,6 +8,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "ui/PlayTween.h"
 #include "ui/UIComponent.h"
 #include "ui/UITweenPosition.h"
@@ -280,4 +281,19 @@ TEST_F(PlayTweenTest, ShowDuringAHideRewindsTheGroupAndDropsTheHideCallback) {
     EXPECT_EQ(hidden, 0);
     EXPECT_TRUE(go->ActiveSelf());
     EXPECT_EQ(page->hides, 0);
+}
+
+TEST_F(PlayTweenTest, FollowsTheToggleOnItsObjectWhileEnabled) {
+    auto* tween = AddTween(go, 0.5f);
+    auto* toggle = go->AddComponent<engine::Toggle>();
+    PlayTween* play = AddPlay(go);
+    Set(play, "mTrigger", "OnToggleTrue");
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(tween->IsEnabled());
+    EXPECT_EQ(tween->direction(), Tween::Direction::Forward);
+    tween->SetEnabled(false);
+    play->SetEnabled(false);
+    toggle->SetIsOn(false);
+    toggle->SetIsOn(true);
+    EXPECT_FALSE(tween->IsEnabled());
 }
