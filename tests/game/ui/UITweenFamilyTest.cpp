@@ -9,7 +9,13 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Slider.h"
 #include "ui/Tween3DRotation.h"
+#include "ui/UITweenVolume.h"
+#include "ui/UITweenerSlider.h"
 #include "ui/UITweenAlpha.h"
 #include "ui/UITweenColor.h"
 #include "ui/UITweenFOV.h"
@@ -178,4 +184,50 @@ TEST_F(UITweenFamilyTest, TransformTweenMovesBetweenTransformsAndReparents) {
     auto* idle = engine::GameObject::Create("idle")->AddComponent<UITweenTransform>();
     idle->Sample(1.0f, true);  // no target: nothing happens
     ExpectNear(idle->transform()->Position(), {0, 0, 0});
+}
+
+TEST_F(UITweenFamilyTest, VolumeSwitchesItsSourceByAudibilityAndNeedsOne) {
+    auto* source = go->AddComponent<engine::AudioSource>();
+    auto* volume = UITweenVolume::Begin(go, 0.0f, 0.005f);
+    EXPECT_FALSE(source->IsEnabled());
+    UITweenVolume::Begin(go, 0.0f, 0.5f);
+    EXPECT_TRUE(source->IsEnabled());
+    EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
+    EXPECT_EQ(volume->tweenGroup, 0);
+
+    engine::LogCapture log;
+    auto* silent = engine::GameObject::Create("silent")->AddComponent<UITweenVolume>();
+    EXPECT_FLOAT_EQ(silent->value(), 0.0f);
+    EXPECT_TRUE(log.Has("TweenVolume needs an AudioSource to work with"));
+    EXPECT_FALSE(silent->IsEnabled());
+}
+
+TEST_F(UITweenFamilyTest, SliderValueFollowsTheTween) {
+    auto* slider = go->AddComponent<engine::Slider>();
+    auto* tween = UITweenerSlider::Begin(go, 1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(tween->from, slider->Value());
+    tween->Sample(0.5f, false);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
+}
+
+TEST(UITweenRegistryTest, EveryTweenIsRegisteredWithTheBaseSettings) {
+    const char* names[] = {"UITweenAlpha", "UITweenColor", "UITweenerFill", "UITweenerSlider", "UITweenFOV",
+                           "UITweenOrthoSize", "UITweenLayoutPreferredSize", "UITweenPosition", "UITweenRotation",
+                           "Tween3DRotation", "UITweenScale", "UITweenShadowDistance", "UITweenTransform",
+                           "UITweenVolume", "UITweenWidthHeight"};
+    engine::Runtime runtime;
+    auto* go = engine::RectTransform::Create("templated")->gameObject();
+    for (const char* name : names) {
+        const auto* type = engine::ComponentRegistry::Instance().Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        auto* tween = dynamic_cast<UITweenerBase*>(type->AddTo(go));
+        ASSERT_NE(tween, nullptr) << name;
+        EXPECT_TRUE(type->SetFieldText(tween, "duration", "0.25")) << name;
+        EXPECT_TRUE(type->SetFieldText(tween, "method", "BounceOut")) << name;
+        EXPECT_TRUE(type->SetFieldText(tween, "animationCurve", "0 0 0 0; 1 1 0 0")) << name;
+        EXPECT_FLOAT_EQ(tween->duration, 0.25f);
+        EXPECT_EQ(tween->method, UITweenerBase::Method::BounceOut);
+        EXPECT_FLOAT_EQ(tween->animationCurve.Evaluate(0.5f), 0.5f);
+        EXPECT_NE(type->FindField("from"), nullptr) << name;
+    }
 }
