@@ -7,6 +7,12 @@
 #include "engine/render/SpriteGenerator.h"
 
 namespace engine {
+namespace {
+
+// Every page starts with a block of white in its lower-left corner.
+constexpr int32_t kWhiteBlock = 4;
+
+}  // namespace
 
 SpriteAtlas& SpriteAtlas::Instance() {
     static SpriteAtlas atlas;
@@ -26,6 +32,15 @@ std::optional<SpriteInfo> SpriteAtlas::Find(const std::string& name) {
 const Texture* SpriteAtlas::PageOf(const std::string& name) {
     const Entry* e = Pack(name);
     return e ? mPages[e->page].texture.get() : nullptr;
+}
+
+std::optional<Vector2> SpriteAtlas::WhiteUv(const Texture* page) const {
+    for (const Page& p : mPages)
+        if (p.texture.get() == page) {
+            float centre = static_cast<float>(kWhiteBlock / 2) / static_cast<float>(kPageSize);
+            return Vector2(centre, centre);
+        }
+    return std::nullopt;
 }
 
 void SpriteAtlas::Clear() {
@@ -51,6 +66,10 @@ const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
     if (mPages.empty() || !fits(mPages.back())) {
         Page page;
         page.texture = std::make_shared<Texture>(kPageSize, kPageSize, "SpriteAtlas" + std::to_string(mPages.size()));
+        for (int32_t y = 0; y < kWhiteBlock; ++y)
+            for (int32_t x = 0; x < kWhiteBlock; ++x) page.texture->SetPixel(x, y, Color::White());
+        page.x = kWhiteBlock;
+        page.rowHeight = kWhiteBlock;
         mPages.push_back(page);
     }
     Page& page = mPages.back();

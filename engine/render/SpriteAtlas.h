@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteLookup.h"
 
@@ -27,6 +28,11 @@ public:
     std::optional<SpriteInfo> Find(const std::string& name);
     /// The page texture holding the sprite (nullptr for an empty name).
     const Texture* PageOf(const std::string& name);
+    /// A texture coordinate of plain white on that page, so untextured quads can join the page's batch;
+    /// none when the texture is not a page.
+    std::optional<Vector2> WhiteUv(const Texture* page) const;
+    /// The first page (nullptr before any sprite was packed).
+    const Texture* FirstPage() const { return mPages.empty() ? nullptr : mPages.front().texture.get(); }
     /// Forget every page (tests).
     void Clear();
     size_t PageCount() const { return mPages.size(); }

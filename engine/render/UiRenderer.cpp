@@ -77,6 +77,11 @@ const Texture* UiRenderer::TextureOf(const Graphic& g) const {
     return nullptr;
 }
 
+std::optional<Vector2> UiRenderer::WhiteUvOf(const Texture* texture) {
+    if (!texture) return std::nullopt;
+    return SpriteAtlas::Instance().WhiteUv(texture);
+}
+
 void UiRenderer::Draw(GraphicsDevice& device, int32_t width, int32_t height) {
     mVertices.clear();
     mIndices.clear();
@@ -88,7 +93,17 @@ void UiRenderer::Draw(GraphicsDevice& device, int32_t width, int32_t height) {
             const VertexHelper& mesh = g.Mesh();
             if (mesh.CurrentIndexCount() == 0) continue;
             const Texture* tex = TextureOf(g);
-            if (!tex) tex = white;
+            std::optional<Vector2> whiteUv;
+            if (!tex) {
+                // Untextured quads sample a white texel of the texture being batched, so the batch goes on.
+                tex = mBatches.empty() ? nullptr : mBatches.back().texture;
+                whiteUv = WhiteUvOf(tex);
+                if (!whiteUv) {
+                    tex = SpriteAtlas::Instance().FirstPage();
+                    whiteUv = WhiteUvOf(tex);
+                }
+                if (!whiteUv) tex = white;
+            }
             Shader::Kind shader = UiShader(g.Material());
             bool merge = !mBatches.empty() && mBatches.back().texture == tex && mBatches.back().shader == shader &&
                          mBatches.back().clipped == item.clipped && (!item.clipped || mBatches.back().clip == item.clip);
@@ -105,7 +120,7 @@ void UiRenderer::Draw(GraphicsDevice& device, int32_t width, int32_t height) {
             for (const UIVertex& v : mesh.Vertices()) {
                 Vector3 world = item.localToWorld.MultiplyPoint3x4(v.position);
                 Vector2 screen = canvas->WorldToScreenPoint(world);
-                mVertices.push_back({{screen.x, screen.y, 0.0f}, v.uv0, v.color * item.multiplier});
+                mVertices.push_back({{screen.x, screen.y, 0.0f}, whiteUv.value_or(v.uv0), v.color * item.multiplier});
             }
             for (int i : mesh.Indices()) mIndices.push_back(base + static_cast<uint32_t>(i));
             mBatches.back().indexCount += static_cast<uint32_t>(mesh.CurrentIndexCount());

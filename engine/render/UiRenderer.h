@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/GraphicsDevice.h"
@@ -36,6 +37,8 @@ public:
 
 private:
     const Texture* TextureOf(const Graphic& graphic) const;
+    // Where the texture holds plain white (atlas pages do), none elsewhere.
+    static std::optional<Vector2> WhiteUvOf(const Texture* texture);
 
     Renderer& mRenderer;
     int mPassId = 0;
