@@ -12,6 +12,9 @@ namespace {
 
 const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
+// An opaque block in the lower-left corner; glyphs pack beside it.
+constexpr int32_t kWhiteBlock = 4;
+
 uint64_t Key(char32_t cp, int32_t size) { return (static_cast<uint64_t>(size) << 32) | cp; }
 
 }  // namespace
@@ -31,10 +34,23 @@ GlyphAtlas& GlyphAtlas::Instance() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : mFontFile(kDefaultFont), mTexture(std::make_shared<Texture>(kSize, kSize, "GlyphAtlas")) {
+GlyphAtlas::GlyphAtlas() : mFontFile(kDefaultFont), mTexture(std::make_shared<Texture>(kSize, kSize, "GlyphAtlas")) { Reset(); }
+
+void GlyphAtlas::Reset() {
     // White everywhere, coverage in alpha.
     auto& px = mTexture->MutablePixels();
     for (size_t i = 0; i < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = 255, px[i + 3] = 0;
+    for (int32_t y = 0; y < kWhiteBlock; ++y)
+        for (int32_t x = 0; x < kWhiteBlock; ++x) px[(static_cast<size_t>(y) * kSize + x) * 4 + 3] = 255;
+    mGlyphs.clear();
+    mX = kWhiteBlock + 1;
+    mY = 1;
+    mRowHeight = kWhiteBlock;
+}
+
+Vector2 GlyphAtlas::WhiteUv() const {
+    float centre = static_cast<float>(kWhiteBlock / 2) / static_cast<float>(kSize);
+    return {centre, centre};
 }
 
 GlyphAtlas::~GlyphAtlas() = default;
@@ -43,10 +59,7 @@ void GlyphAtlas::SetFontFile(std::filesystem::path file) {
     mFontFile = std::move(file);
     mFace.reset();
     mTriedOpen = false;
-    mGlyphs.clear();
-    mX = mY = 1;
-    mRowHeight = 0;
-    mTexture->MarkChanged();
+    Reset();
 }
 
 bool GlyphAtlas::HasFont() { return Open(); }

@@ -49,6 +49,8 @@ public:
     /// Lay out UTF-8 text (lines split at '\n'), each line centred on x = 0 and the block centred on y = 0.
     std::vector<GlyphQuad> Layout(std::string_view utf8, int32_t pixelSize);
     const std::shared_ptr<Texture>& Atlas() const { return mTexture; }
+    /// A texture coordinate of opaque white in the atlas, so untextured UI quads can join a text batch.
+    Vector2 WhiteUv() const;
 
     /// The code points of UTF-8 text; malformed bytes become U+FFFD.
     static std::u32string Decode(std::string_view utf8);
@@ -58,6 +60,8 @@ public:
 private:
     GlyphAtlas();
     bool Open();
+    // Empty the atlas but for its white block.
+    void Reset();
 
     struct Face;
     std::unique_ptr<Face> mFace;
@@ -65,7 +69,7 @@ private:
     bool mTriedOpen = false;
     std::shared_ptr<Texture> mTexture;
     std::unordered_map<uint64_t, GlyphInfo> mGlyphs;
-    int32_t mX = 1, mY = 1, mRowHeight = 0;
+    int32_t mX = 0, mY = 0, mRowHeight = 0;
     bool mFullLogged = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteGenerator.h"
@@ -79,6 +80,7 @@ const Texture* UiRenderer::TextureOf(const Graphic& g) const {
 
 std::optional<Vector2> UiRenderer::WhiteUvOf(const Texture* texture) {
     if (!texture) return std::nullopt;
+    if (texture == GlyphAtlas::Instance().Atlas().get()) return GlyphAtlas::Instance().WhiteUv();
     return SpriteAtlas::Instance().WhiteUv(texture);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/NullGraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
@@ -43,6 +44,18 @@ TEST_F(UiBatchTest, PlainQuadsJoinTheSpriteBatchThroughTheAtlasWhite) {
         EXPECT_EQ(c, Color::White());
     }
     EXPECT_FALSE(SpriteAtlas::Instance().WhiteUv(nullptr));
+}
+
+TEST_F(UiBatchTest, PlainQuadsJoinATextBatchThroughTheGlyphAtlasWhite) {
+    auto* glyphs = scene.Box("Glyphs", 0, 0, 10, 10)->gameObject()->AddComponent<RawImage>();
+    glyphs->SetTexture(GlyphAtlas::Instance().Atlas());
+    scene.ImageBox("Plain", 10, 0, 10, 10);
+    EXPECT_EQ(Batches(), 1u);
+    const Texture& atlas = *GlyphAtlas::Instance().Atlas();
+    Vector2 uv = GlyphAtlas::Instance().WhiteUv();
+    for (auto [dx, dy] : {std::pair{-1, -1}, {0, -1}, {-1, 0}, {0, 0}})
+        EXPECT_EQ(atlas.GetPixel(static_cast<int32_t>(uv.x * atlas.Width()) + dx, static_cast<int32_t>(uv.y * atlas.Height()) + dy),
+                  Color::White());
 }
 
 TEST_F(UiBatchTest, OtherTexturesShadersAndClipsStillSplit) {
