@@ -6,9 +6,20 @@
 
 #include <cstdlib>
 
+#include <vector>
+
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "ui/RTInterPos.h"
 #include "ui/SpringPosition.h"
+#include "ui/UISystem.h"
+#include "ui/UITools.h"
+
+namespace {
+// Reused by every GetEffectShadow so the lookup allocates nothing once it has grown.
+std::vector<engine::Shadow*> sTempGetShadowList;
+}  // namespace
 
 bool Tools::GetActive(engine::GameObject* go) { return go && go->ActiveInHierarchy(); }
 
@@ -46,6 +57,47 @@ void Tools::Deactivate(engine::Transform* t) {
 void Tools::SetActiveSelf(engine::GameObject* go, bool state) {
     if (go) go->SetActive(state);
 }
+
+engine::Outline* Tools::GetEffectOutline(engine::GameObject* go, bool createIfNull) {
+    if (!go) return nullptr;
+    engine::Outline* outline = go->GetComponent<engine::Outline>();
+    if (!outline && createIfNull) outline = go->AddComponent<engine::Outline>();
+    return outline;
+}
+
+engine::Shadow* Tools::GetEffectShadow(engine::GameObject* go, bool createIfNull) {
+    if (!go) return nullptr;
+    sTempGetShadowList.clear();
+    for (const auto& c : go->Components())
+        if (auto* shadow = dynamic_cast<engine::Shadow*>(c.get()); shadow && !c->IsGone())
+            sTempGetShadowList.push_back(shadow);
+    engine::Shadow* found = nullptr;
+    for (engine::Shadow* shadow : sTempGetShadowList)
+        if (typeid(*shadow) == typeid(engine::Shadow)) found = shadow;
+    sTempGetShadowList.clear();
+    if (!found && createIfNull) found = go->AddComponent<engine::Shadow>();
+    return found;
+}
+
+engine::GameObject* Tools::CreateNewCanvas_Camera() {
+    auto* rt = engine::RectTransform::Create("UIRoot");
+    auto* go = rt->gameObject();
+    go->SetLayer(UISystem::UILayer());
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetPixelPerfect(true);
+    go->AddComponent<engine::CanvasScaler>();
+    go->AddComponent<engine::GraphicRaycaster>();
+    return go;
+}
+
+engine::GameObject* Tools::CreateNewCamera_Camera() {
+    engine::GameObject* go = UITools::CreateNewCamera();
+    go->transform()->SetPosition(engine::Vector3::Zero());
+    return go;
+}
+
+engine::GameObject* Tools::CreateEventSystem() { return UITools::CreateEventSystem(); }
 
 void Tools::Destroy(engine::GameObject* go) {
     if (!go) return;

@@ -6,7 +6,9 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 
 /// Small operations the UI framework's components share: activation, component lookups, the pixel
 /// rectangle of a rect transform and world positions of its named points.
@@ -35,11 +37,22 @@ public:
     static T* FindInParents(engine::GameObject* go);
     template <typename T>
     static T* FindInParents(engine::Transform* t);
+    /// The object's outline effect, added when it has none and createIfNull is set.
+    static engine::Outline* GetEffectOutline(engine::GameObject* go, bool createIfNull);
+    /// The last plain shadow of the object (an outline does not count), added when there is none and
+    /// createIfNull is set.
+    static engine::Shadow* GetEffectShadow(engine::GameObject* go, bool createIfNull);
     /// Nothing for none; in play the object leaves its parent (keeping its world place) and is
     /// destroyed at the end of the frame.
     static void Destroy(engine::GameObject* go);
     /// Destroyed at the end of the frame (there is no editor).
     static void DestroyImmediate(engine::GameObject* go);
+    /// "UIRoot" as UITools builds it, but its scaler keeps the default settings.
+    static engine::GameObject* CreateNewCanvas_Camera();
+    /// "UICamera" as UITools builds it, but at the origin.
+    static engine::GameObject* CreateNewCamera_Camera();
+    /// "EventSystem", or none when one exists already.
+    static engine::GameObject* CreateEventSystem();
     /// (screen width, screen height) in pixels.
     static engine::Vector2 GetScreenSize();
     /// Editor hooks; nothing happens.

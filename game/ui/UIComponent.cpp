@@ -1,7 +1,10 @@
 #include "ui/UIComponent.h"
 
+#include "engine/core/Log.h"
 #include "ui/RTInterPos.h"
 #include "ui/Tools.h"
+#include "ui/UIPageRegistry.h"
+#include "ui/UIShellRegistry.h"
 #include "ui/UIShowHideGroup.h"
 
 using engine::Vector2;
@@ -41,6 +44,22 @@ engine::RectTransform* UIComponent::CreateNewNode(engine::RectTransform* parent)
     auto* rt = engine::RectTransform::Create("GameObject");
     if (parent) rt->SetParent(parent, false);
     return rt;
+}
+
+UIComponent* UIComponent::CreateNewShell(const std::type_info& cls, engine::RectTransform* parentNode) {
+    const UIShellRegistry::Shell* shell = UIShellRegistry::Find(cls);
+    if (!shell) {
+        engine::Log::Error("CreateNewShell: Is type not a Shell Type or has not a \"Create\" static function.");
+        return nullptr;
+    }
+    engine::Component* result = shell->createNew(parentNode);
+    if (!result) return nullptr;
+    if (!shell->isA(result)) {
+        engine::Log::Error("CreateNewShell: \"Create\" function return value type error. want:" +
+                           UIPageRegistry::SimpleName(cls) + " cur:" + UIPageRegistry::SimpleName(typeid(*result)));
+        return nullptr;
+    }
+    return dynamic_cast<UIComponent*>(result);
 }
 
 // Pixel geometry.

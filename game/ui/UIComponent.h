@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -71,6 +72,12 @@ public:
     static T* CheckTypeAndGetComp(engine::Transform* rootNode, const std::string& childPath);
     /// An empty object with a rect transform, under parent when given.
     static engine::RectTransform* CreateNewNode(engine::RectTransform* parent);
+    /// A new control of the class through its registered CreateNew (UIShellRegistry) under parentNode;
+    /// none (with an error) when the class has none or it gives a component of another class.
+    static UIComponent* CreateNewShell(const std::type_info& cls, engine::RectTransform* parentNode);
+    /// A new initialised child control of class T under this node.
+    template <typename T>
+    T* CreateChildCtrl();
 
     // Pixel geometry from the parent's top-left corner, x right, y down.
     engine::Vector2 pPixelPos();
@@ -227,6 +234,13 @@ T* UIComponent::GetChildCtrl(const std::string& childPath) {
         if (comp) comp->Init();
     }
     return comp;
+}
+
+template <typename T>
+T* UIComponent::CreateChildCtrl() {
+    UIComponent* shell = CreateNewShell(typeid(T), pRectTransform());
+    if (shell) shell->Init();
+    return dynamic_cast<T*>(shell);
 }
 
 template <typename T>
