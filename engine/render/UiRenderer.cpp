@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,7 @@ std::vector<Canvas*> UiRenderer::RootCanvases() {
 
 const Texture* UiRenderer::TextureOf(const Graphic& g) const {
     if (auto* image = dynamic_cast<const Image*>(&g)) return SpriteAtlas::Instance().PageOf(image->Sprite());
+    if (dynamic_cast<const Text*>(&g)) return GlyphAtlas::Instance().Atlas().get();
     if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
         if (raw->GetTexture()) return raw->GetTexture().get();
         if (!raw->TextureName().empty()) {

@@ -2,7 +2,10 @@
 
 #include "ui/PageLayerHelper.h"
 #include "ui/PageStageHelper.h"
+#include "ui/TipsData.h"
 #include "ui/UIPageCore.h"
+#include "ui/UISystem.h"
+#include "ui/UITipsPageCore.h"
 
 namespace {
 // Refresh a page's cached sort indexes when its settings name another stage or layer.
@@ -38,7 +41,12 @@ int32_t UIPageSortAscByOrder::Compare(UIPageCore* a, UIPageCore* b) const {
     return 0;
 }
 
-UIPageCore* UIPageSortAscByOrder::DependPage(UIPageCore*) { return nullptr; }
+UIPageCore* UIPageSortAscByOrder::DependPage(UIPageCore* tipsPage) {
+    auto* tips = dynamic_cast<UITipsPageCore*>(tipsPage);
+    if (!tips || tips != UISystem::pTipsData().GetCurTips()) return nullptr;
+    UIPageInterface* depend = tips->pDependInterface();
+    return depend ? depend->gameObject()->GetComponent<UIPageCore>() : nullptr;
+}
 
 int32_t UIPageSortAscByOrder::CompareTips(UIPageCore* t, UIPageCore* o) const {
     if (t == o || !t) return 0;

@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "ui/TipsData.h"
+#include "ui/UIBlockOP.h"
+#include "ui/UIFloatTips.h"
 #include "ui/UIFullScreenBlock.h"
 #include "ui/UITools.h"
 #include "ui/UITweenAlpha.h"
@@ -18,6 +21,7 @@ struct ClassState {
     UISystem::PageCallback onModalPageShow;
     UISystem::PageCallback onModalPageHide;
     std::array<std::function<void(float)>, 3> tickSteps;
+    TipsData tipsData;
     UISystem::AssetSource assetSource;
     // Fade and blink.
     bool fadeEffect = false;
@@ -53,6 +57,25 @@ std::optional<float> AlphaTweenDuration(UIPageCore* page) {
 UISystem& UISystem::instance() { return Singleton<UISystem>::Instance(); }
 
 bool UISystem::isInstanceExist() { return Singleton<UISystem>::IsLoadInstance(); }
+
+UISystem::UISystem()
+    : mUIBlockOP(std::make_unique<UIBlockOP>(*this)), mUIFloatTips(std::make_unique<UIFloatTips>(*this)) {
+    InstallServiceTickSteps();
+}
+
+UISystem::~UISystem() = default;
+
+UIBlockOP& UISystem::pUIBlockOP() { return *instance().mUIBlockOP; }
+
+UIFloatTips& UISystem::pFloatTips() { return *instance().mUIFloatTips; }
+
+TipsData& UISystem::pTipsData() { return State().tipsData; }
+
+void UISystem::InstallServiceTickSteps() {
+    SetTickStep(TickStep::BlockOP, [](float dt) { pUIBlockOP().DoUpdate(dt); });
+    SetTickStep(TickStep::FloatTips, [](float dt) { pFloatTips().TickAllTips(dt); });
+    SetTickStep(TickStep::RectTips, [](float dt) { pTipsData().Update(dt); });
+}
 
 PageController& UISystem::pPageController() { return State().pageController; }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,10 @@
 /// The one UI manager: builds the persistent UI root, creates pages from their assets by class name,
 /// keeps at most one live page per class, hands every page to the page controller, keeps the guide
 /// mask above its page and runs the full-screen fade; its Update is the only per-frame UI driver.
+class UIBlockOP;
+class UIFloatTips;
+class TipsData;
+
 class UISystem {
 public:
     using PageCallback = std::function<void(UIPageCore*)>;
@@ -31,6 +36,15 @@ public:
 
     static UISystem& instance();
     static bool isInstanceExist();
+    /// Creates the blocking operations and the float tips and puts their steps in the tick.
+    UISystem();
+    ~UISystem();
+    /// The blocking operations, the float tips and the rect-tips state.
+    static UIBlockOP& pUIBlockOP();
+    static UIFloatTips& pFloatTips();
+    static TipsData& pTipsData();
+    /// Put the services' own steps back in the tick (the constructor does so).
+    static void InstallServiceTickSteps();
     static PageController& pPageController();
     /// The layer number of "UI".
     static int UILayer();
@@ -115,6 +129,8 @@ private:
         return [](engine::GameObject* go) -> UIPageCore* { return go->AddComponent<T>(); };
     }
 
+    std::unique_ptr<UIBlockOP> mUIBlockOP;
+    std::unique_ptr<UIFloatTips> mUIFloatTips;
     engine::Handle<engine::RectTransform> mUIRootRectTransform;
     engine::Handle<engine::Canvas> m_UICanvas;
     engine::Handle<engine::GameObject> mUICamera;

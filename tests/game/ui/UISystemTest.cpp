@@ -72,7 +72,7 @@ protected:
         UISystem::instance().CloseAllPage();
         UISystem::SetAssetSource(nullptr);
         UISystem::SetOnModalPageHideCallback(nullptr);
-        for (int i = 0; i < 3; ++i) UISystem::SetTickStep(static_cast<UISystem::TickStep>(i), nullptr);
+        UISystem::InstallServiceTickSteps();
         runtime.Step(0.016f);
     }
     template <typename T>
