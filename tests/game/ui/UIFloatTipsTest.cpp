@@ -1,0 +1,119 @@
+#include <string>
+#include <vector>
+
+#include "UIServicesFixture.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+class UIFloatTipsTest : public UIServicesTest {
+protected:
+    UIFloatTips& tips() { return UISystem::pFloatTips(); }
+    std::vector<UIPSysFloatTips*> Pages() {
+        std::vector<UIPSysFloatTips*> pages;
+        for (auto& info : tips().pFloatTipsList()) pages.push_back(info->pPage());
+        return pages;
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (UIPSysFloatTips* page : Pages()) texts.push_back(page->pTxtContent()->GetText());
+        return texts;
+    }
+    static float Y(UIPSysFloatTips* page) { return page->pRectTransform()->AnchoredPosition().y; }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+};
+
+TEST_F(UIFloatTipsTest, AFourthTipPopsTheOldestAndOlderTipsStackAboveTheNewest) {
+    tips().Show("one");
+    Frames(4);
+    UIPSysFloatTips* one = Pages()[0];
+    const float home = Y(one);
+    EXPECT_FLOAT_EQ(Y(one), home);  // shown alone: never moves
+    const float h = one->pPixelHeight();
+    ASSERT_GT(h, 0.0f);
+
+    tips().Show("two");
+    tips().Show("three");
+    Frames(4);
+    auto pages = Pages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_FLOAT_EQ(Y(pages[2]), home);  // the newest stays where the layout put it
+    EXPECT_FLOAT_EQ(Y(pages[1]), home + h);
+    EXPECT_FLOAT_EQ(Y(pages[0]), home + 2 * h);
+
+    tips().Show("four");
+    Frames(2);
+    EXPECT_EQ(Pages().size(), 4u);  // the move waits for three ends of frames
+    Frames(2);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"two", "three", "four"}));
+    EXPECT_TRUE(one->pIsDestroy());  // no hide animation in the template: deleted at once
+    EXPECT_FLOAT_EQ(Y(Pages()[2]), home);
+}
+
+TEST_F(UIFloatTipsTest, FiveTipsInOneFrameShrinkToThreeOnePerStep) {
+    for (const char* t : {"a", "b", "c", "d", "e"}) tips().Show(t);
+    Frames(4);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"c", "d", "e"}));
+}
+
+TEST_F(UIFloatTipsTest, PlainTipsExpireAfterFourUnscaledSecondsAndStickyOnesStay) {
+    engine::Time::SetTimeScale(0.0f);
+    tips().Show("plain");
+    tips().ShowDoNotHide("sticky");
+    UIPSysFloatTips* plain = Pages()[0];
+    for (int i = 0; i < 39; ++i) Frame(0.1f);
+    EXPECT_EQ(Pages().size(), 2u);
+    Frame(0.11f);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"sticky"});
+    EXPECT_TRUE(plain->pIsDestroy());
+    for (int i = 0; i < 100; ++i) Frame(0.1f);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"sticky"});
+    tips().PopAllTips();
+    EXPECT_TRUE(Pages().empty());
+}
+
+TEST_F(UIFloatTipsTest, FirstGameSuppressesPlainTipsOnly) {
+    UIFloatTips::SetFirstInGameHook([] { return true; });
+    tips().Show("plain");
+    tips().Show_GT("Common.Buy");
+    EXPECT_TRUE(Pages().empty());
+    tips().ShowDoNotHide_GT("Common.Buy");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"购买"});
+    tips().ShowFixedLine_GT("Common.Buy");  // still removes all, then shows nothing
+    EXPECT_TRUE(Pages().empty());
+}
+
+TEST_F(UIFloatTipsTest, EmptyTextsShowNothingAndAMissingTemplateIsLogged) {
+    tips().Show("");
+    tips().Show_GT("No.Such.Key");
+    EXPECT_TRUE(Pages().empty());
+    absent.insert("SystemPage/UIPSysFloatTips");
+    engine::LogCapture cap;
+    tips().Show("text");
+    EXPECT_TRUE(cap.Has("UIFloatTips: Can not create page:UIPSysFloatTips"));
+    EXPECT_TRUE(Pages().empty());
+}
+
+TEST_F(UIFloatTipsTest, PopAllRightAfterAShowCancelsThePendingMoveAndDroppedPagesLeaveTheList) {
+    tips().Show("a");
+    tips().Show("b");
+    tips().PopAllTips();
+    Frames(5);  // the move steps belonged to the deleted pages
+    EXPECT_TRUE(Pages().empty());
+
+    tips().Show("c");
+    UISystem::instance().DeleteUIPage(Pages()[0]);
+    Frame();
+    EXPECT_TRUE(Pages().empty());
+}
+
+TEST_F(UIFloatTipsTest, PopTipsClosesTheOldest) {
+    tips().ShowDoNotHide("a");
+    tips().Show("b");
+    tips().PopTips();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"b"});
+}
+
+}  // namespace
