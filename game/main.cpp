@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -16,8 +17,42 @@
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
+
+// The first scene: its main object brings the game up.
+constexpr const char* kFirstScene = "Boot";
+// The object that takes the host's calls.
+constexpr const char* kHostReceiver = "[LogicRpcCollector]";
+
+/// A scripted tap: pressed at a time (seconds since start) and let go one frame later.
+struct ScriptedTap {
+    float x = 0.0f, y = 0.0f, at = 0.0f;
+    int state = 0;  // 0 waiting, 1 pressed, 2 done
+};
+
+/// "X,Y@T"; none when the text is not of that form.
+std::optional<ScriptedTap> ParseTap(const std::string& text) {
+    ScriptedTap tap;
+    char comma = 0, at = 0;
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%f%c%f%c%f%n", &tap.x, &comma, &tap.y, &at, &tap.at, &used) != 5) return std::nullopt;
+    if (comma != ',' || at != '@' || used != static_cast<int>(text.size()) || tap.at < 0.0f) return std::nullopt;
+    return tap;
+}
+
+/// A call as the host would send it: "NAME" or "NAME=ARG".
+struct HostCall {
+    std::string method;
+    std::optional<std::string> argument;
+};
+
+HostCall ParseHostCall(const std::string& text) {
+    auto eq = text.find('=');
+    if (eq == std::string::npos) return {text, std::nullopt};
+    return {text.substr(0, eq), text.substr(eq + 1)};
+}
 
 void PrintHelp() {
     std::puts(
@@ -28,6 +63,8 @@ void PrintHelp() {
         "  --lang CHS|ZHT|ENG language instead of the system's\n"
         "  --data-dir DIR     resource folder\n"
         "  --screenshot FILE  save a PNG of the last frame\n"
+        "  --tap X,Y@T        tap at pixel X,Y (from the bottom left) T seconds after start (repeatable)\n"
+        "  --host-call NAME[=ARG]  deliver a call of the Android host to the game (repeatable)\n"
         "  --help             this text");
 }
 
@@ -37,6 +74,8 @@ int main(int argc, char** argv) {
     engine::Application::Options options;
     bool headless = false;
     std::optional<std::string> screenshot;
+    std::vector<ScriptedTap> taps;
+    std::vector<HostCall> hostCalls;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -62,6 +101,21 @@ int main(int argc, char** argv) {
             engine::ResourcePath::SetRoot(next());
         } else if (arg == "--screenshot") {
             screenshot = next();
+        } else if (arg == "--tap") {
+            std::string text = next();
+            auto tap = ParseTap(text);
+            if (!tap) {
+                engine::Log::Error("bad tap: " + text + " (X,Y@T)");
+                return 2;
+            }
+            taps.push_back(*tap);
+        } else if (arg == "--host-call") {
+            std::string text = next();
+            if (text.empty() || text.front() == '=') {
+                engine::Log::Error("bad host call: " + text + " (NAME or NAME=ARG)");
+                return 2;
+            }
+            hostCalls.push_back(ParseHostCall(text));
         } else {
             engine::Log::Error("unknown option: " + arg);
             PrintHelp();
@@ -93,6 +147,33 @@ int main(int argc, char** argv) {
     renderer.Attach(runtime);
     engine::UiRenderer ui(renderer);
     app.SetDriver(window.get());
+
+    // Scripted taps go in through the input injection, as the platform's own events do.
+    if (!taps.empty()) {
+        runtime.AddFrameStartHook([&runtime, &taps] {
+            double now = runtime.UnscaledTime();
+            for (auto& tap : taps) {
+                engine::Vector2 at{tap.x, tap.y};
+                if (tap.state == 1) {
+                    engine::Input::InjectPointer(engine::Input::kMouseLeft, at, false);
+                    tap.state = 2;
+                } else if (tap.state == 0 && now >= tap.at) {
+                    engine::Input::InjectMouseMove(at);
+                    engine::Input::InjectPointer(engine::Input::kMouseLeft, at, true);
+                    tap.state = 1;
+                }
+            }
+        });
+    }
+    // The host's calls arrive once the game is up, as messages by name on the main thread.
+    if (!hostCalls.empty()) {
+        runtime.AddFrameStartHook([&runtime, &hostCalls] {
+            if (hostCalls.empty() || runtime.FrameCount() < 2) return;
+            for (auto& call : hostCalls) runtime.PostMessage(kHostReceiver, call.method, call.argument);
+            hostCalls.clear();
+        });
+    }
+    if (!engine::SceneManager::LoadScene(kFirstScene)) return 1;
 
     int64_t frames = app.Run(options);
     if (screenshot) {

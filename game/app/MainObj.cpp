@@ -1,0 +1,150 @@
+#include "app/MainObj.h"
+
+#include "app/GameConfig.h"
+#include "app/KivoGame.h"
+#include "app/audio/AudioSystem.h"
+#include "app/rpc/LogicRpcCollector.h"
+#include "app/state/GSEndlessMode.h"
+#include "app/state/GSRace.h"
+#include "app/state/GameStateMgr.h"
+#include "app/state/SceneMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "foundation/SimpleLSManager.h"
+#include "foundation/TextSystem.h"
+#include "ui/UISystem.h"
+
+KIVO_REGISTER_COMPONENT(MainObj, "MainObj") {
+    type.Field("GAME_VERSION", &MainObj::GAME_VERSION)
+        .Field("VERSION_CODE", &MainObj::VERSION_CODE)
+        .Field("DEBUG_MODE", &MainObj::DEBUG_MODE);
+}
+
+int32_t MainObj::KIVO_ADS_GAME_ID = 0;
+
+namespace {
+
+engine::Handle<MainObj> gInstance;
+std::optional<MainObj::Services> gServices;
+
+const MainObj::Services& Svc() {
+    if (!gServices) gServices = MainObj::DefaultServices();
+    return *gServices;
+}
+
+template <typename F, typename... A>
+void Call(const F& f, A&&... args) {
+    if (f) f(std::forward<A>(args)...);
+}
+
+}  // namespace
+
+MainObj* MainObj::instance() { return gInstance.Get(); }
+
+MainObj::Services MainObj::DefaultServices() {
+    Services s;
+    s.gameConfigInit = [] { GameConfig::Init(); };
+    s.textInit = [](ELangType lang) { TextSystem::instance().DoInit(lang); };
+    s.sceneMgrInit = [] { SceneMgr::instance().DoInit(); };
+    s.gameStateMgrInit = [] { GameStateMgr::instance().DoInit(); };
+    s.uiInit = [] { UISystem::instance().DoInit(); };
+    s.audioInit = [] { AudioSystem::instance().DoInit(); };
+    s.rpcInit = [] { LogicRpcCollector::instance().DoInitialize(); };
+    s.kivoGameInit = [] { KivoGame::DoInit(); };
+    s.raiseEnterGameCount = [] {
+        // Stored only; the next pause or quit writes the store out.
+        if (KivoGame* game = KivoGame::instance()) game->AddEnterCount();
+    };
+    s.showBootPage = []() -> UIPageCore* {
+        // By class name: the boot page belongs to the menu pages, which are built on the shell.
+        UIPageCore* page = UISystem::instance().CreateAndGetUIPage(PAGE_FOLDER, BOOT_PAGE_CLASS);
+        if (page) page->Show();
+        return page;
+    };
+    s.sceneUpdate = [](float dt) { SceneMgr::instance().DoUpdate(dt); };
+    s.audioUpdate = [](float dt) { AudioSystem::instance().DoUpdate(dt); };
+    s.uiUpdate = [](float dt) { UISystem::Update(dt); };
+    s.saveStore = [] { SimpleLSManager::instance().Save(); };
+    s.currentState = [] { return GameStateMgr::instance().GetTopActiveGameState(); };
+    return s;
+}
+
+void MainObj::SetServices(std::optional<Services> services) { gServices = std::move(services); }
+
+ELangType MainObj::LanguageOf(engine::DeviceInfo::Language language) {
+    switch (language) {
+        case engine::DeviceInfo::Language::ChineseSimplified: return ELangType::CHS;
+        case engine::DeviceInfo::Language::ChineseTraditional: return ELangType::ZHT;
+        default: return ELangType::ENG;
+    }
+}
+
+MainObj::BackAction MainObj::DecideBack(bool keyDown, bool doNotEscape, bool firstInGame, const GSBase* current) {
+    if (!keyDown || doNotEscape || firstInGame) return BackAction::None;
+    if (!current) return BackAction::ExitDialog;
+    // A race handles pausing through its own pages.
+    if (current->name() == GSRace::STATE_NAME || current->name() == GSEndlessMode::STATE_NAME) return BackAction::None;
+    return BackAction::Return;
+}
+
+void MainObj::Awake() { StartUp(); }
+
+void MainObj::StartUp() {
+    gInstance = engine::Handle<MainObj>(this);
+    engine::GameObject::KeepAcrossLoads(gameObject()->Root());
+    engine::Time::SetRunInBackground(true);
+    engine::Time::SetTargetFrameRate(60);
+    LANGUAGE = LanguageOf(engine::DeviceInfo::SystemLanguage());
+    const Services& s = Svc();
+    Call(s.gameConfigInit);
+    Call(s.textInit, LANGUAGE);
+    Call(s.sceneMgrInit);
+    Call(s.gameStateMgrInit);
+    Call(s.uiInit);
+    Call(s.audioInit);
+    Call(s.rpcInit);
+    Call(s.kivoGameInit);
+    Call(s.raiseEnterGameCount);
+}
+
+void MainObj::Start() {
+    if (Svc().showBootPage) mUIPBootPage = engine::Handle<UIPageCore>(Svc().showBootPage());
+}
+
+void MainObj::Update() {
+    float deltaTime = engine::Time::DeltaTime();
+    float unscaled = engine::Time::UnscaledDeltaTime();
+    SysUpdate(deltaTime, unscaled);
+    BackKey();
+}
+
+void MainObj::SysUpdate(float deltaTime, float unscaledDeltime) {
+    const Services& s = Svc();
+    Call(s.sceneUpdate, deltaTime);
+    Call(s.audioUpdate, unscaledDeltime);
+    // Unscaled, so pages keep animating while a race is paused.
+    Call(s.uiUpdate, unscaledDeltime);
+}
+
+void MainObj::BackKey() {
+    const Services& s = Svc();
+    GSBase* current = s.currentState ? s.currentState() : nullptr;
+    // The first-race teaching guard joins with the save archive.
+    switch (DecideBack(engine::Input::BackPressed(), mDoNotEscape, false, current)) {
+        case BackAction::ExitDialog: Call(s.showExitDialog); break;
+        case BackAction::Return: Call(s.menuReturn); break;
+        case BackAction::None: break;
+    }
+}
+
+void MainObj::OnApplicationPause(bool paused) {
+    if (paused) Call(Svc().saveStore);
+}
+
+void MainObj::OnApplicationQuit() { Call(Svc().saveStore); }
+
+void MainObj::OnDestroy() {
+    if (gInstance.Get() == this) gInstance.Reset();
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/ESPID.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/render/Animation.h"
+#include "foundation/ELangType.h"
+#include "ui/UIPageCore.h"
+
+class GSBase;
+
+/// The boot component of the game: brings every manager up in a fixed order when created, shows the
+/// boot page on its first frame, pumps the plain-class managers every frame, turns the Back key into
+/// menu navigation and saves the local store on pause and quit. Kept across every scene load.
+class MainObj : public engine::Component {
+public:
+    /// What the Back key does, decided by its guards.
+    enum class BackAction { None, ExitDialog, Return };
+
+    /// The managers the main object drives, one call each; tests replace them with recorders.
+    struct Services {
+        std::function<void()> gameConfigInit;
+        std::function<void(ELangType)> textInit;
+        std::function<void()> sceneMgrInit;
+        std::function<void()> gameStateMgrInit;
+        std::function<void()> uiInit;
+        std::function<void()> audioInit;
+        std::function<void()> rpcInit;
+        std::function<void()> kivoGameInit;
+        /// Raise the enter-game counter by one and store it.
+        std::function<void()> raiseEnterGameCount;
+        /// Create and show the boot page; none when it cannot be made.
+        std::function<UIPageCore*()> showBootPage;
+        std::function<void(float)> sceneUpdate;
+        std::function<void(float)> audioUpdate;
+        std::function<void(float)> uiUpdate;
+        std::function<void()> showExitDialog;
+        std::function<void()> menuReturn;
+        std::function<void()> saveStore;
+        /// The current game state.
+        std::function<GSBase*()> currentState;
+    };
+
+    static constexpr int MAX_WIDTH = 1200;
+    static constexpr const char* BOOT_PAGE_CLASS = "UIPBoot";
+    static constexpr const char* PAGE_FOLDER = "QyxUI/Page/";
+
+    /// The live main object, or null before one was created.
+    static MainObj* instance();
+    /// The real managers.
+    static Services DefaultServices();
+    /// Use these managers from now on (tests); an empty set goes back to the real ones.
+    static void SetServices(std::optional<Services> services);
+    /// The text language of a system language.
+    static ELangType LanguageOf(engine::DeviceInfo::Language language);
+    /// The Back key's guards in order: the key, the do-not-escape flag, then the current state.
+    static BackAction DecideBack(bool keyDown, bool doNotEscape, bool firstInGame, const GSBase* current);
+
+    /// The system part of the frame pump: scene, audio and UI.
+    void SysUpdate(float deltaTime, float unscaledDeltime);
+    ELangType GetCurrentLang() const { return LANGUAGE; }
+    bool pDoNotEscape() const { return mDoNotEscape; }
+    void pDoNotEscape(bool value) { mDoNotEscape = value; }
+    UIPageCore* pBootPage() const { return mUIPBootPage.Get(); }
+
+    // Timed calls and animation helpers; every job runs on the main object, so it outlives scenes.
+    using CountDownCallBack = std::function<void(const std::any&)>;
+    using NextFrameCallBack = std::function<void(const std::any&)>;
+    /// Call callback with param after seconds of scaled time.
+    void InvokeCountDown(float seconds, CountDownCallBack callback, std::any param);
+    /// Call callback with param at the frames-th end of frame (the current frame's end is the first).
+    void InvokeNextFrame(NextFrameCallBack callback, int frames, std::any param);
+    /// Cross-fade to clip1Name, then after its length to clip2Name.
+    void AnimationPlayQueue(engine::Animation* anima, const std::string& clip1Name, const std::string& clip2Name);
+    /// A routine that plays clipName on real time; the caller starts it on its own component.
+    static engine::Routine AnimationPlayIgnoreTimeScale(engine::Animation* animation, std::string clipName,
+                                                        std::function<void()> onComplete);
+    /// Shrink away and destroy one model, then grow the other in, in t seconds in all.
+    void HideAndShowAnim(engine::Transform* hideTran, engine::Transform* showTran, float t);
+
+    ELangType LANGUAGE = ELangType::CHS;
+    ESPID SP_ID = ESPID::GOOGLE_PLAY;
+    std::string GAME_VERSION = "1.0.1";
+    int32_t VERSION_CODE = 1;
+    bool DEBUG_MODE = false;
+    /// The game's id at the own ad service.
+    static int32_t KIVO_ADS_GAME_ID;
+    bool mDoNotEscape = false;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    void StartUp();
+    void BackKey();
+    engine::Routine StartCountDown(float seconds, CountDownCallBack callback, std::any param);
+    engine::Routine CallBackNextFrame(NextFrameCallBack callback, int frames, std::any param);
+    engine::Routine AnimationPlayQueueI(engine::Handle<engine::Animation> anima, std::string clip1Name,
+                                        std::string clip2Name);
+    engine::Routine HideAndShow(engine::Handle<engine::Transform> hideTran, engine::Handle<engine::Transform> showTran,
+                                float phaseTime);
+
+    engine::Handle<UIPageCore> mUIPBootPage;
+};

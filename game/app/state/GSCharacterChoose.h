@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/state/GSBase.h"
+
+/// The character choose screen.
+class GSCharacterChoose : public GSBase {
+public:
+    static constexpr const char* STATE_NAME = "GSCharacterChoose";
+    GSCharacterChoose() : GSBase(STATE_NAME) {}
+
+    void OnActivate(const std::string& statePrev) override;
+};

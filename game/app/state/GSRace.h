@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/state/GSBase.h"
+
+/// Every race, mission or endless, in its own scene.
+class GSRace : public GSBase {
+public:
+    static constexpr const char* STATE_NAME = "GSRace";
+    /// What the menu screens play when entered straight from a race.
+    static constexpr const char* MENU_MUSIC_AFTER_RACE = "menu_bgm";
+    GSRace() : GSBase(STATE_NAME) {}
+
+    /// The race track of a mission: by the mission id modulo 10.
+    static std::string TrackOfMission(uint32_t missionId);
+
+    void OnDeactivate(const std::string& stateNext) override;
+};

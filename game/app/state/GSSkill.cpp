@@ -1,0 +1,9 @@
+#include "app/state/GSSkill.h"
+
+#include "app/audio/AudioSystem.h"
+#include "app/state/GSRace.h"
+
+void GSSkill::OnActivate(const std::string& statePrev) {
+    // Back from a race the menu music starts again; otherwise the track that plays goes on.
+    if (statePrev == GSRace::STATE_NAME) AudioSystem::instance().pBGMusic().Play(GSRace::MENU_MUSIC_AFTER_RACE);
+}

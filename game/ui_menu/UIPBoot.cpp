@@ -1,0 +1,74 @@
+#include "ui_menu/UIPBoot.h"
+
+#include "app/state/GameStateMgr.h"
+#include "ui/EventClickListener.h"
+#include "ui/UIPageRegistry.h"
+#include "ui/UISystem.h"
+
+KIVO_REGISTER_PAGE(UIPBoot);
+
+void UIPBoot::OnCreateChild() {
+    if (engine::RectTransform* bg = GetChildCtrl("Image_BG")) mBgImage = engine::Handle<engine::GameObject>(bg->gameObject());
+    if (engine::RectTransform* btn = GetChildCtrl("Btn_Tap")) {
+        mBtnTap = engine::Handle<engine::GameObject>(btn->gameObject());
+        btn->gameObject()->SetActive(false);
+    }
+}
+
+void UIPBoot::OnShow() {
+    UIPageCore::OnShow();
+    mClickWait = CLICK_BLOCK_SECONDS;
+    mEnterWait = MIN_SHOW_SECONDS;
+}
+
+void UIPBoot::OnTick(float deltaTime) {
+    UIPageCore::OnTick(deltaTime);
+    if (mClickWait && (*mClickWait -= deltaTime) <= 0.0f) {
+        mClickWait.reset();
+        OnBlockOPFinish_ToClick();
+    }
+    if (mEnterWait && (*mEnterWait -= deltaTime) <= 0.0f) {
+        mEnterWait.reset();
+        OnBlockOPFinish_ToSetCanEnterGame();
+    }
+}
+
+void UIPBoot::OnBlockOPFinish_ToClick() {
+    auto hook = [this](engine::GameObject* go) {
+        if (!go) return;
+        EventClickListener::Get(go)->onPointerClick = [this](engine::PointerEventData& data, engine::GameObject* clicked) {
+            UIPointerClick(data, clicked);
+        };
+    };
+    hook(mBgImage.Get());
+    hook(mBtnTap.Get());
+    mTapsHooked = true;
+    if (engine::GameObject* btn = mBtnTap.Get()) btn->SetActive(true);
+}
+
+void UIPBoot::OnBlockOPFinish_ToSetCanEnterGame() {
+    mCanEnterGame = true;
+    if (mIsClick) EnterGame();
+}
+
+void UIPBoot::UIPointerClick(engine::PointerEventData&, engine::GameObject* clicked) {
+    if (!clicked || (clicked != mBgImage.Get() && clicked != mBtnTap.Get())) return;
+    if (mIsClick) return;
+    mIsClick = true;
+    if (mCanEnterGame) EnterGame();
+}
+
+void UIPBoot::EnterGame() {
+    // Entered once per run, however the taps and the timer fall.
+    if (mEntered) return;
+    mEntered = true;
+    Hide();
+    GameStateMgr::instance().ChangeToGameState(DST_STATE_NAME, DST_SCENE_NAME);
+}
+
+void UIPBoot::OnHide() {
+    UIPageCore::OnHide();
+    mClickWait.reset();
+    mEnterWait.reset();
+    UISystem::instance().DeleteUIPage(this);
+}
