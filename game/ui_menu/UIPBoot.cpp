@@ -2,6 +2,7 @@
 
 #include "app/state/GameStateMgr.h"
 #include "ui/EventClickListener.h"
+#include "ui/PlaySound.h"
 #include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
 
@@ -53,6 +54,11 @@ void UIPBoot::OnBlockOPFinish_ToSetCanEnterGame() {
 
 void UIPBoot::UIPointerClick(engine::PointerEventData&, engine::GameObject* clicked) {
     if (!clicked || (clicked != mBgImage.Get() && clicked != mBtnTap.Get())) return;
+    // Later taps make no sound.
+    for (engine::GameObject* go : {mBgImage.Get(), mBtnTap.Get()}) {
+        if (!go) continue;
+        for (PlaySound* sound : go->GetComponents<PlaySound>()) engine::GameObject::Destroy(sound);
+    }
     if (mIsClick) return;
     mIsClick = true;
     if (mCanEnterGame) EnterGame();

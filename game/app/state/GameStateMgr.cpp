@@ -12,6 +12,10 @@
 #include "app/state/GSReRaceMid.h"
 #include "app/state/GSSkill.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "foundation/ConvertHelper.h"
 #include "foundation/Singleton.h"
 
 GameStateMgr& GameStateMgr::instance() { return Singleton<GameStateMgr>::Instance(); }
@@ -70,6 +74,9 @@ void GameStateMgr::ChangeToGameState(const std::string& newGSName) {
     }
     m_GameStatesActive.push_back(next);
     next->prevName(prev);
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    engine::Log::Info("game state " + newGSName + " in scene " + (scene ? scene->Name() : std::string("-")) + " at " +
+                      KivoUtility::ConvertHelper::FloatToString(engine::Time::UnscaledTime()) + " s");
     next->OnActivate(prev);
 }
 

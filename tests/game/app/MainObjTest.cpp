@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/MainObj.h"
+#include "app/state/GSBase.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+class MainObjTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Input::Reset();
+        engine::Input::Attach(runtime);
+        MainObj::Services s;
+        auto note = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
+        s.gameConfigInit = note("GameConfig::Init");
+        s.textInit = [this](ELangType) { calls.push_back("TextSystem::DoInit"); };
+        s.sceneMgrInit = note("SceneMgr::DoInit");
+        s.gameStateMgrInit = note("GameStateMgr::DoInit");
+        s.uiInit = note("UISystem::DoInit");
+        s.audioInit = note("AudioSystem::DoInit");
+        s.rpcInit = note("LogicRpcCollector::DoInitialize");
+        s.kivoGameInit = note("KivoGame::DoInit");
+        s.raiseEnterGameCount = note("enter count + 1");
+        s.showBootPage = [this]() -> UIPageCore* {
+            calls.push_back("show UIPBoot");
+            return nullptr;
+        };
+        s.sceneUpdate = [this](float dt) { calls.push_back("SceneMgr::DoUpdate " + std::to_string(dt)); };
+        s.audioUpdate = [this](float dt) { calls.push_back("AudioSystem::DoUpdate " + std::to_string(dt)); };
+        s.uiUpdate = [this](float dt) { calls.push_back("UISystem::Update " + std::to_string(dt)); };
+        s.showExitDialog = note("exit dialog");
+        s.menuReturn = note("return");
+        s.saveStore = note("save");
+        s.currentState = [this] { return current; };
+        MainObj::SetServices(s);
+    }
+    void TearDown() override {
+        MainObj::SetServices(std::nullopt);
+        engine::Input::Reset();
+    }
+    MainObj* Create() {
+        auto* go = engine::GameObject::Create("Main");
+        return go->AddComponent<MainObj>();
+    }
+
+    engine::Runtime runtime;
+    std::vector<std::string> calls;
+    GSBase* current = nullptr;
+};
+
+TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenThePump) {
+    MainObj* main = Create();
+    EXPECT_EQ(MainObj::instance(), main);
+    EXPECT_EQ(calls, (std::vector<std::string>{"GameConfig::Init", "TextSystem::DoInit", "SceneMgr::DoInit",
+                                               "GameStateMgr::DoInit", "UISystem::DoInit", "AudioSystem::DoInit",
+                                               "LogicRpcCollector::DoInitialize", "KivoGame::DoInit", "enter count + 1"}));
+    EXPECT_TRUE(runtime.RunInBackground());
+    EXPECT_EQ(runtime.TargetFrameRate(), 60);
+    calls.clear();
+    runtime.SetTimeScale(0.5f);
+    runtime.Step(0.02f);
+    // Scene on scaled time; audio and UI on unscaled time.
+    EXPECT_EQ(calls, (std::vector<std::string>{"show UIPBoot", "SceneMgr::DoUpdate 0.010000",
+                                               "AudioSystem::DoUpdate 0.020000", "UISystem::Update 0.020000"}));
+}
+
+TEST_F(MainObjTest, SavesTheStoreOnPauseAndQuitButNotOnResume) {
+    Create();
+    runtime.Step(0.016f);
+    calls.clear();
+    runtime.SendApplicationPause(true);
+    runtime.SendApplicationPause(false);
+    runtime.SendApplicationQuit();
+    EXPECT_EQ(calls, (std::vector<std::string>{"save", "save"}));
+}
+
+TEST_F(MainObjTest, BackKeyGoesToTheExitDialogOnTheBootPage) {
+    MainObj* main = Create();
+    runtime.Step(0.016f);
+    calls.clear();
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    runtime.Step(0.016f);
+    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    main->mDoNotEscape = true;
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    runtime.Step(0.016f);
+    int exits = 0;
+    for (auto& c : calls) exits += c == "exit dialog";
+    EXPECT_EQ(exits, 1);
+}
+
+TEST(MainObjBack, GuardTable) {
+    GSBase race("GSRace"), endless("GSEndlessMode"), menu("GSMainMenu"), blank("GSBlank"), mission("GSMissionChoose");
+    using A = MainObj::BackAction;
+    struct Case {
+        bool key, doNotEscape, firstInGame;
+        const GSBase* state;
+        A expected;
+    };
+    const std::vector<Case> cases = {
+        {false, false, false, nullptr, A::None},       {true, false, false, nullptr, A::ExitDialog},
+        {true, true, false, nullptr, A::None},         {true, false, true, nullptr, A::None},
+        {true, false, true, &menu, A::None},           {true, false, false, &race, A::None},
+        {true, false, false, &endless, A::None},       {true, false, false, &menu, A::Return},
+        {true, false, false, &mission, A::Return},     {true, false, false, &blank, A::Return},
+        {true, true, false, &mission, A::None},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(MainObj::DecideBack(c.key, c.doNotEscape, c.firstInGame, c.state), c.expected) << "case " << i;
+    }
+}
+
+TEST(MainObjLanguage, FromTheSystemLanguage) {
+    using L = engine::DeviceInfo::Language;
+    EXPECT_EQ(MainObj::LanguageOf(L::ChineseSimplified), ELangType::CHS);
+    EXPECT_EQ(MainObj::LanguageOf(L::ChineseTraditional), ELangType::ZHT);
+    EXPECT_EQ(MainObj::LanguageOf(L::English), ELangType::ENG);
+}
+
+}  // namespace
