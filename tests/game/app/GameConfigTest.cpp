@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "app/GameConfig.h"
+#include "app/KivoGame.h"
+#include "app/MainObj.h"
+#include "app/rpc/LogicRpcCollector.h"
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "foundation/SimpleLSManager.h"
+
+namespace {
+
+class ToolboxTest : public ::testing::Test {
+protected:
+    void SetUp() override { GameConfig::Init(); }
+    // The frame on which each call came, counted from the frame of the DelayDo call (0).
+    std::vector<int> calledOn;
+    int frame = 0;
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++frame;
+            runtime.Step(0.1f);
+        }
+    }
+    engine::Runtime runtime;
+};
+
+TEST_F(ToolboxTest, DelayDoByFramesAndSeconds) {
+    GameConfig& config = *GameConfig::instance();
+    struct Case {
+        int frames;
+        std::optional<float> seconds;
+        int expected;
+    };
+    // Frames of 0.1 s: 0, negative and 1 frame call on the next frame; 3 frames on the third;
+    // 0 or negative seconds on the next frame; 0.25 s once 0.3 s have passed.
+    const std::vector<Case> cases = {{0, {}, 1}, {-4, {}, 1}, {1, {}, 1}, {3, {}, 3},
+                                     {0, 0.0f, 1}, {0, -1.0f, 1}, {0, 0.25f, 3}};
+    std::vector<int> got(cases.size(), -1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto cb = [this, &got, i] { got[i] = frame; };
+        if (cases[i].seconds) config.DelayDo(*cases[i].seconds, cb);
+        else config.DelayDo(cases[i].frames, cb);
+    }
+    Frames(5);
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(got[i], cases[i].expected) << "case " << i;
+    EXPECT_EQ(config.PendingDelayDoCount(), 0u);
+}
+
+TEST_F(ToolboxTest, HandlesCountAcrossBothFormsAndStopOnlyCancelsPendingCalls) {
+    GameConfig& config = *GameConfig::instance();
+    int calls = 0;
+    int a = config.DelayDo(1, [&] { ++calls; });
+    int b = config.DelayDo(0.5f, [&] { ++calls; });
+    int c = config.DelayDo(2, [&] { ++calls; });
+    EXPECT_EQ(b, a + 1);
+    EXPECT_EQ(c, b + 1);
+    Frames(1);
+    EXPECT_FALSE(config.StopDelayDo(a));  // already called
+    EXPECT_TRUE(config.StopDelayDo(b));
+    EXPECT_FALSE(config.StopDelayDo(b));
+    EXPECT_FALSE(config.StopDelayDo(9999));
+    Frames(10);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ToolboxTest, ASpriteTheAtlasLacksIsAskedForOnce) {
+    int asked = 0;
+    GameConfig::SetSpriteSource([&](const std::string&) -> std::optional<engine::SpriteInfo> {
+        ++asked;
+        return std::nullopt;
+    });
+    EXPECT_FALSE(GameConfig::GetSprite("NoSuchIcon"));
+    EXPECT_FALSE(GameConfig::GetSprite("NoSuchIcon"));
+    EXPECT_EQ(asked, 1);
+    GameConfig::SetSpriteSource(nullptr);
+}
+
+TEST_F(ToolboxTest, ScrollToAnEntryClampsAndKeepsAnAxisWithNothingToScroll) {
+    auto* root = engine::RectTransform::Create("Scroll");
+    root->SetSizeDelta({400.0f, 300.0f});
+    auto* scroll = root->gameObject()->AddComponent<engine::ScrollRect>();
+    auto* content = engine::RectTransform::Create("Content", root);
+    content->SetSizeDelta({400.0f, 1300.0f});  // as wide as the view: nothing to scroll across
+    scroll->SetViewport(root);
+    scroll->SetContent(content);
+    scroll->SetNormalizedPosition({0.3f, 0.5f});
+    auto* centred = engine::RectTransform::Create("Centred", content);
+    centred->SetSizeDelta({50.0f, 50.0f});
+    centred->SetLocalPosition({120.0f, 0.0f, 0.0f});
+    float before = scroll->NormalizedPosition().x;
+    engine::Vector2 at = GameConfig::CenteredPosition(scroll, centred);
+    EXPECT_FLOAT_EQ(at.x, before);  // the fixed axis stays, with no division by zero
+    // An item far beyond the end gives the end of the range.
+    auto* far = engine::RectTransform::Create("Far", content);
+    far->SetSizeDelta({50.0f, 50.0f});
+    far->SetLocalPosition({0.0f, 50000.0f, 0.0f});
+    EXPECT_FLOAT_EQ(GameConfig::CenteredPosition(scroll, far).y, 1.0f);
+    far->SetLocalPosition({0.0f, -50000.0f, 0.0f});
+    EXPECT_FLOAT_EQ(GameConfig::CenteredPosition(scroll, far).y, 0.0f);
+}
+
+TEST(PlayCounters, FreshStoreReadsZeroAndARatingStoresOne) {
+    engine::Runtime runtime;
+    auto& ls = SimpleLSManager::instance();
+    for (const char* key : {KivoGame::KEY_RATE, KivoGame::KEY_ENTER_GAME_COUNT, KivoGame::KEY_PLAY_COUNT}) ls.DeleteKey(key);
+    KivoGame::DoInit();
+    KivoGame* game = KivoGame::instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->pEnterGameCount(), 0);
+    EXPECT_FALSE(game->pIsRate());
+    game->AddEnterCount();
+    ls.SetInt(KivoGame::KEY_PLAY_COUNT, 7);
+    KivoGame::DoInit();  // neither a second object nor a second read
+    EXPECT_EQ(KivoGame::instance(), game);
+    EXPECT_EQ(game->pPlayCount(), 0);
+    EXPECT_EQ(ls.GetInt(KivoGame::KEY_ENTER_GAME_COUNT), 1);
+    game->RateLike();
+    EXPECT_TRUE(game->pIsRate());
+    EXPECT_TRUE(game->pIsRateLike());
+    EXPECT_EQ(ls.GetInt(KivoGame::KEY_RATE), 1);
+    for (const char* key : {KivoGame::KEY_RATE, KivoGame::KEY_ENTER_GAME_COUNT, KivoGame::KEY_PLAY_COUNT}) ls.DeleteKey(key);
+}
+
+TEST(HostBridge, RealFinishQuitsOnlyOnOne) {
+    engine::Runtime runtime;
+    LogicRpcCollector& rpc = LogicRpcCollector::instance();
+    for (const char* flag : {"", "0", "11", " 1", "true"}) {
+        engine::Application::ResetQuit();
+        rpc.RealFinish(flag);
+        EXPECT_FALSE(engine::Application::QuitRequested()) << "'" << flag << "'";
+    }
+    // By name, as the host sends it.
+    runtime.PostMessage(LogicRpcCollector::OBJECT_NAME, "RealFinish", std::string("1"));
+    runtime.Step(0.016f);
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    engine::Application::ResetQuit();
+}
+
+TEST(HostBridge, ALaterCollectorRemovesItselfAndAnswersWithoutADialogDoNothing) {
+    engine::Runtime runtime;
+    LogicRpcCollector& first = LogicRpcCollector::instance();
+    auto* second = engine::GameObject::Create("Later")->AddComponent<LogicRpcCollector>();
+    runtime.Step(0.016f);
+    EXPECT_TRUE(second->IsGone());
+    EXPECT_EQ(&LogicRpcCollector::instance(), &first);
+    first.AndroidOKBack();
+    first.SetIMSICode("");
+}
+
+TEST(TimedCalls, NextFrameAndCountDown) {
+    engine::Runtime runtime;
+    MainObj::Services none;
+    MainObj::SetServices(none);
+    MainObj* main = engine::GameObject::Create("Main")->AddComponent<MainObj>();
+    std::vector<std::string> calls;
+    main->InvokeNextFrame([&](const std::any&) { calls.push_back("next 0"); }, 0, {});
+    main->InvokeNextFrame([&](const std::any&) { calls.push_back("next 2"); }, 2, {});
+    main->InvokeCountDown(0.05f, [&](const std::any& p) { calls.push_back(std::any_cast<std::string>(p)); }, std::string("count"));
+    runtime.SetTimeScale(0.0f);
+    runtime.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next 0"}));
+    runtime.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next 0", "next 2"}));
+    runtime.Step(0.1f);  // a time scale of 0 holds the count-down
+    EXPECT_EQ(calls.size(), 2u);
+    runtime.SetTimeScale(1.0f);
+    runtime.Step(0.1f);
+    runtime.Step(0.1f);
+    EXPECT_EQ(calls.back(), "count");
+    MainObj::SetServices(std::nullopt);
+}
+
+TEST(TimedCalls, ModelSwapWithoutTimeSwapsAtOnce) {
+    engine::Runtime runtime;
+    MainObj::SetServices(MainObj::Services{});
+    MainObj* main = engine::GameObject::Create("Main")->AddComponent<MainObj>();
+    auto* shown = engine::GameObject::Create("New");
+    main->HideAndShowAnim(nullptr, shown->transform(), 0.0f);
+    EXPECT_FLOAT_EQ(shown->transform()->LocalScale().x, 0.0f);
+    runtime.Step(0.016f);
+    runtime.Step(0.016f);
+    EXPECT_FLOAT_EQ(shown->transform()->LocalScale().x, 1.0f);
+    MainObj::SetServices(std::nullopt);
+}
+
+}  // namespace
