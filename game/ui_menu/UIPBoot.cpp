@@ -1,6 +1,7 @@
 #include "ui_menu/UIPBoot.h"
 
 #include "app/state/GameStateMgr.h"
+#include "engine/core/Log.h"
 #include "ui/EventClickListener.h"
 #include "ui/PlaySound.h"
 #include "ui/UIPageRegistry.h"
@@ -18,6 +19,7 @@ void UIPBoot::OnCreateChild() {
 
 void UIPBoot::OnShow() {
     UIPageCore::OnShow();
+    engine::Log::Info("boot page shown");
     mClickWait = CLICK_BLOCK_SECONDS;
     mEnterWait = MIN_SHOW_SECONDS;
 }
