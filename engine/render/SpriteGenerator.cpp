@@ -54,6 +54,19 @@ Color SpriteGenerator::ColorFor(std::string_view name) {
 }
 
 std::shared_ptr<Sprite> SpriteGenerator::Generate(std::string_view name) {
+    // The two built-in sprites are plain: a white square to tint and a transparent one.
+    if (name == "Builtin/White" || name == "Builtin/Blank") {
+        auto tex = std::make_shared<Texture>(kSize, kSize, std::string(name));
+        Color c = name == "Builtin/White" ? Color::White() : Color(1.0f, 1.0f, 1.0f, 0.0f);
+        for (int32_t y = 0; y < kSize; ++y)
+            for (int32_t x = 0; x < kSize; ++x) tex->SetPixel(x, y, c);
+        tex->MarkChanged();
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = std::string(name);
+        sprite->texture = tex;
+        sprite->rect = Rect(0, 0, kSize, kSize);
+        return sprite;
+    }
     uint32_t h = NameHash(name);
     Color fill = ColorFor(name);
     Color edge = fill * 0.7f;

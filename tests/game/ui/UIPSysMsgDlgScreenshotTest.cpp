@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include <stb_image.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Rect.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/resources/ResourcePath.h"
+#include "engine/support/XvfbSession.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/TextSystem.h"
+#include "ui/UIPSysMsgDlg.h"
+#include "ui/UISystem.h"
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+
+struct Png {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    // Pixel from the bottom left, like the screen.
+    Color At(int x, int y) const {
+        const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+        return Color::FromBytes(p[0], p[1], p[2], p[3]);
+    }
+};
+
+Png ReadPng(const std::filesystem::path& file) {
+    Png png;
+    int n = 0;
+    uint8_t* data = stbi_load(file.string().c_str(), &png.w, &png.h, &n, 4);
+    if (data) {
+        png.px.assign(data, data + static_cast<size_t>(png.w) * png.h * 4);
+        stbi_image_free(data);
+    }
+    return png;
+}
+
+bool Near(Color got, Color want, float tol = 0.06f) {
+    return std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol;
+}
+
+int CountNear(const Png& png, Rect r, Color want) {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
+            if (Near(png.At(x, y), want)) ++n;
+    return n;
+}
+
+// Screen rect of a box of the dialog template, given by its centre offset and size on a 1600 x 740 screen.
+Rect Box(float cx, float cy, float w, float h) { return Rect(800 + cx - w / 2, 370 + cy - h / 2, w, h); }
+
+// The OK/Cancel dialog with Chinese texts over a grey screen: dimmed backdrop, orange title bar with
+// its white title, the panel with the white text, the green OK button on the right and the red
+// Cancel button on the left, each with its white caption.
+TEST(UIPSysMsgDlgScreenshotTest, OkCancelDialogDrawsTitleTextAndBothButtonsWhereTheTemplatePutsThem) {
+    engine::testing::XvfbSession xvfb(1600, 740);
+    if (!xvfb.Ok()) GTEST_SKIP() << "no Xvfb: " << xvfb.Error();
+    engine::Runtime runtime;
+    engine::Application app(runtime);
+    auto window = engine::Window::Open({.width = 1600, .height = 740}, &app);
+    if (!window) GTEST_SKIP() << "Xvfb started but no OpenGL 3.3 window could be opened";
+    engine::Renderer renderer(window->Device());
+    renderer.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+    renderer.Attach(runtime);
+    engine::UiRenderer ui(renderer);
+    engine::Canvas::SetScreenSize(
+        {static_cast<float>(window->DrawableWidth()), static_cast<float>(window->DrawableHeight())});
+    engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+    ASSERT_TRUE(engine::GlyphAtlas::Instance().HasFont());
+
+    const Color grey(0.8f, 0.8f, 0.8f);
+    auto* background = engine::GameObject::Create("Background")->AddComponent<engine::Camera>();
+    background->backgroundColor = grey;
+    background->cullingMask = 0;
+    UISystem::instance().DoInit();
+    TextSystem::instance().DoInit(ELangType::CHS);
+    UIPSysMsgDlg* dlg = UIPSysMsgDlg::Show(nullptr, "退出游戏", "确定要退出游戏吗？\n本局的进度不会保存。", 1,
+                                           ESysMsgDlg::OKCANCEL);
+    ASSERT_NE(dlg, nullptr);
+    for (int i = 0; i < 30; ++i) {
+        runtime.Step(0.05f);
+        UISystem::Update(0.05f);
+    }
+    auto shot = std::filesystem::temp_directory_path() / "kivo_sys_msg_dlg.png";
+    ASSERT_TRUE(renderer.SaveScreenshot(shot));
+    Png png = ReadPng(shot);
+    ASSERT_EQ(png.w, 1600);
+    ASSERT_EQ(png.h, 740);
+
+    const Color white = Color::White();
+    const Color dimmed(0.32f, 0.32f, 0.32f);  // grey under the backdrop's 0.6 black
+    const Color panel(0.16f, 0.21f, 0.32f);
+    const Color orange(0.95f, 0.62f, 0.16f);
+    const Color green(0.24f, 0.68f, 0.29f);
+    const Color red(0.80f, 0.31f, 0.29f);
+
+    EXPECT_TRUE(Near(png.At(100, 100), dimmed));
+    EXPECT_TRUE(Near(png.At(1500, 650), dimmed));
+    EXPECT_TRUE(Near(png.At(800 - 370, 370), panel));  // panel edge, beside the text
+
+    const Rect title = Box(0, 180, 760, 80);
+    EXPECT_GT(CountNear(png, title, orange), 760 * 80 / 2);
+    EXPECT_GT(CountNear(png, title, white), 400);
+    EXPECT_TRUE(Near(png.At(800 - 360, 550), orange));  // left end of the bar, no text there
+
+    const Rect text = Box(0, 20, 680, 200);
+    EXPECT_GT(CountNear(png, text, panel), 680 * 200 / 2);
+    EXPECT_GT(CountNear(png, text, white), 1500);
+
+    const Rect ok = Box(170, -150, 240, 72);
+    const Rect cancel = Box(-170, -150, 240, 72);
+    EXPECT_GT(CountNear(png, ok, green), 240 * 72 / 2);
+    EXPECT_GT(CountNear(png, ok, white), 200);
+    EXPECT_GT(CountNear(png, cancel, red), 240 * 72 / 2);
+    EXPECT_GT(CountNear(png, cancel, white), 200);
+    EXPECT_EQ(CountNear(png, ok, red), 0);
+    EXPECT_EQ(CountNear(png, cancel, green), 0);
+    // Between the buttons: panel only.
+    EXPECT_TRUE(Near(png.At(800, 220), panel));
+}
+
+}  // namespace
