@@ -1,15 +1,10 @@
 #include "ui/UITweenShadowDistance.h"
 
+#include "ui/Tools.h"
 #include "ui/TweenRegistration.h"
 
-#include <typeinfo>
-
 engine::Shadow* UITweenShadowDistance::cachedShadow() {
-    if (!mShadow.Get() && gameObject()) {
-        // The last effect that is exactly a shadow: an outline derives from it and must not match.
-        for (auto* shadow : gameObject()->GetComponents<engine::Shadow>())
-            if (typeid(*shadow) == typeid(engine::Shadow)) mShadow = shadow;
-    }
+    if (!mShadow.Get() && gameObject()) mShadow = Tools::GetEffectShadow(gameObject(), false);
     return mShadow.Get();
 }
 

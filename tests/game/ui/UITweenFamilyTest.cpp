@@ -214,7 +214,7 @@ TEST(UITweenRegistryTest, EveryTweenIsRegisteredWithTheBaseSettings) {
     const char* names[] = {"UITweenAlpha", "UITweenColor", "UITweenerFill", "UITweenerSlider", "UITweenFOV",
                            "UITweenOrthoSize", "UITweenLayoutPreferredSize", "UITweenPosition", "UITweenRotation",
                            "Tween3DRotation", "UITweenScale", "UITweenShadowDistance", "UITweenTransform",
-                           "UITweenVolume", "UITweenWidthHeight"};
+                           "UITweenVolume", "UITweenWidthHeight", "UITweenNumberCounter"};
     engine::Runtime runtime;
     auto* go = engine::RectTransform::Create("templated")->gameObject();
     for (const char* name : names) {
