@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "ui/EventClickListener.h"
 #include "ui/PlaySound.h"
+#include "ui/UIBlockOP.h"
 #include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
 
@@ -20,20 +21,14 @@ void UIPBoot::OnCreateChild() {
 void UIPBoot::OnShow() {
     UIPageCore::OnShow();
     engine::Log::Info("boot page shown");
-    mClickWait = CLICK_BLOCK_SECONDS;
-    mEnterWait = MIN_SHOW_SECONDS;
-}
-
-void UIPBoot::OnTick(float deltaTime) {
-    UIPageCore::OnTick(deltaTime);
-    if (mClickWait && (*mClickWait -= deltaTime) <= 0.0f) {
-        mClickWait.reset();
-        OnBlockOPFinish_ToClick();
-    }
-    if (mEnterWait && (*mEnterWait -= deltaTime) <= 0.0f) {
-        mEnterWait.reset();
-        OnBlockOPFinish_ToSetCanEnterGame();
-    }
+    engine::Handle<UIPBoot> self(this);
+    // All input waits for the first half second; the minimum showing time leaves input free.
+    UISystem::pUIBlockOP().Begin(CLICK_BLOCK_SECONDS, [self](const std::any&) {
+        if (UIPBoot* page = self.Get()) page->OnBlockOPFinish_ToClick();
+    });
+    UISystem::pUIBlockOP().BeginNoBlock(MIN_SHOW_SECONDS, [self](const std::any&) {
+        if (UIPBoot* page = self.Get()) page->OnBlockOPFinish_ToSetCanEnterGame();
+    });
 }
 
 void UIPBoot::OnBlockOPFinish_ToClick() {
@@ -76,7 +71,5 @@ void UIPBoot::EnterGame() {
 
 void UIPBoot::OnHide() {
     UIPageCore::OnHide();
-    mClickWait.reset();
-    mEnterWait.reset();
     UISystem::instance().DeleteUIPage(this);
 }

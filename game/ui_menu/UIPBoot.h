@@ -34,7 +34,6 @@ protected:
     void OnCreateChild() override;
     void OnShow() override;
     void OnHide() override;
-    void OnTick(float deltaTime) override;
 
 private:
     engine::Handle<engine::GameObject> mBgImage;
@@ -43,7 +42,4 @@ private:
     bool mIsClick = false;
     bool mTapsHooked = false;
     bool mEntered = false;
-    // The two waits of the page, counted on unscaled time while it is shown.
-    std::optional<float> mClickWait;
-    std::optional<float> mEnterWait;
 };

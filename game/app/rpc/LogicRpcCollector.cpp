@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageRegistry.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "ui/UIFloatTips.h"
+#include "ui/UISystem.h"
 
 KIVO_REGISTER_COMPONENT(LogicRpcCollector, "LogicRpcCollector") {}
 
@@ -84,7 +86,4 @@ void LogicRpcCollector::RealFinish(const std::string& flag) {
     if (flag == "1") engine::Application::RequestQuit();
 }
 
-void LogicRpcCollector::OnSDKResult(const std::string& s) {
-    // Shown as a float tip once the tips are in; logged meanwhile so the text is not lost.
-    if (!s.empty()) engine::Log::Info("host: " + s);
-}
+void LogicRpcCollector::OnSDKResult(const std::string& s) { UISystem::pFloatTips().Show(s); }

@@ -25,6 +25,11 @@ protected:
     void SetUp() override {
         gEntries = 0;
         UISystem::SetAssetSource([](const std::string& path) -> engine::GameObject* {
+            if (path == "SystemPage/UIPSysBlockOP") {
+                auto* block = engine::RectTransform::Create("UIPSysBlockOP");
+                block->gameObject()->AddComponent<UIPageInterface>();
+                return block->gameObject();
+            }
             if (path != "QyxUI/Page/UIPBoot") return nullptr;
             auto* rt = engine::RectTransform::Create("UIPBoot");
             rt->gameObject()->AddComponent<UIPageInterface>();
