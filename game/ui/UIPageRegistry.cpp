@@ -21,6 +21,12 @@ UIPageCore* UIPageRegistry::Create(std::string_view name, engine::GameObject* go
 
 bool UIPageRegistry::Has(std::string_view name) { return Table().find(name) != Table().end(); }
 
+std::vector<std::string> UIPageRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : Table()) names.push_back(name);
+    return names;
+}
+
 std::string UIPageRegistry::SimpleName(const std::type_info& type) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -21,6 +22,8 @@ public:
     /// Add a page of the class registered under the name; none when the name is unknown.
     static UIPageCore* Create(std::string_view name, engine::GameObject* go);
     static bool Has(std::string_view name);
+    /// Every registered name, sorted.
+    static std::vector<std::string> Names();
     /// The simple class name of T ("UIPLoading"), without namespaces.
     template <typename T>
     static std::string NameOf() {
@@ -32,7 +35,8 @@ private:
     static std::map<std::string, Factory, std::less<>>& Table();
 };
 
-/// Register a page class by its own name at static initialisation.
+/// Register a page class by its own name at static initialisation; the lint then checks that its
+/// template has every child its OnCreateChild binds.
 #define KIVO_REGISTER_PAGE(Type)                                                                   \
     static const bool kivoPageRegistered_##Type = UIPageRegistry::Register(                       \
         #Type, [](engine::GameObject* go) -> UIPageCore* { return go->AddComponent<Type>(); })
