@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "ui/EventClickListener.h"
 #include "ui/UIClickMaskTarget.h"
 
@@ -17,14 +17,6 @@ namespace {
 engine::Color Quantised(engine::Color c) {
     auto q = [](float v) { return std::rint(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f; };
     return {q(c.r), q(c.g), q(c.b), q(c.a)};
-}
-
-bool ScreenPointInRect(const engine::RectTransform* rt, engine::Vector2 screen) {
-    engine::Canvas* canvas = engine::Canvas::Of(rt->gameObject());
-    if (!canvas) return false;
-    engine::Vector3 local = rt->InverseTransformPoint(canvas->ScreenToWorldPoint(screen));
-    engine::Rect r = rt->GetRect();
-    return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
 }
 }  // namespace
 
@@ -100,7 +92,7 @@ void UIGuideMask::OnClickTarget() {
 bool UIGuideMask::IsRaycastLocationValid(engine::Vector2 screenPoint) const {
     engine::RectTransform* target = m_Target.Get();
     if (!target || m_DontClickTarget) return true;
-    return !ScreenPointInRect(target, screenPoint);
+    return !engine::RectTransformUtility::RectangleContainsScreenPoint(target, screenPoint);
 }
 
 // Mesh.
