@@ -193,4 +193,4 @@ engine::Routine ScrollMask::Coast() {
     }
 }
 
-KIVO_REGISTER_COMPONENT(ScrollMask, "ScrollMask") {}
+KIVO_REGISTER_COMPONENT(ScrollMask, "ScrollMask") { type.Field("m_MaxCnt", &ScrollMask::m_MaxCnt); }
