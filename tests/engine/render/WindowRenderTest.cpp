@@ -21,6 +21,9 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -58,29 +61,6 @@ Png ReadPng(const std::filesystem::path& file) {
     return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r
                                          << ", " << want.g << ", " << want.b << ")";
 }
-
-// A custom UI mesh: glyph quads of a text from the atlas, centred in the rect.
-class Label : public Graphic {
-public:
-    std::string text;
-    int32_t size = 40;
-
-protected:
-    void OnPopulateMesh(VertexHelper& mesh) override {
-        mesh.Clear();
-        Rect r = rectTransform()->GetRect();
-        Vector2 c = r.Center();
-        for (const GlyphQuad& q : GlyphAtlas::Instance().Layout(text, size)) {
-            int base = mesh.CurrentVertCount();
-            mesh.AddVert({c.x + q.min.x, c.y + q.min.y, 0}, GetColor(), {q.uv.XMin(), q.uv.YMin()});
-            mesh.AddVert({c.x + q.min.x, c.y + q.max.y, 0}, GetColor(), {q.uv.XMin(), q.uv.YMax()});
-            mesh.AddVert({c.x + q.max.x, c.y + q.max.y, 0}, GetColor(), {q.uv.XMax(), q.uv.YMax()});
-            mesh.AddVert({c.x + q.max.x, c.y + q.min.y, 0}, GetColor(), {q.uv.XMax(), q.uv.YMin()});
-            mesh.AddTriangle(base, base + 1, base + 2);
-            mesh.AddTriangle(base, base + 2, base + 3);
-        }
-    }
-};
 
 // Pixels of the region close to the colour.
 int CountNear(const Png& png, Rect r, Color want) {
@@ -139,25 +119,36 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     grey->SetSprite("Btn_Test");
     grey->SetMaterial("UI/Grey");
 
-    UiRenderer::AddTextureSource([](const Graphic& g) -> const Texture* {
-        return dynamic_cast<const Label*>(&g) ? GlyphAtlas::Instance().Atlas().get() : nullptr;
-    });
-    auto label = [&](const char* text, float x, float y) {
-        RectTransform* rt = RectTransform::Create(text, root->gameObject());
+    // Text widgets: colour, alignment, shadow, outline and canvas-group alpha.
+    auto text = [&](const char* s, float x, float y, float w, float h, GameObject* parent = nullptr) {
+        RectTransform* rt = RectTransform::Create(s, parent ? parent : root->gameObject());
         rt->SetAnchors({0, 0}, {0, 0});
         rt->SetPivot({0, 0});
-        rt->SetSizeDelta({200, 60});
+        rt->SetSizeDelta({w, h});
         rt->SetAnchoredPosition({x, y});
-        auto* l = rt->gameObject()->AddComponent<Label>();
-        l->text = text;
-        l->SetColor(Color::White());
-        auto* shadow = rt->gameObject()->AddComponent<Shadow>();
-        shadow->SetEffectColor(Color::Black());
-        shadow->SetEffectDistance({2, -2});
-        return l;
+        auto* t = rt->gameObject()->AddComponent<Text>();
+        t->SetText(s);
+        t->SetFontSize(40);
+        t->SetAlignment(TextAnchor::MiddleCenter);
+        t->SetColor(Color::White());
+        return t;
     };
-    label("Hello", 560, 300);
-    label("你好世界", 560, 220);
+    auto* shadow = text("Hello", 560, 300, 200, 60)->gameObject()->AddComponent<Shadow>();
+    shadow->SetEffectColor(Color::Black());
+    shadow->SetEffectDistance({2, -2});
+    auto* outline = text("你好世界", 560, 220, 200, 60)->gameObject()->AddComponent<Outline>();
+    outline->SetEffectColor(Color::Black());
+    outline->SetEffectDistance({2, 2});
+    Text* right = text("Right", 20, 100, 230, 40);
+    right->SetFontSize(24);
+    right->SetAlignment(TextAnchor::MiddleRight);
+    right->SetColor(Color(0.0f, 1.0f, 1.0f));
+    RectTransform* faded = RectTransform::Create("Faded", root->gameObject());
+    faded->SetAnchors({0, 0}, {1, 1});
+    faded->SetSizeDelta({0, 0});
+    faded->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    text("半透明", 650, 100, 140, 45, faded->gameObject())->SetFontSize(32);
+
     auto* text3d = GameObject::Create("Text3D");
     text3d->transform()->SetPosition({0, -1.7f, -1.5f});
     auto* tm = text3d->AddComponent<TextMesh>();
@@ -209,10 +200,16 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     float l = spriteFill.r * 0.299f + spriteFill.g * 0.587f + spriteFill.b * 0.114f;
     EXPECT_TRUE(Near(png.At(600, 60), Color(l, l, l)));
     ASSERT_TRUE(GlyphAtlas::Instance().HasFont());
-    // Text: white strokes with black shadows in each label, none outside.
+    // Text: white strokes with black shadows or outlines in each label, none outside.
     EXPECT_GT(CountNear(png, Rect(560, 300, 200, 60), Color::White()), 150);
     EXPECT_GT(CountNear(png, Rect(560, 300, 200, 60), Color::Black()), 80);
     EXPECT_GT(CountNear(png, Rect(560, 220, 200, 60), Color::White()), 300);
+    EXPECT_GT(CountNear(png, Rect(560, 220, 200, 60), Color::Black()), 200);
+    Color cyan(0.0f, 1.0f, 1.0f);
+    EXPECT_GT(CountNear(png, Rect(150, 100, 100, 40), cyan), 60);  // right-aligned in its rect
+    EXPECT_EQ(CountNear(png, Rect(20, 100, 110, 40), cyan), 0);
+    EXPECT_GT(CountNear(png, Rect(650, 100, 140, 45), Color(0.5f, 0.5f, 1.0f)), 80);  // half alpha over the sky
+    EXPECT_EQ(CountNear(png, Rect(650, 100, 140, 45), Color::White()), 0);
     EXPECT_EQ(CountNear(png, Rect(680, 120, 100, 60), Color::White()), 0);
     EXPECT_TRUE(Near(png.At(730, 180), Color(1.0f, 0.0f, 1.0f)));  // the render texture
     Vector3 dot = cam->WorldToScreenPoint({-2.5f, -0.3f, 0}, png.w, png.h);
