@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
-/// A finish event with one argument. Persistent listeners come with the object's data and stay;
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+/// A finish event with one argument. Persistent listeners come with the object's data and stay (from a
+/// template: a message by method name to an object, sent to all its components);
 /// run-time listeners are added and removed by their owner key. A delivery goes to the listeners
 /// registered when it began, so listeners may change the lists while it runs.
 template <typename Arg>
@@ -41,14 +46,27 @@ public:
     /// Number of run-time listeners.
     size_t ListenerCount() const { return mListeners.size(); }
 
-    /// Deliver to every listener registered now, persistent ones first.
+    /// The persistent messages: the i-th target gets the i-th method (a missing method is skipped).
+    const std::vector<engine::Handle<engine::GameObject>>& MessageTargets() const { return mMessageTargets; }
+    void SetMessageTargets(std::vector<engine::Handle<engine::GameObject>> targets) { mMessageTargets = std::move(targets); }
+    const std::vector<std::string>& MessageMethods() const { return mMessageMethods; }
+    void SetMessageMethods(std::vector<std::string> methods) { mMessageMethods = std::move(methods); }
+
+    /// Deliver to every listener registered now: the persistent messages and calls, then the run-time ones.
     void Invoke(Arg* arg) {
+        std::vector<std::pair<engine::Handle<engine::GameObject>, std::string>> messages;
+        for (size_t i = 0; i < mMessageTargets.size() && i < mMessageMethods.size(); ++i)
+            messages.emplace_back(mMessageTargets[i], mMessageMethods[i]);
         std::vector<Call> calls = mPersistent;
         for (const auto& c : mListeners) calls.push_back(c.call);
+        for (auto& [target, method] : messages)
+            if (auto* object = target.Get(); object && !method.empty()) object->SendMessage(method);
         for (auto& call : calls) call(arg);
     }
 
 private:
+    std::vector<engine::Handle<engine::GameObject>> mMessageTargets;
+    std::vector<std::string> mMessageMethods;
     std::vector<Call> mPersistent;
     std::vector<Callback> mListeners;
 };

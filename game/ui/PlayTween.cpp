@@ -235,5 +235,7 @@ KIVO_REGISTER_COMPONENT(PlayTween, "PlayTween") {
         .Field("mResetIfDisabled", &PlayTween::mResetIfDisabled)
         .Enum("mIfDisabledOnPlay", &PlayTween::mIfDisabledOnPlay, EnumNames<PlayTween::EnableCondition>())
         .Enum("mDisableWhenFinished", &PlayTween::mDisableWhenFinished, EnumNames<PlayTween::DisableCondition>())
-        .Field("mIncludeChildren", &PlayTween::mIncludeChildren);
+        .Field("mIncludeChildren", &PlayTween::mIncludeChildren)
+        .Property("mOnFinishTargets", &PlayTween::OnFinishTargets, &PlayTween::SetOnFinishTargets)
+        .Property("mOnFinishMethods", &PlayTween::OnFinishMethods, &PlayTween::SetOnFinishMethods);
 }

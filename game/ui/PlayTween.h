@@ -74,6 +74,11 @@ public:
     DisableCondition pDisableWhenFinished() const { return mDisableWhenFinished; }
     bool pIncludeChildren() const { return mIncludeChildren; }
     PlayTweenFinishEvent& onFinish() { return mOnFinish; }
+    /// The finish messages of the templates: target objects and the method each is sent.
+    std::vector<engine::Handle<engine::GameObject>> OnFinishTargets() const { return mOnFinish.MessageTargets(); }
+    void SetOnFinishTargets(std::vector<engine::Handle<engine::GameObject>> t) { mOnFinish.SetMessageTargets(std::move(t)); }
+    std::vector<std::string> OnFinishMethods() const { return mOnFinish.MessageMethods(); }
+    void SetOnFinishMethods(std::vector<std::string> m) { mOnFinish.SetMessageMethods(std::move(m)); }
 
     // The show and hide animations of the UI components.
     engine::Component* AsComponent() override { return this; }

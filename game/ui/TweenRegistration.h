@@ -33,7 +33,9 @@ void DescribeBase(engine::ComponentTypeBuilder<T>& type) {
         .Field("duration", &UITweenerBase::duration)
         .Field("steeperCurves", &UITweenerBase::steeperCurves)
         .Field("tweenGroup", &UITweenerBase::tweenGroup)
-        .Field("tweenName", &UITweenerBase::tweenName);
+        .Field("tweenName", &UITweenerBase::tweenName)
+        .Property("mOnFinishTargets", &UITweenerBase::OnFinishTargets, &UITweenerBase::SetOnFinishTargets)
+        .Property("mOnFinishMethods", &UITweenerBase::OnFinishMethods, &UITweenerBase::SetOnFinishMethods);
 }
 
 }  // namespace TweenRegistration

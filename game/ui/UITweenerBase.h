@@ -95,6 +95,11 @@ public:
 
     /// The two keys (0, 0, 0, 1) and (1, 1, 1, 0).
     static engine::AnimationCurve DefaultCurve();
+    /// The finish messages of the templates: target objects and the method each is sent.
+    std::vector<engine::Handle<engine::GameObject>> OnFinishTargets() const { return mOnFinish.MessageTargets(); }
+    void SetOnFinishTargets(std::vector<engine::Handle<engine::GameObject>> t) { mOnFinish.SetMessageTargets(std::move(t)); }
+    std::vector<std::string> OnFinishMethods() const { return mOnFinish.MessageMethods(); }
+    void SetOnFinishMethods(std::vector<std::string> m) { mOnFinish.SetMessageMethods(std::move(m)); }
     /// The curve as text, keys "time value inTangent outTangent" separated by ';' (the templates' form).
     std::string CurveText() const;
     /// Set the curve from its text; a text that cannot be read keeps the curve and logs an error.

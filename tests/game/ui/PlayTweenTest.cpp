@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MessageRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/PointerEventData.h"
@@ -296,4 +297,31 @@ TEST_F(PlayTweenTest, FollowsTheToggleOnItsObjectWhileEnabled) {
     toggle->SetIsOn(false);
     toggle->SetIsOn(true);
     EXPECT_FALSE(tween->IsEnabled());
+}
+
+namespace {
+// Receives the finish message a template wires to a group.
+class ChainReceiver : public engine::Component {
+public:
+    int received = 0;
+    void OnGroupDone() { ++received; }
+};
+const bool kChainReceiverRegistered = [] {
+    engine::MessageRegistry::Register<ChainReceiver>("OnGroupDone", &ChainReceiver::OnGroupDone);
+    return true;
+}();
+}  // namespace
+
+TEST_F(PlayTweenTest, TemplateWiredFinishMessagesReachTheirTargets) {
+    AddTween(go, 0.2f);
+    PlayTween* play = AddPlay(go);
+    auto* receiverObject = engine::GameObject::Create("next");
+    auto* receiver = receiverObject->AddComponent<ChainReceiver>();
+    const auto* type = engine::ComponentRegistry::Instance().TypeOf(play);
+    type->FindField("mOnFinishTargets")->set(play, std::vector<engine::GameObject*>{receiverObject});
+    Set(play, "mOnFinishMethods", "OnGroupDone");
+    play->Play(true);
+    for (int i = 0; i < 5; ++i) runtime.Step(0.1f);
+    EXPECT_EQ(receiver->received, 1);
+    EXPECT_EQ(finishes, 1);
 }
