@@ -12,6 +12,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 
@@ -30,8 +31,8 @@ struct GlyphQuad {
     Rect uv;
 };
 
-/// Glyphs rendered through FreeType (WenQuanYi Micro Hei: Chinese and Latin) into one atlas texture,
-/// white with the coverage in alpha, so text draws with any colour.
+/// Glyphs of the default font rasterised into one atlas texture, white with the coverage in alpha,
+/// so text draws with any colour.
 class GlyphAtlas {
 public:
     static constexpr int32_t kSize = 2048;
@@ -43,7 +44,9 @@ public:
     bool HasFont();
 
     /// The glyph of a code point at a pixel size (rasterised on first use).
-    const GlyphInfo& Glyph(char32_t codepoint, int32_t pixelSize);
+    const GlyphInfo& Glyph(char32_t codepoint, int32_t pixelSize, FontStyle style = FontStyle::Normal);
+    /// Answer the UI text's glyph look-ups from this atlas.
+    static void InstallLookup();
     /// Line height in pixels at that size.
     float LineHeight(int32_t pixelSize);
     /// Lay out UTF-8 text (lines split at '\n'), each line centred on x = 0 and the block centred on y = 0.
@@ -59,14 +62,9 @@ public:
 
 private:
     GlyphAtlas();
-    bool Open();
     // Empty the atlas but for its white block.
     void Reset();
 
-    struct Face;
-    std::unique_ptr<Face> mFace;
-    std::filesystem::path mFontFile;
-    bool mTriedOpen = false;
     std::shared_ptr<Texture> mTexture;
     std::unordered_map<uint64_t, GlyphInfo> mGlyphs;
     int32_t mX = 0, mY = 0, mRowHeight = 0;

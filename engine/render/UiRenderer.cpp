@@ -44,6 +44,7 @@ Shader::Kind UiShader(const std::string& material) {
 
 UiRenderer::UiRenderer(Renderer& renderer) : mRenderer(renderer) {
     SpriteAtlas::InstallLookup();
+    GlyphAtlas::InstallLookup();
     mPassId = renderer.AddScreenPass(100, [this](GraphicsDevice& d, int32_t w, int32_t h) { Draw(d, w, h); });
 }
 

@@ -253,6 +253,11 @@ public:
         mType.mFields.back().enumNames = std::move(names);
         return *this;
     }
+    /// Names for the values of the enum field described last, so text may write them by name.
+    ComponentTypeBuilder& Names(std::vector<std::pair<std::string, int64_t>> names) {
+        mType.mFields.back().enumNames = std::move(names);
+        return *this;
+    }
     /// Take over the fields of a registered base class (looked up by name when a field is searched).
     ComponentTypeBuilder& Base(std::string baseName) {
         mType.mBase = std::move(baseName);

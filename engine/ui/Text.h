@@ -4,55 +4,68 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Vector2.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutItem.h"
-#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
-/// UTF-8 text (Chinese included) drawn from the glyph atlas inside its rect: size, alignment,
-/// wrapping or overflowing lines, line spacing; the colour is the graphic's.
+/// A text graphic: UTF-8 with optional <color=#rrggbb>, <size=N>, <b> and <i> tags, laid out in its rect.
+/// Its mesh is one quad per inked glyph, with the glyph texture's uvs from GlyphLookup.
 class Text : public Graphic, public LayoutItem {
 public:
-    enum class WrapMode { Wrap, Overflow };
+    using WrapMode = HorizontalWrapMode;
 
     const std::string& GetText() const { return mText; }
     void SetText(std::string text);
-    /// Pixel size of the glyphs.
-    int32_t FontSize() const { return mFontSize; }
+    /// Pixel size of the characters in canvas units.
+    int32_t FontSize() const { return mSettings.fontSize; }
     void SetFontSize(int32_t size);
-    TextAnchor Alignment() const { return mAlignment; }
+    FontStyle GetFontStyle() const { return mSettings.style; }
+    void SetFontStyle(FontStyle style);
+    TextAnchor Alignment() const { return mSettings.alignment; }
     void SetAlignment(TextAnchor anchor);
-    /// Whether lines wider than the rect wrap.
-    WrapMode HorizontalOverflow() const { return mHorizontalOverflow; }
-    void SetHorizontalOverflow(WrapMode mode);
-    /// Multiplier of the line height.
-    float LineSpacing() const { return mLineSpacing; }
+    HorizontalWrapMode HorizontalOverflow() const { return mSettings.horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode);
+    VerticalWrapMode VerticalOverflow() const { return mSettings.verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode mode);
+    float LineSpacing() const { return mSettings.lineSpacing; }
     void SetLineSpacing(float spacing);
+    bool SupportRichText() const { return mSettings.richText; }
+    void SetSupportRichText(bool on);
 
-    /// The lines as laid out for a width (no width: only the line breaks of the text).
-    std::vector<std::u32string> Lines(float maxWidth) const;
-    /// Width of one line in pixels.
-    float LineWidth(const std::u32string& line) const;
-    float LineHeight() const;
+    /// The text laid out in the current rect, in local space.
+    const TextLayout& Layout();
+    /// The inked glyphs of the layout, for the renderer.
+    std::vector<TextGlyph> GlyphQuads();
+    /// Width of one character at this text's size and style (for cutting text to fit with an ellipsis).
+    float Advance(char32_t codepoint) const;
+    /// Width of a run of plain text at this text's size and style.
+    float MeasureWidth(std::string_view utf8) const;
+    float LineWidth(std::u32string_view line) const;
 
-    float PreferredWidth() const override;
-    float PreferredHeight() const override;
     float MinWidth() const override { return 0.0f; }
     float MinHeight() const override { return 0.0f; }
+    /// The widest line, unwrapped.
+    float PreferredWidth() const override;
+    /// The height wrapped at the current width.
+    float PreferredHeight() const override;
 
 protected:
     void OnPopulateMesh(VertexHelper& mesh) override;
+    void OnRectTransformDimensionsChange() override;
 
 private:
+    TextSettings SettingsFor(Rect rect) const;
+    // The text or a setting changed: new mesh, new layout, new preferred sizes.
     void Changed();
 
     std::string mText;
-    int32_t mFontSize = 24;
-    TextAnchor mAlignment = TextAnchor::UpperLeft;
-    WrapMode mHorizontalOverflow = WrapMode::Wrap;
-    float mLineSpacing = 1.0f;
+    TextSettings mSettings;
+    TextLayout mLayout;
+    bool mLayoutValid = false;
+    Rect mLayoutRect;
+    mutable float mPreferredWidth = -1.0f;
 };
 
 }  // namespace engine

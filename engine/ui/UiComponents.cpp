@@ -19,6 +19,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -187,4 +188,23 @@ KIVO_REGISTER_COMPONENT(GridLayoutGroup, "GridLayoutGroup") {
 KIVO_REGISTER_COMPONENT(ContentSizeFitter, "ContentSizeFitter") {
     type.Property("horizontalFit", &ContentSizeFitter::HorizontalFit, &ContentSizeFitter::SetHorizontalFit)
         .Property("verticalFit", &ContentSizeFitter::VerticalFit, &ContentSizeFitter::SetVerticalFit);
+}
+
+KIVO_REGISTER_COMPONENT(Text, "Text") {
+    type.Property("color", &Text::GetColor, &Text::SetColor)
+        .Property("raycastTarget", &Text::RaycastTarget, &Text::SetRaycastTarget)
+        .Property("material", &Text::Material, &Text::SetMaterial)
+        .Property("text", &Text::GetText, &Text::SetText)
+        .Property("fontSize", &Text::FontSize, &Text::SetFontSize)
+        .Property("fontStyle", &Text::GetFontStyle, &Text::SetFontStyle)
+        .Names({{"Normal", 0}, {"Bold", 1}, {"Italic", 2}, {"BoldAndItalic", 3}})
+        .Property("alignment", &Text::Alignment, &Text::SetAlignment)
+        .Names({{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
+                {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}})
+        .Property("horizontalOverflow", &Text::HorizontalOverflow, &Text::SetHorizontalOverflow)
+        .Names({{"Wrap", 0}, {"Overflow", 1}})
+        .Property("verticalOverflow", &Text::VerticalOverflow, &Text::SetVerticalOverflow)
+        .Names({{"Truncate", 0}, {"Overflow", 1}})
+        .Property("lineSpacing", &Text::LineSpacing, &Text::SetLineSpacing)
+        .Property("supportRichText", &Text::SupportRichText, &Text::SetSupportRichText);
 }
