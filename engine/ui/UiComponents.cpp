@@ -1,4 +1,6 @@
 // Registrations of the UI toolkit's components, so pages can be written in template files.
+#include <cmath>
+
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -160,8 +162,24 @@ KIVO_REGISTER_COMPONENT(LayoutElement, "LayoutElement") {
 
 namespace {
 
+// Padding is written "left right top bottom".
+template <typename G>
+void DescribePadding(ComponentTypeBuilder<G>& type) {
+    type.template Accessor<Vector4>(
+        "padding",
+        [](const G& g) {
+            RectOffset p = g.Padding();
+            return Vector4(static_cast<float>(p.left), static_cast<float>(p.right), static_cast<float>(p.top), static_cast<float>(p.bottom));
+        },
+        [](G& g, const Vector4& v) {
+            g.SetPadding({static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)), static_cast<int>(std::lround(v.z)),
+                          static_cast<int>(std::lround(v.w))});
+        });
+}
+
 template <typename G>
 void DescribeRowOrColumn(ComponentTypeBuilder<G>& type) {
+    DescribePadding(type);
     type.Property("childAlignment", &G::ChildAlignment, &G::SetChildAlignment)
         .Property("spacing", &G::Spacing, &G::SetSpacing)
         .Property("childForceExpandWidth", &G::ChildForceExpandWidth, &G::SetChildForceExpandWidth)
@@ -176,6 +194,7 @@ KIVO_REGISTER_COMPONENT(HorizontalLayoutGroup, "HorizontalLayoutGroup") { Descri
 KIVO_REGISTER_COMPONENT(VerticalLayoutGroup, "VerticalLayoutGroup") { DescribeRowOrColumn(type); }
 
 KIVO_REGISTER_COMPONENT(GridLayoutGroup, "GridLayoutGroup") {
+    DescribePadding(type);
     type.Property("childAlignment", &GridLayoutGroup::ChildAlignment, &GridLayoutGroup::SetChildAlignment)
         .Property("startCorner", &GridLayoutGroup::StartCorner, &GridLayoutGroup::SetStartCorner)
         .Property("startAxis", &GridLayoutGroup::StartAxis, &GridLayoutGroup::SetStartAxis)

@@ -6,6 +6,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/SpriteLookup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
@@ -143,4 +145,24 @@ TEST_F(LayoutTest, NestedGroupsRebuildFromTheOutermost) {
     EXPECT_EQ(LayoutRebuilder::PendingCount(), 1u);
     runtime.Step(0.016f);
     EXPECT_GT(PlacedIn(row).h, PlacedIn(other).h);
+}
+
+TEST_F(LayoutTest, ImageSpriteSizeReachesTheLayout) {
+    SpriteLookup::Set([](const std::string& name) -> std::optional<SpriteInfo> {
+        if (name != "icon") return std::nullopt;
+        SpriteInfo info;
+        info.size = {64, 32};
+        return info;
+    });
+    RectTransform* row = Box("row", 0, 0, 400, 100);
+    auto* group = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(false);
+    RectTransform* icon = Child(row, "icon");
+    icon->gameObject()->AddComponent<Image>()->SetSprite("icon");
+    runtime.Step(0.016f);
+    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(icon, 0), 64.0f);
+    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredSize(icon, 1), 32.0f);
+    ExpectPlaced(icon, {0, 0, 64, 32}, "icon at its sprite size");
+    SpriteLookup::Set(nullptr);
 }

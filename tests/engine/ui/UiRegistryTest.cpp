@@ -2,6 +2,7 @@
 
 #include "UiTestScene.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 
@@ -36,4 +37,16 @@ TEST(UiRegistryTest, WidgetsAreBuiltAndSetFromText) {
     auto* slider = static_cast<Slider*>(registry.Add(o, "Slider"));
     EXPECT_TRUE(registry.Find("Slider")->SetFieldText(slider, "interactable", "false"));
     EXPECT_FALSE(slider->Interactable());
+}
+
+TEST(UiRegistryTest, LayoutPaddingIsWrittenLeftRightTopBottom) {
+    test::UiTestScene scene;
+    auto& registry = ComponentRegistry::Instance();
+    for (const char* name : {"HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup"}) {
+        GameObject* o = GameObject::Create(name, scene.Root());
+        registry.Add(o, "RectTransform");
+        auto* group = static_cast<LayoutGroup*>(registry.Add(o, name));
+        ASSERT_TRUE(registry.Find(name)->SetFieldText(group, "padding", "1 2 3 4")) << name;
+        EXPECT_EQ(group->Padding(), (RectOffset{1, 2, 3, 4})) << name;
+    }
 }
