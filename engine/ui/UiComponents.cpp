@@ -12,6 +12,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
@@ -226,4 +227,15 @@ KIVO_REGISTER_COMPONENT(Text, "Text") {
         .Names({{"Truncate", 0}, {"Overflow", 1}})
         .Property("lineSpacing", &Text::LineSpacing, &Text::SetLineSpacing)
         .Property("supportRichText", &Text::SupportRichText, &Text::SetSupportRichText);
+}
+
+KIVO_REGISTER_COMPONENT(InputField, "InputField") {
+    type.Base("Selectable")
+        .Property("text", &InputField::GetText, &InputField::SetTextWithoutNotify)
+        .Property("characterLimit", &InputField::CharacterLimit, &InputField::SetCharacterLimit)
+        .Property("contentType", &InputField::GetContentType, &InputField::SetContentType)
+        .Names({{"Standard", 0}, {"IntegerNumber", 1}, {"DecimalNumber", 2}, {"Alphanumeric", 3}, {"Name", 4},
+                {"EmailAddress", 5}, {"Password", 6}})
+        .Property("textComponent", &InputField::TextComponent, &InputField::SetTextComponent)
+        .Property("placeholder", &InputField::Placeholder, &InputField::SetPlaceholder);
 }
