@@ -1,8 +1,11 @@
 #include "app/MainObj.h"
 
+#include <memory>
+
 #include "app/GameConfig.h"
 #include "app/KivoGame.h"
 #include "app/audio/AudioSystem.h"
+#include "app/audio/GUIAudioPlayer.h"
 #include "app/rpc/LogicRpcCollector.h"
 #include "app/state/GSEndlessMode.h"
 #include "app/state/GSRace.h"
@@ -14,6 +17,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "foundation/SimpleLSManager.h"
 #include "foundation/TextSystem.h"
+#include "ui/UIAudioPlayer.h"
 #include "ui/UISystem.h"
 
 KIVO_REGISTER_COMPONENT(MainObj, "MainObj") {
@@ -49,7 +53,11 @@ MainObj::Services MainObj::DefaultServices() {
     s.textInit = [](ELangType lang) { TextSystem::instance().DoInit(lang); };
     s.sceneMgrInit = [] { SceneMgr::instance().DoInit(); };
     s.gameStateMgrInit = [] { GameStateMgr::instance().DoInit(); };
-    s.uiInit = [] { UISystem::instance().DoInit(); };
+    s.uiInit = [] {
+        UISystem::instance().DoInit();
+        // The UI plays its clicks and page sounds through the game's audio.
+        UIAudioPlayer::SetInterface(std::make_shared<GUIAudioPlayer>());
+    };
     s.audioInit = [] { AudioSystem::instance().DoInit(); };
     s.rpcInit = [] { LogicRpcCollector::instance().DoInitialize(); };
     s.kivoGameInit = [] { KivoGame::DoInit(); };

@@ -45,10 +45,8 @@ float UIPSysFloatTips::AnimMove(int32_t index, float lastTop, UIPSysFloatTips* p
     if (index == 1) return rt->AnchoredPosition().y;
     float target = lastTop + pPixelHeight() * 0.5f + (pagePre ? pagePre->pPixelHeight() * 0.5f : 0.0f);
     engine::Vector3 from = rt->AnchoredPosition3D();
-    engine::Vector3 to{from.x, target, from.z};
-    auto& tween = CurrentMoveTween();
-    if (!tween) rt->SetAnchoredPosition3D(to);
-    else tween(this, from, to);
+    // A page without the move tween stays where it is.
+    if (auto& tween = CurrentMoveTween()) tween(this, from, {from.x, target, from.z});
     return target;
 }
 

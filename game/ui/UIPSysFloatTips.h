@@ -15,7 +15,7 @@ class UIPSysFloatTips : public UIPageCore {
 public:
     using NextFrameCallBack = std::function<void(const std::any& param)>;
     /// Retargets the page's "TweenMove" position tween from to and plays its "Move" group; false when
-    /// the page has no such tween. The tweens install it; until then the page is placed at once.
+    /// the page has no such tween. The position tween installs it.
     using MoveTween = std::function<bool(UIPSysFloatTips* page, engine::Vector3 from, engine::Vector3 to)>;
 
     static void SetMoveTween(MoveTween tween);

@@ -4,9 +4,16 @@
 #include <vector>
 
 #include "app/MainObj.h"
+#include "app/audio/AudioSystem.h"
 #include "app/state/GSBase.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/PlaySound.h"
+#include "ui/UIAudioPlayer.h"
 
 namespace {
 
@@ -121,6 +128,26 @@ TEST(MainObjLanguage, FromTheSystemLanguage) {
     EXPECT_EQ(MainObj::LanguageOf(L::ChineseSimplified), ELangType::CHS);
     EXPECT_EQ(MainObj::LanguageOf(L::ChineseTraditional), ELangType::ZHT);
     EXPECT_EQ(MainObj::LanguageOf(L::English), ELangType::ENG);
+}
+
+}  // namespace
+
+namespace {
+
+// The real UI and audio start-up: a button's click sound reaches the audio system as a UI sound.
+TEST(MainObjStartUpTest, AUIClickSoundPlaysThroughTheGameAudioAfterStartUp) {
+    engine::Runtime runtime;
+    engine::AudioDevice::Open(engine::AudioOutput::Null);
+    MainObj::Services s = MainObj::DefaultServices();
+    s.uiInit();
+    s.audioInit();
+    auto* sound = engine::RectTransform::Create("Button")->gameObject()->AddComponent<PlaySound>();
+    sound->SetClip(engine::AudioClip::Create("click", std::vector<int16_t>(2205, 0), 1, 22050));
+    runtime.Step(1.0f);
+    engine::PointerEventData pointer;
+    sound->OnPointerClick(pointer);
+    EXPECT_EQ(AudioSystem::instance().pSound().GetSoundList(ESoundType::UI).size(), 1u);
+    UIAudioPlayer::DestroyInterface();
 }
 
 }  // namespace

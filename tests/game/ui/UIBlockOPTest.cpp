@@ -5,6 +5,7 @@
 
 #include "UIServicesFixture.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace {
 
@@ -45,6 +46,24 @@ TEST_F(UIBlockOPTest, IdsStartAtOneAndBlocksExpireInBeginOrderAfterTheirPagesAre
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[2], "timer pages:0");
     EXPECT_EQ(ops().pCount(), 0u);
+}
+
+TEST_F(UIBlockOPTest, TheBlockPageFadesItsDimInOnUnscaledTime) {
+    engine::Time::SetTimeScale(0.0f);
+    uint32_t id = ops().Begin(0.0f, nullptr);
+    UIPageCore* page = nullptr;
+    for (UIPageCore* p : UISystem::pPageController().Pages())
+        if (p->pName() == UIBlockOP::SYS_BLOCK_DLG_PAGENAME) page = p;
+    ASSERT_NE(page, nullptr);
+    auto alpha = [page] { return page->gameObject()->GetComponent<engine::CanvasGroup>()->Alpha(); };
+    EXPECT_FLOAT_EQ(alpha(), 0.0f);  // no dark flash before the fade starts
+    Frame(0.1f);
+    EXPECT_GT(alpha(), 0.0f);
+    EXPECT_LT(alpha(), 1.0f);
+    Frame(0.2f);
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    EXPECT_TRUE(page->gameObject()->GetComponent<engine::CanvasGroup>()->BlocksRaycasts());
+    ops().End(id);
 }
 
 TEST_F(UIBlockOPTest, ZeroAndLargestTimesLastUntilEnd) {

@@ -3,6 +3,9 @@
 
 #include "UIServicesFixture.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/PlayTween.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ protected:
         for (UIPSysFloatTips* page : Pages()) texts.push_back(page->pTxtContent()->GetText());
         return texts;
     }
+    static float Alpha(UIPSysFloatTips* page) { return page->gameObject()->GetComponent<engine::CanvasGroup>()->Alpha(); }
     static float Y(UIPSysFloatTips* page) { return page->pRectTransform()->AnchoredPosition().y; }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -36,20 +40,63 @@ TEST_F(UIFloatTipsTest, AFourthTipPopsTheOldestAndOlderTipsStackAboveTheNewest) 
 
     tips().Show("two");
     tips().Show("three");
-    Frames(4);
+    Frames(4 + 20);  // the move waits three frames, then slides
     auto pages = Pages();
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_FLOAT_EQ(Y(pages[2]), home);  // the newest stays where the layout put it
     EXPECT_FLOAT_EQ(Y(pages[1]), home + h);
     EXPECT_FLOAT_EQ(Y(pages[0]), home + 2 * h);
 
+    engine::Handle<UIPSysFloatTips> oldest(one);
     tips().Show("four");
     Frames(2);
     EXPECT_EQ(Pages().size(), 4u);  // the move waits for three ends of frames
     Frames(2);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"two", "three", "four"}));
-    EXPECT_TRUE(one->pIsDestroy());  // no hide animation in the template: deleted at once
+    ASSERT_TRUE(oldest);
+    EXPECT_TRUE(one->pIsAnimationHide());  // fades out, then goes
+    Frames(20);
+    EXPECT_FALSE(oldest);
     EXPECT_FLOAT_EQ(Y(Pages()[2]), home);
+    EXPECT_FLOAT_EQ(Y(Pages()[0]), home + 2 * h);
+}
+
+TEST_F(UIFloatTipsTest, AnOlderTipSlidesToItsNewHeightOverTheMoveTimeAlsoAtTimeScaleZero) {
+    engine::Time::SetTimeScale(0.0f);
+    tips().Show("one");
+    Frames(4);
+    UIPSysFloatTips* one = Pages()[0];
+    const float home = Y(one);
+    const float h = one->pPixelHeight();
+    tips().Show("two");
+    Frames(3);
+    EXPECT_FLOAT_EQ(Y(one), home);  // the slide starts at the end of the third frame
+    Frame(0.1f);
+    const float first = Y(one);
+    EXPECT_GT(first, home);
+    EXPECT_LT(first, home + h);
+    Frame(0.1f);
+    EXPECT_GT(Y(one), first);
+    EXPECT_LT(Y(one), home + h);
+    Frame(0.1f);
+    EXPECT_FLOAT_EQ(Y(one), home + h);
+    EXPECT_FLOAT_EQ(Y(Pages()[1]), home);
+}
+
+TEST_F(UIFloatTipsTest, ATemplateWithoutAHideAnimationDeletesTheTipAtOnce) {
+    UISystem::SetAssetSource([](const std::string& path) -> engine::GameObject* {
+        engine::GameObject* go = engine::Instantiate(path);
+        if (go)
+            for (PlayTween* play : go->GetComponents<PlayTween>()) engine::GameObject::Destroy(play);
+        return go;
+    });
+    tips().Show("plain");
+    engine::Handle<UIPSysFloatTips> page(Pages()[0]);
+    for (int i = 0; i < 41; ++i) Frame(0.1f);
+    EXPECT_TRUE(Pages().empty());
+    EXPECT_TRUE(!page || page->pIsDestroy());
+    Frame();
+    EXPECT_FALSE(page);
 }
 
 TEST_F(UIFloatTipsTest, FiveTipsInOneFrameShrinkToThreeOnePerStep) {
@@ -63,11 +110,20 @@ TEST_F(UIFloatTipsTest, PlainTipsExpireAfterFourUnscaledSecondsAndStickyOnesStay
     tips().Show("plain");
     tips().ShowDoNotHide("sticky");
     UIPSysFloatTips* plain = Pages()[0];
+    engine::Handle<UIPSysFloatTips> handle(plain);
     for (int i = 0; i < 39; ++i) Frame(0.1f);
     EXPECT_EQ(Pages().size(), 2u);
+    EXPECT_FLOAT_EQ(Alpha(plain), 1.0f);  // faded in
     Frame(0.11f);
     EXPECT_EQ(Texts(), std::vector<std::string>{"sticky"});
-    EXPECT_TRUE(plain->pIsDestroy());
+    ASSERT_TRUE(handle);
+    EXPECT_TRUE(plain->pIsAnimationHide());
+    Frame(0.1f);
+    EXPECT_GT(Alpha(plain), 0.0f);
+    EXPECT_LT(Alpha(plain), 1.0f);
+    Frame(0.15f);
+    Frame();
+    EXPECT_FALSE(handle);  // deleted once faded out
     for (int i = 0; i < 100; ++i) Frame(0.1f);
     EXPECT_EQ(Texts(), std::vector<std::string>{"sticky"});
     tips().PopAllTips();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UIServicesFixture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "ui/EventClickListener.h"
 #include "ui/SysMsgDlgServices.h"
@@ -43,6 +44,12 @@ protected:
             if (Child(dlg, name)->gameObject()->ActiveSelf()) names.push_back(name);
         return names;
     }
+    // Frames of 0.05 s adding up to seconds.
+    void Frames(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f) Frame(0.05f);
+    }
+    static float Alpha(UIPSysMsgDlg* dlg) { return dlg->gameObject()->GetComponent<engine::CanvasGroup>()->Alpha(); }
+    static float Scale(UIPSysMsgDlg* dlg) { return dlg->pRectTransform()->LocalScale().x; }
     Answerer answerer;
 };
 
@@ -126,7 +133,9 @@ TEST_F(UIPSysMsgDlgTest, ATrueAnswerClosesAndDeletesTheDialogAndReportsToThePage
     Click(Child(dlg, "Button_OK"));
     EXPECT_EQ(answerer.buttons, (std::vector<int32_t>{ESysMsgDlgBtn::CANCEL, ESysMsgDlgBtn::OK}));
     EXPECT_EQ(answerer.msgIDs, (std::vector<int32_t>{3, 3}));
-    EXPECT_TRUE(dlg->pIsDestroy());
+    engine::Handle<UIPSysMsgDlg> handle(dlg);
+    Frames(0.5f);
+    EXPECT_FALSE(handle);
     EXPECT_EQ(UISystem::instance().GetUIPage<UIPSysMsgDlg>(), nullptr);
 
     bool reported = false;
@@ -134,8 +143,44 @@ TEST_F(UIPSysMsgDlgTest, ATrueAnswerClosesAndDeletesTheDialogAndReportsToThePage
     ASSERT_NE(ad, nullptr);
     EXPECT_TRUE(Child(ad, "BtnAd")->gameObject()->ActiveSelf());
     Click(Child(ad, "Button_OK"));  // no callback: OK closes
-    EXPECT_TRUE(ad->pIsDestroy());
+    EXPECT_FALSE(reported);
+    engine::Handle<UIPSysMsgDlg> adHandle(ad);
+    Frames(0.5f);
+    EXPECT_FALSE(adHandle);
     EXPECT_TRUE(reported);
+}
+
+TEST_F(UIPSysMsgDlgTest, TheDialogPopsInAndIsDeletedOnlyWhenItsHideAnimationHasPlayed) {
+    engine::Time::SetTimeScale(0.0f);  // the animations run on unscaled time
+    UIPSysMsgDlg* dlg = UIPSysMsgDlg::Show(&answerer, "t", "c", 1, ESysMsgDlg::OKCANCEL);
+    ASSERT_NE(dlg, nullptr);
+    engine::Handle<UIPSysMsgDlg> handle(dlg);
+    Frame(0.05f);
+    EXPECT_GT(Alpha(dlg), 0.0f);
+    EXPECT_LT(Alpha(dlg), 1.0f);
+    EXPECT_GT(Scale(dlg), 0.85f);
+    EXPECT_LT(Scale(dlg), 1.0f);
+    Frame(0.05f);
+    EXPECT_GT(Scale(dlg), 1.0f);  // the pop overshoots a little before it settles
+    Frames(0.3f);
+    EXPECT_FLOAT_EQ(Alpha(dlg), 1.0f);
+    EXPECT_FLOAT_EQ(Scale(dlg), 1.0f);
+
+    answerer.answer = true;
+    Click(Child(dlg, "Button_OK"));
+    EXPECT_TRUE(dlg->pIsAnimationHide());
+    Click(Child(dlg, "Button_Cancel"));  // ignored while it hides
+    EXPECT_EQ(answerer.buttons, std::vector<int32_t>{ESysMsgDlgBtn::OK});
+    Frame(0.1f);
+    ASSERT_TRUE(handle);
+    EXPECT_FALSE(dlg->pIsDestroy());
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPSysMsgDlg>(), dlg);
+    EXPECT_GT(Alpha(dlg), 0.0f);
+    EXPECT_LT(Alpha(dlg), 1.0f);
+    Frames(0.2f);
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPSysMsgDlg>(), nullptr);
+    Frame();
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(UIPSysMsgDlgTest, BuyCaptionDefaultsAndPricesReachTheBuyButton) {
