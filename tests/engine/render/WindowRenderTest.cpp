@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include <stb_image.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -28,48 +27,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/support/Screenshot.h"
 #include "engine/support/XvfbSession.h"
 
 namespace engine {
 namespace {
 
-struct Png {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    // Pixel from the bottom left, like the screen.
-    Color At(int x, int y) const {
-        const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
-        return Color::FromBytes(p[0], p[1], p[2], p[3]);
-    }
-};
+using testing::Png;
+using testing::ReadPng;
 
-Png ReadPng(const std::filesystem::path& file) {
-    Png png;
-    int n = 0;
-    stbi_set_flip_vertically_on_load(0);
-    uint8_t* data = stbi_load(file.string().c_str(), &png.w, &png.h, &n, 4);
-    if (data) {
-        png.px.assign(data, data + static_cast<size_t>(png.w) * png.h * 4);
-        stbi_image_free(data);
-    }
-    return png;
-}
-
-::testing::AssertionResult Near(Color got, Color want, float tol = 0.08f) {
-    if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r
-                                         << ", " << want.g << ", " << want.b << ")";
-}
+::testing::AssertionResult Near(Color got, Color want, float tol = 0.08f) { return testing::ColorNear(got, want, tol); }
 
 // Pixels of the region close to the colour.
-int CountNear(const Png& png, Rect r, Color want) {
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
-            if (Near(png.At(x, y), want, 0.1f)) ++n;
-    return n;
-}
+int CountClose(const Png& png, Rect r, Color want) { return testing::CountNear(png, r, want, 0.1f); }
 
 TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     testing::XvfbSession xvfb(1600, 740);
@@ -201,16 +171,16 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     EXPECT_TRUE(Near(png.At(600, 60), Color(l, l, l)));
     ASSERT_TRUE(GlyphAtlas::Instance().HasFont());
     // Text: white strokes with black shadows or outlines in each label, none outside.
-    EXPECT_GT(CountNear(png, Rect(560, 300, 200, 60), Color::White()), 150);
-    EXPECT_GT(CountNear(png, Rect(560, 300, 200, 60), Color::Black()), 80);
-    EXPECT_GT(CountNear(png, Rect(560, 220, 200, 60), Color::White()), 300);
-    EXPECT_GT(CountNear(png, Rect(560, 220, 200, 60), Color::Black()), 200);
+    EXPECT_GT(CountClose(png, Rect(560, 300, 200, 60), Color::White()), 150);
+    EXPECT_GT(CountClose(png, Rect(560, 300, 200, 60), Color::Black()), 80);
+    EXPECT_GT(CountClose(png, Rect(560, 220, 200, 60), Color::White()), 300);
+    EXPECT_GT(CountClose(png, Rect(560, 220, 200, 60), Color::Black()), 200);
     Color cyan(0.0f, 1.0f, 1.0f);
-    EXPECT_GT(CountNear(png, Rect(150, 100, 100, 40), cyan), 60);  // right-aligned in its rect
-    EXPECT_EQ(CountNear(png, Rect(20, 100, 110, 40), cyan), 0);
-    EXPECT_GT(CountNear(png, Rect(650, 100, 140, 45), Color(0.5f, 0.5f, 1.0f)), 80);  // half alpha over the sky
-    EXPECT_EQ(CountNear(png, Rect(650, 100, 140, 45), Color::White()), 0);
-    EXPECT_EQ(CountNear(png, Rect(680, 120, 100, 60), Color::White()), 0);
+    EXPECT_GT(CountClose(png, Rect(150, 100, 100, 40), cyan), 60);  // right-aligned in its rect
+    EXPECT_EQ(CountClose(png, Rect(20, 100, 110, 40), cyan), 0);
+    EXPECT_GT(CountClose(png, Rect(650, 100, 140, 45), Color(0.5f, 0.5f, 1.0f)), 80);  // half alpha over the sky
+    EXPECT_EQ(CountClose(png, Rect(650, 100, 140, 45), Color::White()), 0);
+    EXPECT_EQ(CountClose(png, Rect(680, 120, 100, 60), Color::White()), 0);
     EXPECT_TRUE(Near(png.At(730, 180), Color(1.0f, 0.0f, 1.0f)));  // the render texture
     Vector3 dot = cam->WorldToScreenPoint({-2.5f, -0.3f, 0}, png.w, png.h);
     EXPECT_TRUE(Near(png.At(static_cast<int>(dot.x), static_cast<int>(dot.y)), Color(1.0f, 0.5f, 0.0f)));
@@ -219,7 +189,7 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     EXPECT_GT(edge.b, 0.1f);
     EXPECT_GT(edge.r, 0.1f);
     // The 3D text below the box.
-    EXPECT_GT(CountNear(png, Rect(250, 40, 300, 70), Color::Yellow()), 100);
+    EXPECT_GT(CountClose(png, Rect(250, 40, 300, 70), Color::Yellow()), 100);
 }
 
 }  // namespace

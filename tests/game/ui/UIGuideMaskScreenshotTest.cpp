@@ -3,7 +3,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include <stb_image.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/support/Screenshot.h"
 #include "engine/support/XvfbSession.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,31 +22,10 @@ namespace {
 
 using engine::Color;
 
-struct Png {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    // Pixel from the bottom left, like the screen.
-    Color At(int x, int y) const {
-        const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
-        return Color::FromBytes(p[0], p[1], p[2], p[3]);
-    }
-};
+using engine::testing::Png;
+using engine::testing::ReadPng;
 
-Png ReadPng(const std::filesystem::path& file) {
-    Png png;
-    int n = 0;
-    uint8_t* data = stbi_load(file.string().c_str(), &png.w, &png.h, &n, 4);
-    if (data) {
-        png.px.assign(data, data + static_cast<size_t>(png.w) * png.h * 4);
-        stbi_image_free(data);
-    }
-    return png;
-}
-
-bool Near(Color got, Color want) {
-    const float tol = 0.06f;
-    return std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol;
-}
+bool Near(Color got, Color want) { return engine::testing::ColorNear(got, want, 0.06f); }
 
 engine::Image* Place(const char* name, float x, float y, float w, float h, Color color) {
     auto* rt = engine::RectTransform::Create(name, UISystem::instance().pUIRootRectTransform());

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include <stb_image.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -14,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/support/Screenshot.h"
 #include "engine/support/XvfbSession.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/TextSystem.h"
@@ -25,38 +25,11 @@ namespace {
 using engine::Color;
 using engine::Rect;
 
-struct Png {
-    int w = 0, h = 0;
-    std::vector<uint8_t> px;
-    // Pixel from the bottom left, like the screen.
-    Color At(int x, int y) const {
-        const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
-        return Color::FromBytes(p[0], p[1], p[2], p[3]);
-    }
-};
+using engine::testing::CountNear;
+using engine::testing::Png;
+using engine::testing::ReadPng;
 
-Png ReadPng(const std::filesystem::path& file) {
-    Png png;
-    int n = 0;
-    uint8_t* data = stbi_load(file.string().c_str(), &png.w, &png.h, &n, 4);
-    if (data) {
-        png.px.assign(data, data + static_cast<size_t>(png.w) * png.h * 4);
-        stbi_image_free(data);
-    }
-    return png;
-}
-
-bool Near(Color got, Color want, float tol = 0.06f) {
-    return std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol;
-}
-
-int CountNear(const Png& png, Rect r, Color want) {
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
-            if (Near(png.At(x, y), want)) ++n;
-    return n;
-}
+bool Near(Color got, Color want, float tol = 0.06f) { return engine::testing::ColorNear(got, want, tol); }
 
 // Screen rect of a box of the dialog template, given by its centre offset and size on a 1600 x 740 screen.
 Rect Box(float cx, float cy, float w, float h) { return Rect(800 + cx - w / 2, 370 + cy - h / 2, w, h); }

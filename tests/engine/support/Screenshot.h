@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+namespace engine::testing {
+
+/// A screenshot read back for pixel checks.
+struct Png {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    /// Pixel from the bottom left, like the screen.
+    Color At(int x, int y) const {
+        const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+        return Color::FromBytes(p[0], p[1], p[2], p[3]);
+    }
+};
+
+/// The PNG as RGBA; empty when it cannot be read.
+Png ReadPng(const std::filesystem::path& file);
+/// Whether the colours match channel by channel within tol (alpha ignored), with both in the message.
+::testing::AssertionResult ColorNear(Color got, Color want, float tol = 0.06f);
+/// Pixels of the region whose colour is near want.
+int CountNear(const Png& png, Rect region, Color want, float tol = 0.06f);
+
+}  // namespace engine::testing
