@@ -95,6 +95,16 @@ bool TemplateReader::ReadNodeAttributes(const pugi::xml_node& element, TemplateN
 
 void TemplateReader::ReadNode(const pugi::xml_node& element, TemplateNode& node) {
     ReadNodeAttributes(element, node, false);
+    ReadChildren(element, node, false);
+}
+
+void TemplateReader::ReadInclude(const pugi::xml_node& element, TemplateNode& node) {
+    ReadNodeAttributes(element, node, true);
+    if (node.include.empty()) Error(node.line, "Include needs a template attribute");
+    ReadChildren(element, node, true);
+}
+
+void TemplateReader::ReadChildren(const pugi::xml_node& element, TemplateNode& node, bool include) {
     for (pugi::xml_node child : element.children()) {
         if (child.type() != pugi::node_element) continue;
         std::string_view name = child.name();
@@ -106,43 +116,29 @@ void TemplateReader::ReadNode(const pugi::xml_node& element, TemplateNode& node)
                 ReadInclude(child, sub);
             node.children.push_back(std::move(sub));
         } else if (name == "Override") {
-            Error(LineOf(child), "Override belongs inside an Include");
+            if (include)
+                node.overrides.push_back(ReadOverride(child));
+            else
+                Error(LineOf(child), "Override belongs inside an Include");
         } else {
             ReadComponent(child, node.components);
         }
     }
 }
 
-void TemplateReader::ReadInclude(const pugi::xml_node& element, TemplateNode& node) {
-    ReadNodeAttributes(element, node, true);
-    if (node.include.empty()) Error(node.line, "Include needs a template attribute");
-    for (pugi::xml_node child : element.children()) {
-        if (child.type() != pugi::node_element) continue;
-        std::string_view name = child.name();
-        if (name == "Node" || name == "Include") {
-            TemplateNode sub;
-            if (name == "Node")
-                ReadNode(child, sub);
-            else
-                ReadInclude(child, sub);
-            node.children.push_back(std::move(sub));
-        } else if (name == "Override") {
-            TemplateOverride o;
-            o.line = LineOf(child);
-            for (pugi::xml_attribute a : child.attributes()) {
-                if (std::string_view(a.name()) == "path")
-                    o.path = a.value();
-                else
-                    Error(o.line, "unknown attribute '" + std::string(a.name()) + "' of Override");
-            }
-            if (o.path.empty()) Error(o.line, "Override needs a path attribute");
-            for (pugi::xml_node c : child.children())
-                if (c.type() == pugi::node_element) ReadComponent(c, o.components);
-            node.overrides.push_back(std::move(o));
-        } else {
-            ReadComponent(child, node.components);
-        }
+TemplateOverride TemplateReader::ReadOverride(const pugi::xml_node& element) {
+    TemplateOverride o;
+    o.line = LineOf(element);
+    for (pugi::xml_attribute a : element.attributes()) {
+        if (std::string_view(a.name()) == "path")
+            o.path = a.value();
+        else
+            Error(o.line, "unknown attribute '" + std::string(a.name()) + "' of Override");
     }
+    if (o.path.empty()) Error(o.line, "Override needs a path attribute");
+    for (pugi::xml_node c : element.children())
+        if (c.type() == pugi::node_element) ReadComponent(c, o.components);
+    return o;
 }
 
 void TemplateReader::ReadComponent(const pugi::xml_node& element, std::vector<TemplateComponent>& into) {

@@ -22,6 +22,9 @@ public:
 private:
     void ReadNode(const pugi::xml_node& element, TemplateNode& node);
     void ReadInclude(const pugi::xml_node& element, TemplateNode& node);
+    /// Children, components and (inside an Include) overrides of a node element.
+    void ReadChildren(const pugi::xml_node& element, TemplateNode& node, bool include);
+    TemplateOverride ReadOverride(const pugi::xml_node& element);
     bool ReadNodeAttributes(const pugi::xml_node& element, TemplateNode& node, bool include);
     void ReadComponent(const pugi::xml_node& element, std::vector<TemplateComponent>& into);
     int LineOf(const pugi::xml_node& element) const;

@@ -71,13 +71,9 @@ std::shared_ptr<ObjSound> Sound::PlayGameSound(const std::string& name) {
 }
 
 std::shared_ptr<ObjSound> Sound::PlaySoundInChildren(engine::Transform* node, ESoundType type, float volume) {
-    if (!node) return nullptr;
-    engine::AudioSource* source = node->gameObject()->GetComponent<engine::AudioSource>();
-    if (!source) source = node->gameObject()->GetComponentInChildren<engine::AudioSource>();
-    if (!source) return nullptr;
-    SoundParam param(std::make_shared<AudioSourceContent>(source, type));
-    param.pVolume(volume);
-    return PlaySound(param);
+    auto sound = CreateSoundInChildren(node, type, volume);
+    if (sound) sound->Play();
+    return sound;
 }
 
 std::shared_ptr<ObjSound> Sound::CreateSoundInChildren(engine::Transform* node, ESoundType type, float volume) {
