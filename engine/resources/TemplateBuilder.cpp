@@ -37,13 +37,12 @@ GameObject* TemplateBuilder::BuildNode(const Template& tpl, const TemplateNode& 
     if (node.tag) object->SetTag(*node.tag);
     if (node.layer) object->SetLayer(*node.layer);
     ApplyComponents(tpl, node.components, object, base, false);
-    for (const TemplateNode& child : node.children) {
-        if (child.include.empty())
-            BuildNode(tpl, child, object, base);
-        else
-            BuildInclude(tpl, child, object, base);
-    }
+    for (const TemplateNode& child : node.children) BuildChild(tpl, child, object, base);
     return object;
+}
+
+GameObject* TemplateBuilder::BuildChild(const Template& tpl, const TemplateNode& node, GameObject* parent, GameObject* base) {
+    return node.include.empty() ? BuildNode(tpl, node, parent, base) : BuildInclude(tpl, node, parent, base);
 }
 
 GameObject* TemplateBuilder::BuildInclude(const Template& tpl, const TemplateNode& node, GameObject* parent, GameObject* base) {
@@ -60,7 +59,7 @@ GameObject* TemplateBuilder::BuildInclude(const Template& tpl, const TemplateNod
     bool wasScene = mIsScene;
     mIsScene = false;
     const TemplateNode& top = included->Roots().front();
-    GameObject* object = top.include.empty() ? BuildNode(*included, top, parent, nullptr) : BuildInclude(*included, top, parent, nullptr);
+    GameObject* object = BuildChild(*included, top, parent, nullptr);
     mIsScene = wasScene;
     mIncludeStack.pop_back();
     if (!object) return nullptr;
@@ -85,12 +84,7 @@ GameObject* TemplateBuilder::BuildInclude(const Template& tpl, const TemplateNod
         }
         ApplyComponents(tpl, o.components, target, base, true);
     }
-    for (const TemplateNode& child : node.children) {
-        if (child.include.empty())
-            BuildNode(tpl, child, object, base);
-        else
-            BuildInclude(tpl, child, object, base);
-    }
+    for (const TemplateNode& child : node.children) BuildChild(tpl, child, object, base);
     return object;
 }
 

@@ -32,6 +32,8 @@ private:
 
     GameObject* BuildNode(const Template& tpl, const TemplateNode& node, GameObject* parent, GameObject* base);
     GameObject* BuildInclude(const Template& tpl, const TemplateNode& node, GameObject* parent, GameObject* base);
+    /// A node or an include, whichever the template node is.
+    GameObject* BuildChild(const Template& tpl, const TemplateNode& node, GameObject* parent, GameObject* base);
     void ApplyComponents(const Template& tpl, const std::vector<TemplateComponent>& comps, GameObject* object,
                          GameObject* base, bool reuseExisting);
     GameObject* ResolvePath(const PendingReference& ref, const std::string& path);

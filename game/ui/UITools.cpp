@@ -1,26 +1,18 @@
 #include "ui/UITools.h"
 
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "ui/Tools.h"
 #include "ui/UISystem.h"
 
 engine::GameObject* UITools::CreateNewCanvas() {
-    auto* rt = engine::RectTransform::Create("UIRoot");
-    auto* go = rt->gameObject();
-    go->SetLayer(UISystem::UILayer());
-    auto* canvas = go->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    canvas->SetPixelPerfect(true);
-    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    engine::GameObject* go = Tools::CreateNewCanvas_Camera();
+    auto* scaler = go->GetComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     scaler->SetReferenceResolution(ReferenceResolution);
-    go->AddComponent<engine::GraphicRaycaster>();
     return go;
 }
 
