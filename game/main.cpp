@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/resources/ResourcePath.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -61,7 +62,7 @@ void PrintHelp() {
         "  --frames N         stop after N frames\n"
         "  --dt S             fixed frame time in seconds\n"
         "  --lang CHS|ZHT|ENG language instead of the system's\n"
-        "  --data-dir DIR     resource folder\n"
+        "  --data-dir DIR     folder of the save (default: the user's data folder)\n"
         "  --screenshot FILE  save a PNG of the last frame\n"
         "  --tap X,Y@T        tap at pixel X,Y (from the bottom left) T seconds after start (repeatable)\n"
         "  --host-call NAME[=ARG]  deliver a call of the Android host to the game (repeatable)\n"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (arg == "--data-dir") {
-            engine::ResourcePath::SetRoot(next());
+            engine::PreferenceStore::SetLocation(std::filesystem::path(next()) / "preferences.db");
         } else if (arg == "--screenshot") {
             screenshot = next();
         } else if (arg == "--tap") {

@@ -25,10 +25,13 @@ double TimeToBootPage(bool headless) {
         dup2(fds[1], STDERR_FILENO);
         close(fds[0]);
         close(fds[1]);
+        // The save goes to a scratch folder, never the user's.
+        setenv("KIVO_RESOURCE_DIR", KIVO_RESOURCE_DIR, 1);
+        const char* data = "/tmp/kivo_startup_bench";
         if (headless)
-            execl(KIVO_GAME_BINARY, KIVO_GAME_BINARY, "--headless", "--frames", "3", "--data-dir", KIVO_RESOURCE_DIR, nullptr);
+            execl(KIVO_GAME_BINARY, KIVO_GAME_BINARY, "--headless", "--frames", "3", "--data-dir", data, nullptr);
         else
-            execl(KIVO_GAME_BINARY, KIVO_GAME_BINARY, "--frames", "3", "--data-dir", KIVO_RESOURCE_DIR, nullptr);
+            execl(KIVO_GAME_BINARY, KIVO_GAME_BINARY, "--frames", "3", "--data-dir", data, nullptr);
         _exit(127);
     }
     close(fds[1]);

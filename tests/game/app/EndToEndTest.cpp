@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
@@ -14,13 +16,17 @@ struct GameRun {
 
 GameRun RunGame(const std::string& args) {
     GameRun run;
-    std::string command = std::string(KIVO_GAME_BINARY) + " --headless --dt 0.016 --data-dir " + KIVO_TEST_RESOURCE_DIR +
-                          " " + args + " 2>&1";
+    // Each run keeps its save in a folder of its own, never in the user's.
+    char folder[] = "/tmp/kivo_e2e_XXXXXX";
+    if (!mkdtemp(folder)) return run;
+    std::string command = "KIVO_RESOURCE_DIR=" + std::string(KIVO_TEST_RESOURCE_DIR) + " " + KIVO_GAME_BINARY +
+                          " --headless --dt 0.016 --data-dir " + folder + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
     while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
     run.status = pclose(pipe);
+    std::filesystem::remove_all(folder);
     return run;
 }
 
