@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/GameConfig.h"
@@ -9,6 +13,7 @@
 #include "app/rpc/LogicRpcCollector.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "foundation/SimpleLSManager.h"
 
 namespace {
@@ -105,6 +110,9 @@ TEST_F(ToolboxTest, ScrollToAnEntryClampsAndKeepsAnAxisWithNothingToScroll) {
 
 TEST(PlayCounters, FreshStoreReadsZeroAndARatingStoresOne) {
     engine::Runtime runtime;
+    // A store of its own: the counters are saved, and the player's save must stay untouched.
+    auto folder = std::filesystem::temp_directory_path() / ("kivo_counters_" + std::to_string(::getpid()));
+    engine::PreferenceStore::SetLocation(folder / "preferences.db");
     auto& ls = SimpleLSManager::instance();
     for (const char* key : {KivoGame::KEY_RATE, KivoGame::KEY_ENTER_GAME_COUNT, KivoGame::KEY_PLAY_COUNT}) ls.DeleteKey(key);
     KivoGame::DoInit();
@@ -122,7 +130,8 @@ TEST(PlayCounters, FreshStoreReadsZeroAndARatingStoresOne) {
     EXPECT_TRUE(game->pIsRate());
     EXPECT_TRUE(game->pIsRateLike());
     EXPECT_EQ(ls.GetInt(KivoGame::KEY_RATE), 1);
-    for (const char* key : {KivoGame::KEY_RATE, KivoGame::KEY_ENTER_GAME_COUNT, KivoGame::KEY_PLAY_COUNT}) ls.DeleteKey(key);
+    engine::PreferenceStore::SetLocation({});
+    std::filesystem::remove_all(folder);
 }
 
 TEST(HostBridge, RealFinishQuitsOnlyOnOne) {
