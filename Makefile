@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 GAME := $(BUILD_DIR)/game/kivoracer
 ARGS ?=
 
-.PHONY: play test build deps configure bench clean
+.PHONY: play test build deps configure bench sanitize clean
 
 deps:
 	@bash tools/install-deps
@@ -21,6 +21,14 @@ play: build
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Every test again under AddressSanitizer and UBSan, in a build of its own.
+sanitize: deps
+	@cmake -S . -B $(BUILD_DIR)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
+		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+	@cmake --build $(BUILD_DIR)-asan -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=0 ctest --test-dir $(BUILD_DIR)-asan --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -74,4 +74,36 @@ bool Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
     return true;
 }
 
+namespace detail {
+
+void BeginWait(Routine::promise_type& p, Routine::WaitKind kind) {
+    const auto& clock = RoutineClock::Current();
+    p.kind = kind;
+    p.frame = clock.frame;
+    p.endStamp = clock.endOfFramePasses;
+    p.predicate = nullptr;
+}
+
+}  // namespace detail
+
+void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    detail::BeginWait(h.promise(), Routine::WaitKind::ScaledSeconds);
+    h.promise().until = RoutineClock::Current().scaledTime + seconds;
+}
+
+void WaitForRealSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    detail::BeginWait(h.promise(), Routine::WaitKind::RealSeconds);
+    h.promise().until = RoutineClock::Current().realTime + seconds;
+}
+
+void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    detail::BeginWait(h.promise(), Routine::WaitKind::Predicate);
+    h.promise().predicate = std::move(mPredicate);
+}
+
+void WaitFor::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    detail::BeginWait(h.promise(), Routine::WaitKind::Predicate);
+    h.promise().predicate = [op = std::move(mOperation)] { return !op || op->IsDone(); };
+}
+
 }  // namespace engine

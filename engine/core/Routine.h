@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ using RoutineHandle = uint64_t;
 ///   co_await WaitNextFrame{};            co_await WaitForSeconds{2.0f};   (scaled time)
 ///   co_await WaitForRealSeconds{1.0f};   co_await WaitForEndOfFrame{};
 ///   co_await WaitUntil{[&] { return ready; }};   co_await WaitFor{operation};   co_await OtherRoutine();
+/// A lambda that owns what it captures (by value of a shared_ptr, string, function...) never stands inside a
+/// co_await expression: g++ 12 destroys such a temporary twice. Name it on its own line first.
 class Routine {
 public:
     enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, EndOfFrame, Predicate, Child };
@@ -73,78 +76,61 @@ struct RoutineClock {
 };
 
 namespace detail {
-template <typename F>
-struct WaitAwaiter {
-    F setup;
-    bool await_ready() noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-        auto& p = h.promise();
-        const auto& clock = RoutineClock::Current();
-        p.frame = clock.frame;
-        p.endStamp = clock.endOfFramePasses;
-        p.predicate = nullptr;
-        setup(p, clock);
-    }
-    void await_resume() noexcept {}
-};
+/// Record the start of a wait in the routine's promise.
+void BeginWait(Routine::promise_type& p, Routine::WaitKind kind);
 }  // namespace detail
+
+// The waits are plain awaiters with constructors. g++ 12 destroys some temporaries of a co_await expression
+// twice (aggregates with owning members, and lambdas with owning captures), so none of these is an aggregate
+// with an owning member, and WaitUntil refuses a temporary lambda that owns what it captures: name it first.
 
 /// Resume on the next frame.
 struct WaitNextFrame {
-    auto operator co_await() const {
-        auto f = [](Routine::promise_type& p, const RoutineClock&) { p.kind = Routine::WaitKind::NextFrame; };
-        return detail::WaitAwaiter<decltype(f)>{f};
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+        detail::BeginWait(h.promise(), Routine::WaitKind::NextFrame);
     }
+    void await_resume() const noexcept {}
 };
 
 /// Resume once this many seconds of scaled time have passed (a time scale of 0 holds it).
 struct WaitForSeconds {
     float seconds = 0.0f;
-    auto operator co_await() const {
-        auto f = [s = seconds](Routine::promise_type& p, const RoutineClock& c) {
-            p.kind = Routine::WaitKind::ScaledSeconds;
-            p.until = c.scaledTime + s;
-        };
-        return detail::WaitAwaiter<decltype(f)>{f};
-    }
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
 };
 
 /// Resume once this many seconds of real time have passed, whatever the time scale.
 struct WaitForRealSeconds {
     float seconds = 0.0f;
-    auto operator co_await() const {
-        auto f = [s = seconds](Routine::promise_type& p, const RoutineClock& c) {
-            p.kind = Routine::WaitKind::RealSeconds;
-            p.until = c.realTime + s;
-        };
-        return detail::WaitAwaiter<decltype(f)>{f};
-    }
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_resume() const noexcept {}
 };
 
 /// Resume at the end of the current frame, after rendering.
 struct WaitForEndOfFrame {
-    auto operator co_await() const {
-        auto f = [](Routine::promise_type& p, const RoutineClock&) { p.kind = Routine::WaitKind::EndOfFrame; };
-        return detail::WaitAwaiter<decltype(f)>{f};
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+        detail::BeginWait(h.promise(), Routine::WaitKind::EndOfFrame);
     }
+    void await_resume() const noexcept {}
 };
 
 /// Resume on the first later frame on which the predicate holds.
 struct WaitUntil {
-    std::function<bool()> predicate;
-    auto operator co_await() const {
-        auto f = [pred = predicate](Routine::promise_type& p, const RoutineClock&) {
-            p.kind = Routine::WaitKind::Predicate;
-            p.predicate = pred;
-        };
-        return detail::WaitAwaiter<decltype(f)>{f};
+    template <typename F>
+    WaitUntil(F&& predicate) : mPredicate(std::forward<F>(predicate)) {
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "co_await WaitUntil: name a predicate that owns what it captures before awaiting it");
     }
-};
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    void await_resume() const noexcept {}
 
-/// Resume on the first later frame on which the operation is done.
-struct WaitFor {
-    std::shared_ptr<AsyncOperation> operation;
-    auto operator co_await() const;
+private:
+    std::function<bool()> mPredicate;
 };
 
 /// Something that completes over several frames (a scene load, a download).
@@ -157,12 +143,15 @@ public:
     virtual float Progress() const = 0;
 };
 
-inline auto WaitFor::operator co_await() const {
-    auto f = [op = operation](Routine::promise_type& p, const RoutineClock&) {
-        p.kind = Routine::WaitKind::Predicate;
-        p.predicate = [op] { return !op || op->IsDone(); };
-    };
-    return detail::WaitAwaiter<decltype(f)>{f};
-}
+/// Resume on the first later frame on which the operation is done (at once on the next frame for none).
+struct WaitFor {
+    explicit WaitFor(std::shared_ptr<AsyncOperation> operation) : mOperation(std::move(operation)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+    void await_resume() const noexcept {}
+
+private:
+    std::shared_ptr<AsyncOperation> mOperation;
+};
 
 }  // namespace engine

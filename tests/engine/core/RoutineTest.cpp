@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -123,4 +125,30 @@ TEST_F(RoutineTest, WaitUntilChecksOnLaterFrames) {
     EXPECT_FALSE(done);  // never inside the start call
     runtime.Step(0.016f);
     EXPECT_TRUE(done);
+}
+
+namespace {
+struct Done : AsyncOperation {
+    bool done = false;
+    bool IsDone() const override { return done; }
+    float Progress() const override { return done ? 1.0f : 0.0f; }
+};
+}  // namespace
+
+// Owning waits must release exactly what they hold, or a scene load freed under its waiter crashes later.
+TEST_F(RoutineTest, OwningWaitsReleaseWhatTheyHoldOnce) {
+    auto op = std::make_shared<Done>();
+    auto awaitOp = [](std::shared_ptr<Done> op) -> Routine { co_await WaitFor{op}; };
+    auto awaitPredicate = [](std::shared_ptr<Done> op) -> Routine {
+        auto ready = [op] { return op->done; };
+        co_await WaitUntil{ready};
+    };
+    w->StartRoutine(awaitOp(op));
+    w->StartRoutine(awaitPredicate(op));
+    runtime.Step(0.016f);
+    EXPECT_GT(op.use_count(), 1);
+    op->done = true;
+    runtime.Step(0.016f);
+    runtime.Step(0.016f);
+    EXPECT_EQ(op.use_count(), 1);
 }

@@ -223,13 +223,13 @@ TEST_F(UIGuideMaskTest, TargetCallbackClosesTheHoleUntilArmed) {
 TEST_F(UIGuideMaskTest, OneMaskAtATimeAndThePageAboveIt) {
     auto& ui = UISystem::instance();
     auto* page = Box("Page", 0, 0, 10, 10);
-    UIGuideMask* first = ui.CreateUIGuideRectMask(button, 0.5f);
+    engine::Handle<UIGuideMask> first(ui.CreateUIGuideRectMask(button, 0.5f));
     UIGuideMask* second = ui.CreateUIGuideFullMask(page, 0.5f);
     EXPECT_EQ(ui.pUIMask(), second);
     EXPECT_EQ(ui.pPageOnMask(), page);
     EXPECT_GT(page->GetSiblingIndex(), second->transform()->GetSiblingIndex());
     runtime.Step(0.016f);
-    EXPECT_TRUE(engine::Handle<UIGuideMask>(first).Get() == nullptr || first->IsDestroyPending());
+    EXPECT_FALSE(first);  // the second mask replaced it
     ui.ClearUIGuideMask();
     EXPECT_EQ(ui.pUIMask(), nullptr);
 }
