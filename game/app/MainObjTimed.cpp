@@ -76,7 +76,9 @@ engine::Routine MainObj::AnimationPlayIgnoreTimeScale(engine::Animation* animati
     if (!clip) co_return;
     bool playing = true;
     float progress = 0.0f;
-    animation->Play(clipName);
+    // The routine poses the clip itself: the component's own sampling runs on scaled time and, left
+    // playing, would pin the model to the clip's start before every render while the game is paused.
+    animation->Stop();
     float last = engine::Time::RealtimeSinceStartup();
     bool loop = clip->wrapMode == engine::AnimationClip::WrapMode::Loop;
     while (true) {
