@@ -6,6 +6,8 @@
 class GSEndlessChoose : public GSBase {
 public:
     static constexpr const char* STATE_NAME = "GSEndlessChoose";
+    /// How long input is held on entering.
+    static constexpr float BLOCK_SECONDS = 1.5f;
     GSEndlessChoose() : GSBase(STATE_NAME) {}
 
     void OnActivate(const std::string& statePrev) override;

@@ -9,6 +9,10 @@
 #include "app/state/GameStateMgr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/ResourcePath.h"
+#include "engine/resources/Resources.h"
+#include "ui/UIBlockOP.h"
+#include "ui/UISystem.h"
 
 namespace {
 
@@ -117,6 +121,28 @@ TEST(GameStates, RegisteredInTheirOrderByClassName) {
               (std::vector<std::string>{"GSBlank", "GSMainMenu", "GSCharacterChoose", "GSEndlessChoose", "GSEndlessMode",
                                         "GSPet", "GSSkill", "GSMissionChoose", "GSGunChoose", "GSRace", "GSReRaceMid"}));
     GameStateMgr::instance().DoTerminate();
+}
+
+// Entering the endless choice holds the player's input for 1.5 s.
+TEST(GameStates, TheEndlessChoiceBlocksInputForOneAndAHalfSeconds) {
+    engine::Runtime runtime;
+    auto oldRoot = engine::ResourcePath::Root();
+    engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+    engine::Resources::ClearCache();
+    UISystem::instance().DoInit();
+    auto& gs = GameStateMgr::instance();
+    gs.DoTerminate();
+    gs.DoInit();
+    gs.ChangeToGameState("GSEndlessChoose");
+    EXPECT_TRUE(UISystem::pUIBlockOP().IsBlock());
+    for (int i = 0; i < 14; ++i) UISystem::Update(0.1f);
+    EXPECT_TRUE(UISystem::pUIBlockOP().IsBlock());
+    UISystem::Update(0.11f);
+    EXPECT_FALSE(UISystem::pUIBlockOP().IsBlock());
+    gs.DoTerminate();
+    UISystem::instance().CloseAllPage();
+    engine::ResourcePath::SetRoot(oldRoot);
+    engine::Resources::ClearCache();
 }
 
 TEST(GameStates, RaceTrackByMissionIdModuloTen) {
