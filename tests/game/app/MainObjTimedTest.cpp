@@ -56,3 +56,61 @@ TEST(RealTimeClip, AnimatesOnScreenWhilePausedAndCompletesAfterTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The old model shrinks away over the first half, then the new one grows in over the second.
+TEST(ModelSwap, ShrinksTheOldThenGrowsTheNewOnScaledTime) {
+    engine::Runtime runtime;
+    MainObj::SetServices(MainObj::Services{});
+    MainObj* main = engine::GameObject::Create("Main")->AddComponent<MainObj>();
+    auto* old = engine::GameObject::Create("Old");
+    auto* fresh = engine::GameObject::Create("New");
+    engine::Handle<engine::GameObject> oldHandle(old);
+    main->HideAndShowAnim(old->transform(), fresh->transform(), 0.4f);
+    std::vector<float> oldScale, newScale;
+    for (int i = 0; i < 8; ++i) {
+        runtime.Step(0.05f);
+        oldScale.push_back(oldHandle ? oldHandle->transform()->LocalScale().x : -1.0f);
+        newScale.push_back(fresh->transform()->LocalScale().x);
+    }
+    EXPECT_NEAR(oldScale[0], 0.75f, 1e-4f);
+    EXPECT_NEAR(oldScale[1], 0.5f, 1e-4f);
+    EXPECT_NEAR(newScale[1], 0.0f, 1e-4f);
+    EXPECT_FALSE(oldHandle);  // destroyed after half the time
+    EXPECT_FLOAT_EQ(newScale.back(), 1.0f);
+    EXPECT_GT(newScale[5], 0.0f);
+    MainObj::SetServices(std::nullopt);
+}
+
+// A component destroyed during the first clip gets no second one.
+TEST(ClipQueue, PlaysTheSecondClipAfterTheFirstUnlessTheComponentIsGone) {
+    engine::Runtime runtime;
+    MainObj::SetServices(MainObj::Services{});
+    MainObj* main = engine::GameObject::Create("Main")->AddComponent<MainObj>();
+    auto make = [](const char* name) {
+        auto* animation = engine::GameObject::Create(name)->AddComponent<engine::Animation>();
+        animation->playAutomatically = false;
+        auto idle2 = Slide(engine::AnimationClip::WrapMode::Once);
+        idle2->name = "idle2";
+        auto idle = Slide(engine::AnimationClip::WrapMode::Loop);
+        idle->name = "idle";
+        animation->AddClip(idle2);
+        animation->AddClip(idle);
+        return animation;
+    };
+    engine::Animation* kept = make("Kept");
+    engine::Animation* gone = make("Gone");
+    main->AnimationPlayQueue(kept, "idle2", "idle");
+    main->AnimationPlayQueue(gone, "idle2", "idle");
+    EXPECT_TRUE(kept->IsPlaying("idle2"));
+    runtime.Step(0.5f);
+    EXPECT_FALSE(kept->IsPlaying("idle"));
+    engine::GameObject::Destroy(gone->gameObject());
+    runtime.Step(0.6f);
+    runtime.Step(0.1f);
+    EXPECT_TRUE(kept->IsPlaying("idle"));
+    MainObj::SetServices(std::nullopt);
+}
+
+}  // namespace
