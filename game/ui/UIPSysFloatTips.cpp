@@ -1,9 +1,8 @@
 #include "ui/UIPSysFloatTips.h"
 
 #include "engine/core/Routine.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/RectContentSizeFitter.h"
 #include "ui/UIPageRegistry.h"
 
 KIVO_REGISTER_PAGE(UIPSysFloatTips);
@@ -30,9 +29,12 @@ void UIPSysFloatTips::OnCreateChild() {
 void UIPSysFloatTips::OnShow() {
     UIPageCore::OnShow();
     // The page takes its final size from the text before it moves.
-    auto* rt = pRectTransform();
-    if (rt && rt->gameObject()->GetComponent<engine::ContentSizeFitter>())
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    auto* fitter = pSceneObject()->GetComponent<RectContentSizeFitter>();
+    if (!fitter) return;
+    fitter->CalculateLayoutInputHorizontal();
+    fitter->SetLayoutHorizontal();
+    fitter->CalculateLayoutInputVertical();
+    fitter->SetLayoutVertical();
 }
 
 void UIPSysFloatTips::SetText(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/PlayTween.h"
+#include "ui/RectContentSizeFitter.h"
 
 namespace {
 
@@ -97,6 +98,25 @@ TEST_F(UIFloatTipsTest, ATemplateWithoutAHideAnimationDeletesTheTipAtOnce) {
     EXPECT_TRUE(!page || page->pIsDestroy());
     Frame();
     EXPECT_FALSE(page);
+}
+
+TEST_F(UIFloatTipsTest, ATipWhoseRootFitsItsContentHasItsSizeAsSoonAsItIsShown) {
+    UISystem::SetAssetSource([](const std::string& path) -> engine::GameObject* {
+        engine::GameObject* go = engine::Instantiate(path);
+        if (!go) return nullptr;
+        auto* fitter = go->AddComponent<RectContentSizeFitter>();
+        fitter->horizontalFit(RectContentSizeFitter::FitMode::PreferredSize);
+        fitter->verticalFit(RectContentSizeFitter::FitMode::PreferredSize);
+        auto* text = dynamic_cast<engine::RectTransform*>(go->transform()->Find("Text"));
+        text->SetAnchors({0, 1}, {0, 1});
+        text->SetPivot({0, 1});
+        text->SetSizeDelta({300, 90});
+        text->SetAnchoredPosition({0, 0});
+        return go;
+    });
+    tips().Show("two\nlines");
+    ASSERT_EQ(Pages().size(), 1u);
+    EXPECT_EQ(Pages()[0]->pPixelSize(), (engine::Vector2{300, 90}));
 }
 
 TEST_F(UIFloatTipsTest, FiveTipsInOneFrameShrinkToThreeOnePerStep) {
