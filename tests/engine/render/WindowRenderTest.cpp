@@ -28,7 +28,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/support/Screenshot.h"
-#include "engine/support/XvfbSession.h"
+#include "engine/support/ScreenshotWindow.h"
 
 namespace engine {
 namespace {
@@ -42,15 +42,11 @@ using testing::ReadPng;
 int CountClose(const Png& png, Rect r, Color want) { return testing::CountNear(png, r, want, 0.1f); }
 
 TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
-    testing::XvfbSession xvfb(1600, 740);
-    if (!xvfb.Ok()) GTEST_SKIP() << "no Xvfb: " << xvfb.Error();
     Runtime runtime;
-    Application app(runtime);
-    auto window = Window::Open({.width = 800, .height = 400}, &app);
-    if (!window) GTEST_SKIP() << "Xvfb started but no OpenGL 3.3 window could be opened";
-    Renderer renderer(window->Device());
-    renderer.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
-    renderer.Attach(runtime);
+    testing::ScreenshotWindow screen(runtime, 800, 400);
+    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+    Renderer& renderer = screen.GetRenderer();
+    Window* window = &screen.GetWindow();
 
     auto* camObj = GameObject::Create("Camera");
     auto* cam = camObj->AddComponent<Camera>();
@@ -63,8 +59,6 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     material->color = Color::Red();
 
     // The UI page: plain, sprite, sliced and filled images.
-    UiRenderer ui(renderer);
-    Canvas::SetScreenSize({static_cast<float>(window->DrawableWidth()), static_cast<float>(window->DrawableHeight())});
     RectTransform* root = RectTransform::Create("UIRoot");
     root->gameObject()->AddComponent<Canvas>();
     auto place = [&](const char* name, float x, float y, float w, float h) {

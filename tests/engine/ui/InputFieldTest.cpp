@@ -6,6 +6,7 @@
 #include "UiTestScene.h"
 #include "engine/input/Input.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/support/PointerTaps.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -41,12 +42,7 @@ struct InputFieldTest : ::testing::Test, test::UiTestScene {
     }
     ~InputFieldTest() override { Input::Reset(); }
 
-    void Tap(Vector2 p) {
-        Input::InjectPointer(0, p, true);
-        runtime.Step(0.016f);
-        Input::InjectPointer(0, p, false);
-        runtime.Step(0.016f);
-    }
+    void Tap(Vector2 p) { engine::testing::Tap(runtime, p, 0); }
     void Type(const char* text) {
         Input::InjectText(text);
         runtime.Step(0.016f);

@@ -12,7 +12,7 @@
 #include "engine/render/UiRenderer.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/support/Screenshot.h"
-#include "engine/support/XvfbSession.h"
+#include "engine/support/ScreenshotWindow.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ui/UIGuideMask.h"
@@ -41,19 +41,11 @@ engine::Image* Place(const char* name, float x, float y, float w, float h, Color
 // A guide mask at alpha 0.5 over a green button, with a red panel beside it, on a white screen: the
 // button shows through the hole in full, everything else is dimmed to half.
 TEST(UIGuideMaskScreenshotTest, DimCoversTheScreenExceptTheHoleOverTheButton) {
-    engine::testing::XvfbSession xvfb(1600, 740);
-    if (!xvfb.Ok()) GTEST_SKIP() << "no Xvfb: " << xvfb.Error();
     engine::Runtime runtime;
-    engine::Application app(runtime);
     // Half the reference size, so the canvas is 1600 x 740 units at two units a pixel.
-    auto window = engine::Window::Open({.width = 800, .height = 370}, &app);
-    if (!window) GTEST_SKIP() << "Xvfb started but no OpenGL 3.3 window could be opened";
-    engine::Renderer renderer(window->Device());
-    renderer.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
-    renderer.Attach(runtime);
-    engine::UiRenderer ui(renderer);
-    engine::Canvas::SetScreenSize(
-        {static_cast<float>(window->DrawableWidth()), static_cast<float>(window->DrawableHeight())});
+    engine::testing::ScreenshotWindow screen(runtime, 800, 370);
+    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+    engine::Renderer& renderer = screen.GetRenderer();
     engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
 
     auto* background = engine::GameObject::Create("Background")->AddComponent<engine::Camera>();

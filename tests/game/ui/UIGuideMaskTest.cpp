@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/support/PointerTaps.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -57,18 +58,8 @@ protected:
         rt->SetAnchoredPosition({x, y});
         return rt;
     }
-    void Tap(Vector2 p) {
-        engine::Input::InjectPointer(engine::Input::kMouseLeft, p, true);
-        runtime.Step(0.016f);
-        engine::Input::InjectPointer(engine::Input::kMouseLeft, p, false);
-        runtime.Step(0.016f);
-    }
-    // What a pointer at p lands on, over every canvas.
-    engine::GameObject* Top(Vector2 p) {
-        std::vector<engine::RaycastResult> hits;
-        engine::EventSystem::Current()->RaycastAll(p, hits);
-        return hits.empty() ? nullptr : hits.front().gameObject;
-    }
+    void Tap(Vector2 p) { engine::testing::Tap(runtime, p); }
+    engine::GameObject* Top(Vector2 p) { return engine::testing::TopHit(p); }
     std::vector<Vector3> Positions(UIGuideMask* mask) {
         std::vector<Vector3> out;
         for (const auto& v : mask->Mesh().Vertices()) out.push_back(v.position);

@@ -14,7 +14,7 @@
 #include "engine/render/UiRenderer.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/support/Screenshot.h"
-#include "engine/support/XvfbSession.h"
+#include "engine/support/ScreenshotWindow.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/TextSystem.h"
 #include "ui/UIPSysMsgDlg.h"
@@ -38,18 +38,10 @@ Rect Box(float cx, float cy, float w, float h) { return Rect(800 + cx - w / 2, 3
 // its white title, the panel with the white text, the green OK button on the right and the red
 // Cancel button on the left, each with its white caption.
 TEST(UIPSysMsgDlgScreenshotTest, OkCancelDialogDrawsTitleTextAndBothButtonsWhereTheTemplatePutsThem) {
-    engine::testing::XvfbSession xvfb(1600, 740);
-    if (!xvfb.Ok()) GTEST_SKIP() << "no Xvfb: " << xvfb.Error();
     engine::Runtime runtime;
-    engine::Application app(runtime);
-    auto window = engine::Window::Open({.width = 1600, .height = 740}, &app);
-    if (!window) GTEST_SKIP() << "Xvfb started but no OpenGL 3.3 window could be opened";
-    engine::Renderer renderer(window->Device());
-    renderer.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
-    renderer.Attach(runtime);
-    engine::UiRenderer ui(renderer);
-    engine::Canvas::SetScreenSize(
-        {static_cast<float>(window->DrawableWidth()), static_cast<float>(window->DrawableHeight())});
+    engine::testing::ScreenshotWindow screen(runtime, 1600, 740);
+    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+    engine::Renderer& renderer = screen.GetRenderer();
     engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
     ASSERT_TRUE(engine::GlyphAtlas::Instance().HasFont());
 

@@ -10,6 +10,7 @@
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "engine/support/PointerTaps.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/UIFullScreenBlock.h"
@@ -44,17 +45,8 @@ protected:
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += 0.01f) runtime.Step(0.01f);
     }
-    void Tap(Vector2 p) {
-        engine::Input::InjectPointer(engine::Input::kMouseLeft, p, true);
-        runtime.Step(0.016f);
-        engine::Input::InjectPointer(engine::Input::kMouseLeft, p, false);
-        runtime.Step(0.016f);
-    }
-    engine::GameObject* Top(Vector2 p) {
-        std::vector<engine::RaycastResult> hits;
-        engine::EventSystem::Current()->RaycastAll(p, hits);
-        return hits.empty() ? nullptr : hits.front().gameObject;
-    }
+    void Tap(Vector2 p) { engine::testing::Tap(runtime, p); }
+    engine::GameObject* Top(Vector2 p) { return engine::testing::TopHit(p); }
     static float Alpha(UIFullScreenBlock* block) { return block->pImage()->GetColor().a; }
 
     engine::Runtime runtime;
