@@ -51,6 +51,18 @@ def wave_sample(shape, phase):
     raise ValueError(shape)
 
 
+def envelope(t, seconds, attack, release, decay):
+    """Linear attack and release, times an optional exponential decay."""
+    env = 1.0
+    if attack > 0 and t < attack:
+        env = t / attack
+    if release > 0 and t > seconds - release:
+        env = min(env, max(0.0, (seconds - t) / release))
+    if decay:
+        env *= math.exp(-t * decay)
+    return env
+
+
 def tone(freq, seconds, shape="sine", attack=0.005, release=0.05, sweep_to=None, vibrato=0.0, vib_rate=6.0,
          decay=None):
     """A note with a linear attack and release; optional exponential pitch sweep, vibrato and decay rate."""
@@ -65,13 +77,7 @@ def tone(freq, seconds, shape="sine", attack=0.005, release=0.05, sweep_to=None,
         if vibrato:
             f *= 1.0 + vibrato * math.sin(TAU * vib_rate * t)
         phase += f / RATE
-        env = 1.0
-        if attack > 0 and t < attack:
-            env = t / attack
-        if release > 0 and t > seconds - release:
-            env = min(env, max(0.0, (seconds - t) / release))
-        if decay:
-            env *= math.exp(-t * decay)
+        env = envelope(t, seconds, attack, release, decay)
         out[i] = wave_sample(shape, phase) * env
     return out
 
@@ -82,13 +88,7 @@ def noise(seconds, seed, attack=0.002, release=0.05, decay=None):
     out = [0.0] * n
     for i in range(n):
         t = i / RATE
-        env = 1.0
-        if attack > 0 and t < attack:
-            env = t / attack
-        if release > 0 and t > seconds - release:
-            env = min(env, max(0.0, (seconds - t) / release))
-        if decay:
-            env *= math.exp(-t * decay)
+        env = envelope(t, seconds, attack, release, decay)
         out[i] = (rng.random() * 2.0 - 1.0) * env
     return out
 
