@@ -6,16 +6,6 @@
 #include "ui/Tools.h"
 #include "ui/TweenRegistration.h"
 
-namespace {
-// UI components find their show and hide groups among the PlayTweens of their node.
-const bool kShowHideFinderInstalled = [] {
-    UIShowHideGroup::SetFinder([](engine::Transform* node, std::string_view name) -> UIShowHideGroup* {
-        return PlayTween::GetPlayTween(node ? node->gameObject() : nullptr, std::string(name));
-    });
-    return true;
-}();
-}  // namespace
-
 engine::GameObject* PlayTween::Target() const {
     engine::GameObject* target = mTweenTarget.Get();
     return target ? target : gameObject();

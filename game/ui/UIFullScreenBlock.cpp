@@ -2,13 +2,9 @@
 
 #include "ui/UIPageCore.h"
 #include "ui/UISystem.h"
+#include "ui/UITweenColor.h"
 
 namespace {
-UIFullScreenBlock::ColorTween& CurrentColorTween() {
-    static UIFullScreenBlock::ColorTween tween;
-    return tween;
-}
-
 engine::Routine FadeFinish(float fadeTime, bool* fadingIn, bool* fadingOut) {
     co_await engine::WaitForSeconds{fadeTime};
     *fadingIn = false;
@@ -21,7 +17,6 @@ UIFullScreenBlock* UIFullScreenBlock::Create(engine::RectTransform* node) {
     return node->gameObject()->AddComponent<UIFullScreenBlock>();
 }
 
-void UIFullScreenBlock::SetColorTween(ColorTween tween) { CurrentColorTween() = std::move(tween); }
 
 void UIFullScreenBlock::Awake() {
     if (auto* image = pImage()) {
@@ -66,10 +61,7 @@ void UIFullScreenBlock::TweenAlpha(float alpha, float duration) {
     engine::Color from = image->GetColor();
     engine::Color to = from;
     to.a = alpha;
-    if (auto& tween = CurrentColorTween())
-        tween(pSceneObject(), from, to, duration);
-    else
-        image->SetColor(to);
+    UITweenColor::Begin(pSceneObject(), duration, to);
 }
 
 void UIFullScreenBlock::ShowWithPage(UIPageCore* page) {

@@ -16,14 +16,10 @@ class UIPageCore;
 /// darkness from the page's settings and hands a tap on it to the page.
 class UIFullScreenBlock : public UIBlockBase, public engine::IPointerClickHandler {
 public:
-    /// Plays a colour change on an object over seconds; the tweens install it, else the colour is set at once.
-    using ColorTween = std::function<void(engine::GameObject* go, engine::Color from, engine::Color to, float duration)>;
-
     static constexpr engine::Color BG_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
 
     /// Add the component to the node's object; none without an object.
     static UIFullScreenBlock* Create(engine::RectTransform* node);
-    static void SetColorTween(ColorTween tween);
 
     /// Attach to a modal page and show; with none, hide.
     void ShowWithPage(UIPageCore* page);

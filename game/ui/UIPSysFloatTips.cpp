@@ -2,24 +2,20 @@
 
 #include "engine/core/Routine.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/PlayTween.h"
 #include "ui/RectContentSizeFitter.h"
 #include "ui/UIPageRegistry.h"
+#include "ui/UITweenPosition.h"
 
 KIVO_REGISTER_PAGE(UIPSysFloatTips);
 
 namespace {
-UIPSysFloatTips::MoveTween& CurrentMoveTween() {
-    static UIPSysFloatTips::MoveTween tween;
-    return tween;
-}
 
 engine::Routine WaitFramesThenCall(UIPSysFloatTips::NextFrameCallBack callback, int32_t frames, std::any param) {
     for (int32_t i = 0; i < frames; ++i) co_await engine::WaitForEndOfFrame{};
     if (callback) callback(param);
 }
 }  // namespace
-
-void UIPSysFloatTips::SetMoveTween(MoveTween tween) { CurrentMoveTween() = std::move(tween); }
 
 void UIPSysFloatTips::OnCreateChild() {
     UIPageCore::OnCreateChild();
@@ -47,8 +43,16 @@ float UIPSysFloatTips::AnimMove(int32_t index, float lastTop, UIPSysFloatTips* p
     if (index == 1) return rt->AnchoredPosition().y;
     float target = lastTop + pPixelHeight() * 0.5f + (pagePre ? pagePre->pPixelHeight() * 0.5f : 0.0f);
     engine::Vector3 from = rt->AnchoredPosition3D();
-    // A page without the move tween stays where it is.
-    if (auto& tween = CurrentMoveTween()) tween(this, from, {from.x, target, from.z});
+    // The page's "TweenMove" is retargeted and its "Move" group replayed; a page without it stays where it is.
+    if (auto* tween = UITweenerBase::GetTween<UITweenPosition>(gameObject(), std::string("TweenMove"))) {
+        tween->SetEnabled(false);
+        tween->from = from;
+        tween->to = {from.x, target, from.z};
+        if (PlayTween* move = PlayTween::GetPlayTween(gameObject(), std::string("Move"))) {
+            move->Stop();
+            move->Play(true);
+        }
+    }
     return target;
 }
 

@@ -14,12 +14,6 @@
 class UIPSysFloatTips : public UIPageCore {
 public:
     using NextFrameCallBack = std::function<void(const std::any& param)>;
-    /// Retargets the page's "TweenMove" position tween from to and plays its "Move" group; false when
-    /// the page has no such tween. The position tween installs it.
-    using MoveTween = std::function<bool(UIPSysFloatTips* page, engine::Vector3 from, engine::Vector3 to)>;
-
-    static void SetMoveTween(MoveTween tween);
-
     void SetText(const std::string& text);
     /// Move this notice into the stack as number index from the newest; returns its new top line.
     float AnimMove(int32_t index, float lastTop, UIPSysFloatTips* pagePre);

@@ -1,15 +1,11 @@
 #include "ui/UIShowHideGroup.h"
 
-namespace {
-UIShowHideGroup::Finder& CurrentFinder() {
-    static UIShowHideGroup::Finder finder;
-    return finder;
-}
-}  // namespace
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "ui/PlayTween.h"
 
 UIShowHideGroup* UIShowHideGroup::Find(engine::Transform* node, std::string_view name) {
-    auto& finder = CurrentFinder();
-    return node && finder ? finder(node, name) : nullptr;
+    return node ? PlayTween::GetPlayTween(node->gameObject(), std::string(name)) : nullptr;
 }
-
-void UIShowHideGroup::SetFinder(Finder finder) { CurrentFinder() = std::move(finder); }

@@ -8,18 +8,13 @@ class Component;
 class Transform;
 }
 
-/// What the show and hide animations of UIComponent need of a named tween group. The tween groups
-/// implement it and install the lookup; until then no node has a group and show and hide act at once.
+/// What the show and hide animations of UIComponent need of a named tween group (a PlayTween).
 class UIShowHideGroup {
 public:
-    using Finder = std::function<UIShowHideGroup*(engine::Transform* node, std::string_view name)>;
-
     virtual ~UIShowHideGroup() = default;
 
     /// The group named name on the node, or none.
     static UIShowHideGroup* Find(engine::Transform* node, std::string_view name);
-    /// Install the lookup (the tween groups do so once).
-    static void SetFinder(Finder finder);
 
     /// The component that carries the group, for weak references.
     virtual engine::Component* AsComponent() = 0;

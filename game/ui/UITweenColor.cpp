@@ -3,7 +3,6 @@
 #include "ui/TweenRegistration.h"
 
 #include "engine/math/Mathf.h"
-#include "ui/UIFullScreenBlock.h"
 
 engine::Graphic* UITweenColor::cachedImage() {
     if (!mImage.Get() && gameObject()) {
@@ -36,16 +35,6 @@ UITweenColor* UITweenColor::Begin(engine::GameObject* go, float duration, engine
     comp->EndBegin(duration);
     return comp;
 }
-
-namespace {
-// The full-screen block fades its backdrop through a colour tween.
-const bool kBlockFadeInstalled = [] {
-    UIFullScreenBlock::SetColorTween([](engine::GameObject* go, engine::Color, engine::Color to, float duration) {
-        UITweenColor::Begin(go, duration, to);
-    });
-    return true;
-}();
-}  // namespace
 
 KIVO_REGISTER_COMPONENT(UITweenColor, "UITweenColor") {
     TweenRegistration::DescribeBase(type);

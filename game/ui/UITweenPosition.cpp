@@ -1,8 +1,6 @@
 #include "ui/UITweenPosition.h"
 
-#include "ui/PlayTween.h"
 #include "ui/TweenRegistration.h"
-#include "ui/UIPSysFloatTips.h"
 
 engine::RectTransform* UITweenPosition::cachedTransform() {
     if (!mRectTransform.Get() && gameObject())
@@ -47,26 +45,6 @@ UITweenPosition* UITweenPosition::Begin(engine::GameObject* go, float duration, 
     comp->EndBegin(duration);
     return comp;
 }
-
-namespace {
-// An older float tip slides up the stack: its "TweenMove" tween is retargeted and its "Move" group replayed.
-const bool kFloatTipMoveInstalled = [] {
-    UIPSysFloatTips::SetMoveTween([](UIPSysFloatTips* page, engine::Vector3 from, engine::Vector3 to) {
-        engine::GameObject* go = page ? page->gameObject() : nullptr;
-        auto* tween = UITweenerBase::GetTween<UITweenPosition>(go, std::string("TweenMove"));
-        if (!tween) return false;
-        tween->SetEnabled(false);
-        tween->from = from;
-        tween->to = to;
-        if (PlayTween* move = PlayTween::GetPlayTween(go, std::string("Move"))) {
-            move->Stop();
-            move->Play(true);
-        }
-        return true;
-    });
-    return true;
-}();
-}  // namespace
 
 KIVO_REGISTER_COMPONENT(UITweenPosition, "UITweenPosition") {
     TweenRegistration::DescribeBase(type);
