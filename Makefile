@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 GAME := $(BUILD_DIR)/game/kivoracer
 ARGS ?=
 
-.PHONY: play test build deps configure bench sanitize clean
+.PHONY: play test build deps configure bench sanitize fuzz clean
 
 deps:
 	@bash tools/install-deps
@@ -19,8 +19,15 @@ build: configure
 play: build
 	@bash tools/play $(GAME) $(ARGS)
 
+# Every test, then each fuzz target over its seeds for FUZZ_SECONDS (default 10).
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@bash tools/run-fuzz $(BUILD_DIR) $(or $(FUZZ_SECONDS),10) $(JOBS)
+
+# The fuzz targets alone, for longer (FUZZ_SECONDS each, default 300).
+fuzz: deps
+	@mkdir -p $(BUILD_DIR)
+	@bash tools/run-fuzz $(BUILD_DIR) $(or $(FUZZ_SECONDS),300) $(JOBS)
 
 # Every test again under AddressSanitizer and UBSan, in a build of its own.
 sanitize: deps

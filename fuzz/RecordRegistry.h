@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "CodecProbe.h"
+#include "FuzzCheck.h"
+#include "net/NetMessageBuilder.h"
+
+/// Decodes one reply record of type T from a message the way a listener does, and checks that a record the
+/// reader accepts never claims more bytes than the body holds.
+template <typename T>
+void DecodeRecord(const std::shared_ptr<NetMessage>& msg)
+{
+    auto& builder = NetMessageBuilder::instance();
+    builder.GetPacketHead(msg);
+    auto record = builder.UnPackageToRawNetData(PacketHead::GetSize(), msg, std::make_shared<T>());
+    if (!record) return;
+    const int32_t consumed = T().SetBytes(*msg->mBackData, PacketHead::GetSize());
+    FUZZ_CHECK(consumed >= 0 && consumed <= msg->pBackDataSize() - PacketHead::GetSize());
+}
+
+/// The reply records under fuzzing; an input's first byte is an index here, so append new records at the end
+/// (with a seed in corpus/records/) and never reorder.
+inline const std::vector<std::function<void(const std::shared_ptr<NetMessage>&)>>& RecordRegistry()
+{
+    static const std::vector<std::function<void(const std::shared_ptr<NetMessage>&)>> decoders = {
+        DecodeRecord<CodecProbe>,
+    };
+    return decoders;
+}

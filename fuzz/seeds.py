@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs under corpus/ from the codec's golden vectors (run it after changing a seed)."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MASK = 0x5A
+
+
+def scramble(body):
+    return bytes(b ^ (i & 0xFF if i & 1 else MASK) for i, b in enumerate(body))
+
+
+def frame(body, length=None):
+    return struct.pack(">i", len(body) + 4 if length is None else length) + body
+
+
+def head(msg_id, player_id=0, result=0):
+    return struct.pack("<IIi", msg_id, player_id, result)
+
+
+def str16(text):
+    data = text.encode() + b"\0"
+    return struct.pack("<h", len(data)) + data
+
+
+def unit(kind, value, name, title):
+    return struct.pack("<Bh", kind, value) + str16(name) + title.encode("utf-16-le").ljust(8, b"\0")[:8]
+
+
+def probe():
+    out = struct.pack("<BbHHiIfdqQ", 2, -3, 65535, 0x5929, -20010001, 7, 1.5, -2.25, 2**63 - 1, 2**64 - 1)
+    out += "车手".encode().ljust(8, b"\0")
+    out += struct.pack("<h", 2) + unit(1, -1, "abc", "Kivo") + unit(2, 300, "", "")
+    out += struct.pack("<B", 3) + struct.pack("<3H", 1, 2, 3)
+    out += struct.pack("<H", 2) + struct.pack("<2i", 100, -100)
+    out += unit(3, 0, "x", "ab") + unit(4, 1, "yz", "") + unit(5, 2, "", "tail")
+    out += str16("note")
+    return out
+
+
+def write(target, name, data):
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+empty = frame(scramble(head(5001)))
+activity = frame(scramble(head(5001) + struct.pack("<iBi", 20010001, 0, 7)))
+assert activity.hex() == "00000019d3125a035a055a075a095a0b4b596b0e5a165a135a"
+cut = {
+    "empty_record": b"\0\0" + empty,
+    "activity_5001": b"\0\0" + activity,
+    "one_and_a_half": b"\0\0" + empty + empty[:8],
+    "two_at_offset": b"\x10\0" + empty + activity,
+    "length_4": b"\0\0" + frame(b""),
+    "length_0": b"\0\0" + frame(b"\1\2", 0),
+    "length_minus_1": b"\0\0" + frame(b"\1\2", -1),
+    "length_3": b"\0\0" + frame(b"\xaa", 3),
+    "length_15": b"\0\0" + frame(bytes(11)),
+    "overflow": b"\0\5" + empty,
+}
+for name, data in cut.items():
+    write("frame_cut", name, data)
+
+write("records", "probe_full", b"\0" + head(10001) + probe())
+write("records", "probe_short", b"\0" + head(10001) + probe()[:40])
