@@ -1,0 +1,498 @@
+#!/usr/bin/python3
+"""Draws the sprites that the game tables name into resources/UISprites/ as PNG files: item icons, the
+chapter title banners, the chapter pictures "xgt".."xgt5" and the mission numbers "shuzi1".."shuzi10".
+
+Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
+python3-pil) and the DejaVu fonts; the output is the same on every run.
+Usage: tools/gen_sprites.py [resource root]   (default: the resources/ folder next to tools/)
+"""
+
+import math
+import os
+import sys
+
+from PIL import Image, ImageDraw, ImageFont
+
+SS = 4  # supersampling factor
+FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+# One palette for the whole game, so icons of one kind look like one family.
+GOLD, GOLD_DARK = (255, 196, 46), (184, 122, 18)
+BLUE, BLUE_DARK = (72, 178, 255), (24, 92, 196)
+PURPLE, PURPLE_DARK = (178, 110, 255), (96, 46, 170)
+GREEN, GREEN_DARK = (96, 220, 120), (30, 130, 60)
+RED, RED_DARK = (240, 76, 70), (150, 30, 34)
+ORANGE, ORANGE_DARK = (255, 140, 50), (170, 76, 16)
+WHITE, INK = (255, 255, 255), (34, 38, 52)
+RANK_COLOURS = {1: (150, 200, 120), 2: (80, 160, 255), 3: (190, 110, 255), 4: (255, 170, 40)}
+
+
+class Canvas:
+    """A transparent square (or rectangle) drawn in supersampled coordinates of the final size."""
+
+    def __init__(self, w, h=None):
+        self.w, self.h = w, h or w
+        self.img = Image.new("RGBA", (self.w * SS, self.h * SS), (0, 0, 0, 0))
+        self.d = ImageDraw.Draw(self.img)
+
+    @staticmethod
+    def p(pts):
+        return [(x * SS, y * SS) for x, y in pts]
+
+    def box(self, x0, y0, x1, y1):
+        return [x0 * SS, y0 * SS, x1 * SS, y1 * SS]
+
+    def circle(self, cx, cy, r, fill, outline=None, width=0):
+        self.d.ellipse(self.box(cx - r, cy - r, cx + r, cy + r), fill=fill, outline=outline, width=int(width * SS))
+
+    def rrect(self, x0, y0, x1, y1, r, fill, outline=None, width=0):
+        self.d.rounded_rectangle(self.box(x0, y0, x1, y1), radius=r * SS, fill=fill, outline=outline,
+                                 width=int(width * SS))
+
+    def poly(self, pts, fill, outline=None, width=0):
+        self.d.polygon(self.p(pts), fill=fill)
+        if outline and width:
+            self.d.line(self.p(pts + [pts[0]]), fill=outline, width=int(width * SS), joint="curve")
+
+    def line(self, pts, fill, width):
+        self.d.line(self.p(pts), fill=fill, width=int(width * SS), joint="curve")
+
+    def text(self, cx, cy, s, size, fill, stroke=0, stroke_fill=INK):
+        font = ImageFont.truetype(FONT_BOLD, int(size * SS))
+        self.d.text((cx * SS, cy * SS), s, font=font, fill=fill, anchor="mm", stroke_width=int(stroke * SS),
+                    stroke_fill=stroke_fill)
+
+    def save(self, path):
+        out = self.img.resize((self.w, self.h), Image.LANCZOS)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        out.save(path, optimize=True)
+
+
+def shade(c, f):
+    return tuple(max(0, min(255, int(v * f))) for v in c[:3])
+
+
+def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
+    pts = []
+    for i in range(n * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+# ---------------------------------------------------------------------------------------------- icons
+
+def coin(c, cx, cy, r):
+    c.circle(cx, cy, r, GOLD_DARK)
+    c.circle(cx, cy - r * 0.06, r * 0.92, GOLD)
+    c.circle(cx, cy - r * 0.06, r * 0.68, None, outline=GOLD_DARK, width=r * 0.08)
+    c.poly(star_points(cx, cy - r * 0.06, r * 0.42, r * 0.18), GOLD_DARK)
+
+
+def gem(c, cx, cy, r, col=BLUE, dark=BLUE_DARK):
+    top = cy - r * 0.55
+    pts = [(cx - r, top), (cx - r * 0.5, cy - r), (cx + r * 0.5, cy - r), (cx + r, top), (cx, cy + r)]
+    c.poly(pts, col, dark, r * 0.08)
+    c.poly([(cx - r, top), (cx + r, top), (cx, cy + r)], shade(col, 0.82))
+    c.poly([(cx - r * 0.5, cy - r), (cx - r * 0.2, top), (cx + r * 0.2, top), (cx + r * 0.5, cy - r)], shade(col, 1.15))
+    c.line([(cx - r * 0.62, cy - r * 0.78), (cx - r * 0.35, cy - r * 0.86)], WHITE, r * 0.1)
+
+
+def icon_coin(path):
+    c = Canvas(128)
+    coin(c, 64, 66, 54)
+    c.save(path)
+
+
+def icon_diamond(path):
+    c = Canvas(128)
+    gem(c, 64, 68, 52)
+    c.save(path)
+
+
+def icon_fragment(path):
+    c = Canvas(128)
+    pts = [(20, 74), (46, 20), (86, 30), (110, 62), (92, 104), (52, 112)]
+    c.poly(pts, ORANGE, ORANGE_DARK, 5)
+    c.poly([(46, 20), (86, 30), (70, 64)], shade(ORANGE, 1.2))
+    c.poly([(20, 74), (70, 64), (52, 112)], shade(ORANGE, 0.8))
+    c.line([(70, 64), (110, 62)], ORANGE_DARK, 3)
+    c.save(path)
+
+
+def icon_chest(path):
+    c = Canvas(128)
+    brown, dark = (168, 100, 48), (96, 54, 24)
+    c.rrect(16, 50, 112, 110, 8, brown, dark, 5)
+    c.rrect(16, 26, 112, 58, 14, shade(brown, 1.15), dark, 5)
+    for x in (30, 98):
+        c.d.rectangle(c.box(x - 5, 26, x + 5, 110), fill=GOLD)
+    c.rrect(54, 46, 74, 72, 4, GOLD, GOLD_DARK, 3)
+    c.circle(64, 58, 3, INK)
+    c.save(path)
+
+
+def icon_crystal(path):
+    c = Canvas(128)
+    for cx, top, w, f in ((42, 40, 18, 0.85), (86, 46, 18, 0.85), (64, 14, 24, 1.0)):
+        pts = [(cx, top), (cx + w, top + 26), (cx + w * 0.7, 112), (cx - w * 0.7, 112), (cx - w, top + 26)]
+        c.poly(pts, shade(PURPLE, f), PURPLE_DARK, 4)
+        c.poly([(cx, top), (cx + w * 0.2, top + 26), (cx, 112), (cx - w * 0.7, 112), (cx - w, top + 26)],
+               shade(PURPLE, f * 1.15))
+    c.save(path)
+
+
+def icon_soul(path):
+    c = Canvas(128)
+    flame = [(64, 10), (92, 48), (102, 78), (88, 108), (64, 118), (40, 108), (26, 78), (40, 52), (54, 64)]
+    c.poly(flame, GREEN, GREEN_DARK, 5)
+    c.poly([(64, 50), (80, 76), (76, 100), (64, 106), (52, 100), (48, 80)], shade(GREEN, 1.25))
+    c.circle(56, 80, 5, INK)
+    c.circle(72, 80, 5, INK)
+    c.save(path)
+
+
+def icon_energy(path):
+    c = Canvas(128)
+    c.circle(64, 64, 56, GREEN_DARK)
+    c.circle(64, 62, 50, GREEN)
+    bolt = [(72, 14), (34, 70), (60, 70), (52, 114), (94, 52), (66, 52)]
+    c.poly(bolt, (255, 236, 80), GOLD_DARK, 4)
+    c.save(path)
+
+
+def car_side(c, body, dark, w, h, ox=0, oy=0, sport=0.0):
+    """A side view of a car filling a w x h box; sport raises the tail and lowers the roof."""
+    y = lambda v: oy + v * h
+    x = lambda v: ox + v * w
+    roof = 0.22 + 0.1 * sport
+    c.poly([(x(0.04), y(0.66)), (x(0.06), y(0.5)), (x(0.26), y(0.44)), (x(0.38), y(roof)), (x(0.66), y(roof)),
+            (x(0.8), y(0.42)), (x(0.96), y(0.48 - 0.1 * sport)), (x(0.97), y(0.66))], body, dark, 3)
+    c.poly([(x(0.41), y(roof + 0.05)), (x(0.63), y(roof + 0.05)), (x(0.74), y(0.42)), (x(0.33), y(0.43))],
+           (190, 230, 255))
+    c.line([(x(0.52), y(roof + 0.05)), (x(0.52), y(0.43))], body, 3)
+    for wx in (0.25, 0.78):
+        c.circle(x(wx), y(0.68), h * 0.15, INK)
+        c.circle(x(wx), y(0.68), h * 0.07, (200, 200, 210))
+
+
+GUN_COLOURS = [(240, 80, 60), (255, 120, 40), (70, 140, 255), (150, 90, 240), (90, 110, 130), (40, 200, 190),
+               (255, 190, 40)]
+
+
+def icon_gun(path, tier, rank):
+    c = Canvas(128)
+    ring = RANK_COLOURS[rank]
+    c.rrect(4, 4, 124, 124, 20, shade(ring, 0.45), ring, 5)
+    col = GUN_COLOURS[tier]
+    car_side(c, col, shade(col, 0.55), 112, 92, 8, 20, sport=tier / 6)
+    c.save(path)
+
+
+CHARACTER_COLOURS = {20001: (255, 150, 40), 20002: (90, 70, 160), 20003: (80, 200, 230), 20004: (235, 60, 50)}
+
+
+def icon_character(path, cid, rank):
+    c = Canvas(128)
+    ring = RANK_COLOURS[rank]
+    c.rrect(4, 4, 124, 124, 20, shade(ring, 0.45), ring, 5)
+    col = CHARACTER_COLOURS[cid]
+    c.poly([(26, 124), (30, 96), (50, 86), (78, 86), (98, 96), (102, 124)], shade(col, 0.75))  # shoulders
+    c.circle(64, 58, 38, col, shade(col, 0.55), 4)  # helmet
+    c.rrect(36, 48, 96, 72, 12, (40, 50, 70), (20, 24, 34), 3)  # visor
+    c.line([(44, 54), (62, 54)], (160, 210, 255), 4)
+    c.line([(64, 22), (64, 40)], WHITE, 6)  # stripe
+    c.save(path)
+
+
+def pet_face(c, pid, col):
+    dark = shade(col, 0.55)
+    if pid == 40001:  # bear
+        for ex in (36, 92):
+            c.circle(ex, 34, 16, col, dark, 3)
+        c.circle(64, 70, 40, col, dark, 4)
+        c.circle(64, 84, 16, shade(col, 1.3))
+        c.circle(64, 78, 6, INK)
+    elif pid == 40002:  # turtle
+        c.circle(64, 74, 42, (90, 160, 70), (40, 90, 30), 4)
+        for hx, hy in ((64, 56), (44, 78), (84, 78), (64, 98)):
+            c.circle(hx, hy, 10, (120, 190, 90))
+        c.circle(64, 30, 16, col, dark, 3)
+        c.circle(58, 28, 3, INK)
+        c.circle(70, 28, 3, INK)
+        return
+    elif pid == 40003:  # cat
+        c.poly([(28, 52), (36, 14), (58, 40)], col, dark, 3)
+        c.poly([(100, 52), (92, 14), (70, 40)], col, dark, 3)
+        c.circle(64, 70, 40, col, dark, 4)
+    elif pid == 40004:  # fox
+        c.poly([(24, 56), (30, 12), (58, 38)], col, dark, 3)
+        c.poly([(104, 56), (98, 12), (70, 38)], col, dark, 3)
+        c.poly([(20, 52), (108, 52), (64, 116)], col, dark, 4)
+        c.poly([(40, 80), (88, 80), (64, 116)], WHITE)
+        c.circle(64, 110, 6, INK)
+    elif pid == 40005:  # dragon
+        c.poly([(38, 40), (30, 8), (52, 30)], GOLD, GOLD_DARK, 3)
+        c.poly([(90, 40), (98, 8), (76, 30)], GOLD, GOLD_DARK, 3)
+        c.rrect(24, 34, 104, 110, 30, col, dark, 4)
+        c.rrect(40, 78, 88, 106, 12, shade(col, 1.25))
+        c.circle(54, 90, 3, INK)
+        c.circle(74, 90, 3, INK)
+    else:  # hawk
+        c.circle(64, 64, 42, col, dark, 4)
+        c.poly([(52, 72), (76, 72), (64, 100)], GOLD, GOLD_DARK, 3)
+    c.circle(48, 62, 7, INK)
+    c.circle(80, 62, 7, INK)
+    c.circle(50, 60, 2.5, WHITE)
+    c.circle(82, 60, 2.5, WHITE)
+
+
+PET_COLOURS = {40001: (170, 120, 80), 40002: (140, 200, 110), 40003: (150, 160, 190), 40004: (255, 140, 50),
+               40005: (235, 70, 60), 40006: (180, 140, 90)}
+
+
+def icon_pet(path, pid, rank):
+    c = Canvas(128)
+    ring = RANK_COLOURS[rank]
+    c.rrect(4, 4, 124, 124, 20, shade(ring, 0.45), ring, 5)
+    pet_face(c, pid, PET_COLOURS[pid])
+    c.save(path)
+
+
+def hexagon(c, cx, cy, r, fill, outline, width):
+    pts = [(cx + r * math.cos(math.radians(30 + 60 * i)), cy + r * math.sin(math.radians(30 + 60 * i)))
+           for i in range(6)]
+    c.poly(pts, fill, outline, width)
+
+
+def icon_skill(path, sid):
+    c = Canvas(128)
+    col = {11001: RED, 11002: BLUE, 11003: GREEN, 11004: PURPLE, 11005: ORANGE, 11006: (60, 170, 230),
+           11007: (120, 200, 255)}[sid]
+    hexagon(c, 64, 64, 58, shade(col, 0.5), col, 6)
+    if sid == 11001:  # double chevron: top speed
+        for dy in (0, 26):
+            c.line([(40, 70 - dy + 20), (64, 46 - dy + 20), (88, 70 - dy + 20)], WHITE, 10)
+    elif sid == 11002:  # flame: nitro
+        c.poly([(64, 24), (86, 62), (80, 96), (64, 104), (48, 96), (42, 62), (56, 70)], (255, 230, 120), GOLD_DARK, 3)
+    elif sid == 11003:  # arrow forward: acceleration
+        c.poly([(30, 54), (70, 54), (70, 36), (100, 64), (70, 92), (70, 74), (30, 74)], WHITE)
+    elif sid == 11004:  # steering wheel
+        c.circle(64, 64, 32, None, WHITE, 8)
+        c.line([(34, 64), (94, 64)], WHITE, 8)
+        c.line([(64, 64), (64, 94)], WHITE, 8)
+    elif sid == 11005:
+        car_side(c, WHITE, shade(col, 0.6), 84, 60, 22, 36)
+    elif sid == 11006:  # waves: boat
+        for dy in (0, 22):
+            c.line([(30, 60 + dy), (44, 50 + dy), (58, 60 + dy), (72, 50 + dy), (86, 60 + dy), (98, 52 + dy)], WHITE, 8)
+    else:  # wing: craft
+        c.poly([(26, 70), (64, 38), (102, 70), (64, 58)], WHITE)
+        c.poly([(48, 82), (64, 62), (80, 82), (64, 76)], WHITE)
+    c.save(path)
+
+
+def icon_prop(path, pid):
+    c = Canvas(128)
+    if pid == 50001:  # HP vial
+        c.rrect(52, 12, 76, 30, 4, (200, 170, 130), (120, 90, 60), 3)
+        c.circle(64, 78, 40, (255, 210, 210), RED_DARK, 4)
+        c.circle(64, 84, 32, RED)
+        c.rrect(56, 62, 72, 100, 3, WHITE)
+        c.rrect(46, 72, 82, 90, 3, WHITE)
+    elif pid == 50002:  # ticket
+        c.poly([(10, 40), (118, 40), (118, 56), (110, 64), (118, 72), (118, 88), (10, 88), (10, 72), (18, 64),
+                (10, 56)], GOLD, GOLD_DARK, 4)
+        c.line([(84, 44), (84, 84)], GOLD_DARK, 3)
+        c.poly(star_points(48, 64, 16, 7), RED)
+    elif pid in (50003, 50008):  # shield, barrier
+        col = BLUE if pid == 50003 else (80, 220, 230)
+        c.poly([(64, 10), (108, 26), (102, 76), (64, 118), (26, 76), (20, 26)], col, shade(col, 0.5), 5)
+        c.poly([(64, 22), (96, 34), (92, 72), (64, 104)], shade(col, 1.2))
+        if pid == 50008:
+            c.circle(64, 60, 18, None, WHITE, 5)
+    elif pid == 50004:  # ultimate
+        c.poly(star_points(64, 64, 58, 26, 8), ORANGE, ORANGE_DARK, 4)
+        c.poly(star_points(64, 64, 30, 14, 5), (255, 240, 120))
+    elif pid == 50005:  # nitro canister
+        c.rrect(36, 20, 92, 112, 16, BLUE, BLUE_DARK, 4)
+        c.rrect(52, 8, 76, 24, 4, (180, 190, 200), INK, 3)
+        c.text(64, 68, "N₂O", 18, WHITE, 2, BLUE_DARK)
+    elif pid == 50006:  # missile
+        c.poly([(108, 20), (84, 76), (52, 44)], (220, 225, 235), INK, 3)
+        c.poly([(84, 76), (52, 44), (30, 66), (62, 98)], RED, RED_DARK, 3)
+        c.poly([(30, 66), (16, 72), (22, 88), (40, 106), (56, 112), (62, 98)], (255, 170, 40))
+    else:  # invisibility: ghost
+        c.poly([(24, 118), (24, 56), (40, 22), (64, 12), (88, 22), (104, 56), (104, 118), (88, 104), (76, 118),
+                (64, 104), (52, 118), (40, 104)], (230, 235, 255, 210), PURPLE_DARK, 4)
+        c.circle(50, 58, 8, INK)
+        c.circle(78, 58, 8, INK)
+    c.save(path)
+
+
+def icon_coin_pack(path, n):
+    c = Canvas(128)
+    stacks = [(64, 1), (54, 2), (44, 3), (40, 4), (36, 5)][n - 1]
+    spots = [(64, 86), (40, 92), (88, 92), (28, 100), (100, 100)][:stacks[1]]
+    for i, (x, yb) in enumerate(spots):
+        height = 3 + n - (1 if i else 0)
+        for k in range(height):
+            y = yb - k * 9
+            c.d.ellipse(c.box(x - 18, y - 7, x + 18, y + 7), fill=GOLD, outline=GOLD_DARK, width=2 * SS)
+    coin(c, 64, 36, 22)
+    c.save(path)
+
+
+def icon_diamond_pack(path, n):
+    c = Canvas(128)
+    spots = [[(64, 66, 44)], [(46, 72, 30), (82, 70, 30)], [(36, 80, 26), (92, 80, 26), (64, 54, 32)],
+             [(30, 88, 22), (98, 88, 22), (50, 60, 26), (82, 58, 26)],
+             [(24, 94, 18), (104, 94, 18), (44, 70, 22), (84, 70, 22), (64, 40, 26)]][n - 1]
+    for x, y, r in spots:
+        gem(c, x, y, r)
+    c.save(path)
+
+
+GIFT_COLOURS = [RED, PURPLE, ORANGE, BLUE, GREEN, (60, 170, 230), GOLD, (255, 110, 150), (120, 200, 255),
+                (150, 110, 80), (255, 196, 46), (240, 80, 60), (90, 70, 160), (80, 200, 120), (255, 140, 50),
+                (255, 196, 46), (200, 200, 220), (255, 196, 46)]
+
+
+def icon_gift(path, k):
+    c = Canvas(128)
+    col = GIFT_COLOURS[k % len(GIFT_COLOURS)]
+    dark = shade(col, 0.55)
+    c.rrect(18, 54, 110, 116, 8, col, dark, 4)
+    c.rrect(12, 38, 116, 60, 6, shade(col, 1.15), dark, 4)
+    ribbon = GOLD if col != GOLD and col != (255, 196, 46) else RED
+    c.d.rectangle(c.box(56, 38, 72, 116), fill=ribbon)
+    c.poly([(64, 40), (36, 16), (30, 36)], ribbon, shade(ribbon, 0.6), 3)
+    c.poly([(64, 40), (92, 16), (98, 36)], ribbon, shade(ribbon, 0.6), 3)
+    c.circle(64, 40, 8, shade(ribbon, 0.8))
+    c.save(path)
+
+
+# ---------------------------------------------------------------------------------------------- mission map
+
+CHAPTER_COLOURS = [(60, 170, 230), (70, 180, 110), (230, 160, 60), (170, 80, 220), (120, 190, 230), (230, 80, 50),
+                   (255, 190, 40)]
+
+
+def chapter_title(path, n):
+    """A ribbon banner; the chapter name is a text on top of it."""
+    w, h = 420, 80
+    c = Canvas(w, h)
+    col = CHAPTER_COLOURS[n - 1]
+    dark = shade(col, 0.5)
+    c.poly([(4, 22), (44, 22), (44, 70), (4, 70), (18, 46)], dark)
+    c.poly([(w - 4, 22), (w - 44, 22), (w - 44, 70), (w - 4, 70), (w - 18, 46)], dark)
+    c.rrect(30, 8, w - 30, 62, 10, col, shade(col, 0.7), 4)
+    c.line([(44, 16), (w - 44, 16)], shade(col, 1.25), 3)
+    for x in (56, w - 56):
+        c.poly(star_points(x, 35, 10, 4), WHITE)
+    c.save(path)
+
+
+def number_sprite(path, n):
+    c = Canvas(72, 64)
+    c.text(36, 32, str(n), 46 if n < 10 else 38, WHITE, 4, INK)
+    c.save(path)
+
+
+def picture(path, kind):
+    """A chapter picture: a small landscape that matches the chapter's track."""
+    w, h = 420, 240
+    sky_top, sky_low, ground = {
+        "coast": ((90, 170, 250), (200, 235, 255), (240, 215, 150)),
+        "canyon": ((120, 190, 240), (220, 240, 250), (90, 170, 90)),
+        "desert": ((250, 170, 90), (255, 225, 160), (230, 180, 100)),
+        "city": ((20, 20, 60), (80, 40, 120), (40, 40, 60)),
+        "peaks": ((100, 140, 220), (210, 225, 250), (230, 240, 250)),
+    }[kind]
+    c = Canvas(w, h)
+    for y in range(h):  # sky gradient
+        t = y / h
+        col = tuple(int(a + (b - a) * t) for a, b in zip(sky_top, sky_low))
+        c.d.line([(0, y * SS), (w * SS, y * SS)], fill=col, width=SS)
+    if kind == "coast":
+        c.circle(330, 60, 30, (255, 240, 150))
+        c.d.rectangle(c.box(0, 140, w, h), fill=(40, 130, 210))
+        c.poly([(0, 190), (w, 160), (w, h), (0, h)], ground)
+        c.poly([(60, 190), (70, 120), (80, 190)], (120, 80, 40))
+        c.circle(70, 116, 22, (60, 160, 70))
+    elif kind == "canyon":
+        c.poly([(0, 60), (120, 90), (150, h), (0, h)], (150, 100, 70))
+        c.poly([(w, 70), (290, 100), (260, h), (w, h)], (130, 85, 60))
+        c.poly([(120, h), (190, 150), (230, 150), (300, h)], ground)
+    elif kind == "desert":
+        c.circle(300, 70, 40, (255, 245, 200))
+        c.poly([(0, 160), (120, 130), (260, 170), (w, 140), (w, h), (0, h)], ground)
+        c.poly([(0, 200), (180, 170), (w, 210), (w, h), (0, h)], shade(ground, 0.85))
+        c.poly([(90, 160), (96, 110), (102, 160)], (60, 130, 60))
+    elif kind == "city":
+        x = 0
+        i = 0
+        while x < w:
+            bw = 30 + (i * 37) % 40
+            bh = 60 + (i * 53) % 110
+            c.d.rectangle(c.box(x, h - 40 - bh, x + bw - 4, h - 40), fill=(30 + i % 3 * 10, 30, 70))
+            for wy in range(h - 30 - bh, h - 50, 14):
+                for wx in range(x + 6, x + bw - 10, 10):
+                    if (wx + wy + i) % 3:
+                        c.d.rectangle(c.box(wx, wy, wx + 4, wy + 6), fill=(255, 220, 120))
+            x += bw
+            i += 1
+        c.d.rectangle(c.box(0, h - 40, w, h), fill=ground)
+        c.line([(0, h - 20), (w, h - 20)], (255, 80, 200), 3)
+    else:
+        c.poly([(0, 200), (90, 80), (170, 190), (250, 60), (360, 200), (w, 150), (w, h), (0, h)], (110, 120, 150))
+        c.poly([(70, 104), (90, 80), (110, 110)], WHITE)
+        c.poly([(228, 90), (250, 60), (274, 96)], WHITE)
+        c.poly([(0, h), (180, 170), (240, 170), (w, h)], (70, 70, 80))
+    # the road every picture shares
+    c.poly([(150, h), (200, 170), (220, 170), (270, h)], (70, 70, 80))
+    c.line([(210, 176), (210, 190)], WHITE, 3)
+    c.line([(210, 204), (210, 222)], WHITE, 4)
+    c.rrect(2, 2, w - 2, h - 2, 14, None, WHITE, 4)
+    c.save(path)
+
+
+# ---------------------------------------------------------------------------------------------- main
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+    out = os.path.join(root, "UISprites")
+    f = lambda name: os.path.join(out, name + ".png")
+    icon_coin(f("Icon_Coin"))
+    icon_diamond(f("Icon_Diamond"))
+    icon_fragment(f("Icon_suipian"))
+    icon_chest(f("Icon_Chest"))
+    icon_crystal(f("Icon_Crystal"))
+    icon_soul(f("Icon_MonsterSoul"))
+    icon_energy(f("Icon_Energy"))
+    for tier, (gid, rank) in enumerate(zip(range(30001, 30008), (1, 1, 2, 2, 3, 4, 4))):
+        icon_gun(f(f"Icon_Gun_{gid}"), tier, rank)
+    for cid, rank in ((20001, 1), (20002, 2), (20003, 2), (20004, 3)):
+        icon_character(f(f"Icon_Character_{cid}"), cid, rank)
+    for pid, rank in ((40001, 1), (40002, 2), (40003, 3), (40004, 3), (40005, 4), (40006, 2)):
+        icon_pet(f(f"Icon_Pet_{pid}"), pid, rank)
+    for sid in range(11001, 11008):
+        icon_skill(f(f"Icon_Skill_{sid}"), sid)
+    for pid in range(50001, 50009):
+        icon_prop(f(f"Icon_Prop_{pid}"), pid)
+    for n in range(1, 6):
+        icon_coin_pack(f(f"Icon_CoinPack_{n}"), n)
+        icon_diamond_pack(f(f"Icon_DiamondPack_{n}"), n)
+    for k, gid in enumerate(range(10010, 10028)):
+        icon_gift(f(f"Icon_Gift_{gid}"), k)
+    for n in range(1, 8):
+        chapter_title(f(f"ChapterTitle_{n}"), n)
+    for n in range(1, 11):
+        number_sprite(f(f"shuzi{n}"), n)
+    for name, kind in (("xgt", "coast"), ("xgt2", "canyon"), ("xgt3", "desert"), ("xgt4", "city"), ("xgt5", "peaks")):
+        picture(f(name), kind)
+
+
+if __name__ == "__main__":
+    main()
