@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GameConfig.h"
+#include "app/GameSettings.h"
 #include "app/KivoGame.h"
 #include "app/audio/AudioSystem.h"
 #include "app/audio/GUIAudioPlayer.h"
@@ -105,6 +106,7 @@ void MainObj::StartUp() {
     engine::Time::SetRunInBackground(true);
     engine::Time::SetTargetFrameRate(60);
     LANGUAGE = LanguageOf(engine::DeviceInfo::SystemLanguage());
+    VERSION_CODE = GameSettings::instance().mVersionCode;
     const Services& s = Svc();
     Call(s.gameConfigInit);
     Call(s.textInit, LANGUAGE);

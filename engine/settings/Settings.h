@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The build and deployment settings of a program: every key declared once with its kind, default, help and
+/// whether it is a secret; values come from the defaults, a settings file and the command line, in that order.
+/// A secret's value never appears in a message or a listing.
+class Settings {
+public:
+    /// Where a value came from.
+    enum class Origin { Default, File, CommandLine };
+
+    /// What good values of a key look like.
+    struct Kind {
+        /// For the messages ("a whole number from 1 to 65535").
+        std::string expected;
+        /// Whether the whole text is a good value.
+        std::function<bool(std::string_view)> valid;
+    };
+
+    /// One declared key.
+    struct Key {
+        std::string name;
+        Kind kind;
+        std::string defaultValue;
+        bool secret = false;
+        std::string help;
+    };
+
+    /// The table the program fills at start-up.
+    static Settings& Current();
+
+    /// A whole number from min to max, decimal or 0x hexadecimal.
+    static Kind Integer(int64_t min, int64_t max);
+    /// A host name (letters, digits, '-' and '.', up to 253 characters) or an IP address.
+    static Kind HostName();
+    /// An IPv4 or IPv6 address.
+    static Kind IpAddress();
+    /// Text that the check accepts.
+    static Kind Text(std::string expected, std::function<bool(std::string_view)> valid);
+    /// The whole text as an integer, decimal or 0x hexadecimal, or none.
+    static std::optional<int64_t> ReadInteger(std::string_view text);
+
+    /// Adds a key at its default; declaring a name again replaces it.
+    void Declare(Key key);
+    /// Forgets every key.
+    void Clear();
+    /// Sets a declared key; the message of a refusal (naming the key and where, never a secret's value) or none.
+    /// where names the place for the message ("settings.ini:3", "--set").
+    std::optional<std::string> Set(std::string_view name, std::string_view value, Origin origin, const std::string& where);
+    /// The same from "key=value".
+    std::optional<std::string> SetPair(std::string_view pair, Origin origin, const std::string& where);
+
+    /// Whether the key is declared.
+    bool Has(std::string_view name) const;
+    /// The value's text; empty (logged) for an undeclared key.
+    const std::string& GetText(std::string_view name) const;
+    /// The value as an integer; 0 (logged) for an undeclared key or a value that is not one.
+    int64_t GetInteger(std::string_view name) const;
+    /// Where the value came from.
+    Origin GetOrigin(std::string_view name) const;
+    /// The keys in the order declared.
+    std::vector<const Key*> Keys() const;
+
+    /// One line per key: "name = value (where)"; a secret as "name = (secret, set)" or "(secret, default)".
+    std::string Print() const;
+    /// One line per key for a help text: name, help and default (a secret's default not shown).
+    std::string Help() const;
+
+private:
+    struct Entry {
+        Key key;
+        std::string value;
+        Origin origin = Origin::Default;
+        std::string where;
+    };
+    const Entry* Find(std::string_view name) const;
+    Entry* Find(std::string_view name);
+
+    std::vector<Entry> mEntries;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/settings/Settings.h"
+
+/// The game's settings: the keys it declares (each once, with its kind, default and whether it is a secret)
+/// and where their values go at start-up. Values are agreed with the server operator and never committed;
+/// the defaults only reach a server on this machine.
+class GameSettings {
+public:
+    /// The folder under the user's config home that holds settings.ini.
+    static constexpr const char* APP_FOLDER = "kivoracer";
+
+    static GameSettings& instance();
+    /// Declares every key of the game at its default.
+    static void Declare(engine::Settings& settings);
+    /// Hands the values to the network client and the main object.
+    static void Apply(const engine::Settings& settings);
+
+    /// MainObj::VERSION_CODE.
+    int32_t mVersionCode = 1;
+    /// The package signature sent in some requests: empty or 32 hexadecimal digits; the system parameters
+    /// take it from here.
+    std::string mPackageSign;
+};
