@@ -1,12 +1,13 @@
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceInfo.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderLoaders.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UiRenderer.h"
+#include "engine/resources/ResourcePath.h"
 #include "engine/ui/Canvas.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
@@ -33,14 +35,16 @@ struct ScriptedTap {
     int state = 0;  // 0 waiting, 1 pressed, 2 done
 };
 
-/// "X,Y@T"; none when the text is not of that form.
-std::optional<ScriptedTap> ParseTap(const std::string& text) {
-    ScriptedTap tap;
-    char comma = 0, at = 0;
-    int used = 0;
-    if (std::sscanf(text.c_str(), "%f%c%f%c%f%n", &tap.x, &comma, &tap.y, &at, &tap.at, &used) != 5) return std::nullopt;
-    if (comma != ',' || at != '@' || used != static_cast<int>(text.size()) || tap.at < 0.0f) return std::nullopt;
-    return tap;
+/// "X,Y@T" with finite numbers and T at least 0; none otherwise.
+std::optional<ScriptedTap> ParseTap(std::string_view text) {
+    auto comma = text.find(',');
+    auto at = text.find('@');
+    if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) return std::nullopt;
+    auto x = engine::CommandLine::ReadFiniteNumber(text.substr(0, comma));
+    auto y = engine::CommandLine::ReadFiniteNumber(text.substr(comma + 1, at - comma - 1));
+    auto t = engine::CommandLine::ReadFiniteNumber(text.substr(at + 1));
+    if (!x || !y || !t || *t < 0.0f) return std::nullopt;
+    return ScriptedTap{*x, *y, *t};
 }
 
 /// A call as the host would send it: "NAME" or "NAME=ARG".
@@ -49,80 +53,92 @@ struct HostCall {
     std::optional<std::string> argument;
 };
 
-HostCall ParseHostCall(const std::string& text) {
+std::optional<HostCall> ParseHostCall(std::string_view text) {
+    if (text.empty() || text.front() == '=') return std::nullopt;
     auto eq = text.find('=');
-    if (eq == std::string::npos) return {text, std::nullopt};
-    return {text.substr(0, eq), text.substr(eq + 1)};
+    if (eq == std::string_view::npos) return HostCall{std::string(text), std::nullopt};
+    return HostCall{std::string(text.substr(0, eq)), std::string(text.substr(eq + 1))};
 }
 
-void PrintHelp() {
-    std::puts(
-        "kivoracer [options]\n"
-        "  --headless         run without a window (no display or GPU needed)\n"
-        "  --frames N         stop after N frames\n"
-        "  --dt S             fixed frame time in seconds\n"
-        "  --lang CHS|ZHT|ENG language instead of the system's\n"
-        "  --data-dir DIR     folder of the save (default: the user's data folder)\n"
-        "  --screenshot FILE  save a PNG of the last frame\n"
-        "  --tap X,Y@T        tap at pixel X,Y (from the bottom left) T seconds after start (repeatable)\n"
-        "  --host-call NAME[=ARG]  deliver a call of the Android host to the game (repeatable)\n"
-        "  --help             this text");
+/// Everything the command line sets.
+struct Settings {
+    bool help = false;
+    bool headless = false;
+    int64_t frames = -1;
+    float dt = 0.0f;
+    std::string lang;
+    std::string dataDir;
+    std::string screenshot;
+    std::vector<ScriptedTap> taps;
+    std::vector<HostCall> hostCalls;
+};
+
+engine::CommandLine Options(Settings& s) {
+    using engine::CommandLine;
+    CommandLine cli;
+    cli.Flag("--headless", "run without a window (no display or GPU needed)", [&s] { s.headless = true; })
+        .Option("--frames", "N", "stop after N frames", CommandLine::PositiveInteger(s.frames))
+        .Option("--dt", "S", "fixed frame time in seconds, unpaced (scripted runs)",
+                CommandLine::NumberAboveUpTo(s.dt, 0.0f, 1.0f, "seconds"))
+        .Option("--lang", "CHS|ZHT|ENG", "language instead of the system's", CommandLine::OneOf(s.lang, {"CHS", "ZHT", "ENG"}))
+        .Option("--data-dir", "DIR", "folder of the save (default: the user's data folder)",
+                CommandLine::NonEmpty(s.dataDir, "a folder"))
+        .Option("--screenshot", "FILE", "save a PNG of the last frame", CommandLine::NonEmpty(s.screenshot, "a file name"))
+        .Option("--tap", "X,Y@T", "tap at pixel X,Y (from the bottom left) T seconds after start (repeatable)",
+                {"X,Y@T (pixels from the bottom left, seconds of at least 0)",
+                 [&s](std::string_view text) {
+                     auto tap = ParseTap(text);
+                     if (tap) s.taps.push_back(*tap);
+                     return tap.has_value();
+                 }})
+        .Option("--host-call", "NAME[=ARG]", "deliver a call of the Android host to the game (repeatable)",
+                {"NAME or NAME=ARG",
+                 [&s](std::string_view text) {
+                     auto call = ParseHostCall(text);
+                     if (call) s.hostCalls.push_back(*call);
+                     return call.has_value();
+                 }})
+        .Flag("--help", "this text", [&s] { s.help = true; });
+    return cli;
+}
+
+void PrintHelp(const engine::CommandLine& cli) {
+    std::printf(
+        "kivoracer [options]\n%s\n"
+        "Environment:\n"
+        "  KIVO_RESOURCE_DIR  folder of the game's resources (now: %s)\n"
+        "  KIVO_AUDIO         default, null or none: the sound device, silent mixing, or no sound at all\n"
+        "                     (default: the sound device with a display, silent mixing without)\n"
+        "  XDG_DATA_HOME      the user's data folder; the save is kivoracer/preferences.db in it\n"
+        "\n"
+        "F12 saves a screenshot as screenshot-FRAME.png in the current folder.\n",
+        cli.Help().c_str(), engine::ResourcePath::Root().c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::Application::Options options;
-    bool headless = false;
-    std::optional<std::string> screenshot;
-    std::vector<ScriptedTap> taps;
-    std::vector<HostCall> hostCalls;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (arg == "--help") {
-            PrintHelp();
-            return 0;
-        } else if (arg == "--headless") {
-            headless = true;
-        } else if (arg == "--frames") {
-            options.frames = std::atoll(next().c_str());
-        } else if (arg == "--dt") {
-            options.fixedDeltaTime = static_cast<float>(std::atof(next().c_str()));
-            options.pace = false;
-        } else if (arg == "--lang") {
-            std::string lang = next();
-            if (auto parsed = engine::DeviceInfo::LanguageFromCode(lang)) {
-                engine::DeviceInfo::SetLanguageOverride(*parsed);
-            } else {
-                engine::Log::Error("unknown language: " + lang + " (CHS, ZHT or ENG)");
-                return 2;
-            }
-        } else if (arg == "--data-dir") {
-            engine::PreferenceStore::SetLocation(std::filesystem::path(next()) / "preferences.db");
-        } else if (arg == "--screenshot") {
-            screenshot = next();
-        } else if (arg == "--tap") {
-            std::string text = next();
-            auto tap = ParseTap(text);
-            if (!tap) {
-                engine::Log::Error("bad tap: " + text + " (X,Y@T)");
-                return 2;
-            }
-            taps.push_back(*tap);
-        } else if (arg == "--host-call") {
-            std::string text = next();
-            if (text.empty() || text.front() == '=') {
-                engine::Log::Error("bad host call: " + text + " (NAME or NAME=ARG)");
-                return 2;
-            }
-            hostCalls.push_back(ParseHostCall(text));
-        } else {
-            engine::Log::Error("unknown option: " + arg);
-            PrintHelp();
-            return 2;
-        }
+    Settings settings;
+    engine::CommandLine cli = Options(settings);
+    if (auto error = cli.Parse(argc, argv)) {
+        engine::Log::Error("kivoracer: " + *error + " (--help lists the options)");
+        return 2;
     }
+    if (settings.help) {
+        PrintHelp(cli);
+        return 0;
+    }
+    engine::Application::Options options;
+    options.frames = settings.frames;
+    if (settings.dt > 0.0f) {
+        options.fixedDeltaTime = settings.dt;
+        options.pace = false;
+    }
+    if (!settings.lang.empty()) engine::DeviceInfo::SetLanguageOverride(*engine::DeviceInfo::LanguageFromCode(settings.lang));
+    if (!settings.dataDir.empty())
+        engine::PreferenceStore::SetLocation(std::filesystem::path(settings.dataDir) / "preferences.db");
+    std::vector<ScriptedTap>& taps = settings.taps;
+    std::vector<HostCall>& hostCalls = settings.hostCalls;
     engine::Runtime runtime;
     runtime.SetTargetFrameRate(60);
     engine::Application app(runtime);
@@ -130,7 +146,7 @@ int main(int argc, char** argv) {
     engine::Input::Attach(runtime);
 
     std::unique_ptr<engine::Window> window;
-    if (!headless) {
+    if (!settings.headless) {
         window = engine::Window::Open({}, &app);
         if (!window) engine::Log::Warning("kivoracer: no window, running headless");
     }
@@ -177,9 +193,9 @@ int main(int argc, char** argv) {
     if (!engine::SceneManager::LoadScene(kFirstScene)) return 1;
 
     int64_t frames = app.Run(options);
-    if (screenshot) {
+    if (!settings.screenshot.empty()) {
         // Draw the final state once more so the back buffer holds it when it is read.
-        renderer.RequestScreenshot(*screenshot);
+        renderer.RequestScreenshot(settings.screenshot);
         renderer.RenderFrame();
     }
     engine::Log::Info("kivoracer: quit after " + std::to_string(frames) + " frames");
