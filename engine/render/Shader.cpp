@@ -19,6 +19,7 @@ constexpr std::array kNames{
     Named{"UI/Default", Shader::Kind::UIDefault},     Named{"UI/Grey", Shader::Kind::UIGrey},
     Named{"UI/Gray", Shader::Kind::UIGrey},           Named{"Particles/Alpha Blended", Shader::Kind::Particle},
     Named{"Particles/Additive", Shader::Kind::Particle}, Named{"GUI/Text Shader", Shader::Kind::Text},
+    Named{"Reflective/Diffuse", Shader::Kind::Reflective}, Named{"BlinkShader", Shader::Kind::Particle},
 };
 
 }  // namespace

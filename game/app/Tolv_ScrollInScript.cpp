@@ -7,6 +7,7 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/resources/ComponentRegistry.h"
 
 KIVO_REGISTER_COMPONENT(Tolv_ScrollInScript, "Tolv_ScrollInScript") {
@@ -31,6 +32,7 @@ void Tolv_ScrollInScript::Start() {
     engine::Vector3 angles = transform()->EulerAngles();
     x = angles.y;
     y = angles.x;
+    if (auto* body = GetComponent<engine::Rigidbody>()) body->SetFreezeRotationAll(true);
 }
 
 void Tolv_ScrollInScript::Update() {

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
@@ -45,6 +46,16 @@ TEST_F(OrbitCameraTest, FirstFramePlacesTheCameraAndTheTopStripKeepsItStill) {
     EXPECT_FLOAT_EQ(orbit->x, 0.0f);
     EXPECT_FLOAT_EQ(orbit->y, 0.0f);
     engine::Input::InjectPointer(-1, {600.0f, 580.0f}, false);
+}
+
+TEST_F(OrbitCameraTest, StartFreezesTheRotationOfItsRigidBodyAndKeepsTheOtherConstraints) {
+    auto* camera = engine::GameObject::Create("BodyCamera");
+    auto* body = camera->AddComponent<engine::Rigidbody>();
+    body->constraints = engine::Rigidbody::FreezePositionY;
+    camera->AddComponent<Tolv_ScrollInScript>();
+    runtime.Step(0.016f);
+    EXPECT_EQ(body->constraints, engine::Rigidbody::FreezePositionY | engine::Rigidbody::FreezeRotation);
+    EXPECT_TRUE(body->FreezeRotationAll());
 }
 
 TEST_F(OrbitCameraTest, PitchAndZoomStopAtTheirLimits) {

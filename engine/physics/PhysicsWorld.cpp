@@ -1,0 +1,336 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+// Surfaces closer than this (or overlapping) touch.
+constexpr btScalar kTouching = 0.0f;
+// Rays end here at most, so an endless ray stays a finite segment for Bullet.
+constexpr float kLongestRay = 1e6f;
+
+btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+Collider* ColliderOf(const btCollisionObject* object) { return static_cast<Collider*>(object->getUserPointer()); }
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+bool SameScale(Vector3 a, Vector3 b) {
+    return std::fabs(a.x - b.x) <= 1e-5f * std::max(1.0f, std::fabs(a.x)) && std::fabs(a.y - b.y) <= 1e-5f * std::max(1.0f, std::fabs(a.y)) &&
+           std::fabs(a.z - b.z) <= 1e-5f * std::max(1.0f, std::fabs(a.z));
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    // Two colliders meet when at least one moves with a body and they do not share it. Bullet's own test
+    // drops every pair of static and kinematic objects, and its groups know nothing of layers.
+    static bool Meet(const Collider* a, const Collider* b) {
+        if (!a || !b || a == b) return false;
+        if (!a->mBody && !b->mBody) return false;
+        return a->mBody != b->mBody;
+    }
+
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            return Meet(ColliderOf(static_cast<btCollisionObject*>(p0->m_clientObject)),
+                        ColliderOf(static_cast<btCollisionObject*>(p1->m_clientObject)));
+        }
+    };
+
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+            return Meet(ColliderOf(a), ColliderOf(b));
+        }
+        bool needsResponse(const btCollisionObject*, const btCollisionObject*) override { return false; }
+    };
+
+    // One contact point as the pair's first collider (the lower serial) sees it.
+    struct Point {
+        Vector3 point;
+        Vector3 normal;  // toward the first collider
+        float separation;
+    };
+    struct Pair {
+        Handle<Collider> first, second;
+        bool trigger = false;
+        std::vector<Point> points;
+    };
+    using Key = std::pair<uint64_t, uint64_t>;
+    enum class Kind { Enter, Stay, TriggerEnter, TriggerExit };
+    struct Event {
+        Kind kind;
+        Pair pair;
+    };
+
+    btDefaultCollisionConfiguration config;
+    Dispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    PairFilter filter;
+    btCollisionWorld world{&dispatcher, &broadphase, &config};
+    std::vector<Collider*> colliders;
+    std::map<Key, Pair> touching;
+
+    Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
+
+    static Key KeyOf(const Collider* a, const Collider* b) { return {std::min(a->mSerial, b->mSerial), std::max(a->mSerial, b->mSerial)}; }
+
+    void Place(Collider* c) {
+        btCollisionObject* object = c->mShape->object.get();
+        btTransform placed = ColliderShape::PlaceOf(*c->transform()) * c->mShape->offset;
+        if (placed == object->getWorldTransform()) return;
+        object->setWorldTransform(placed);
+        // Rays go through the broadphase, which must know the new place before the next detection.
+        if (object->getBroadphaseHandle()) world.updateSingleAabb(object);
+    }
+
+    std::map<Key, Pair> FindTouching() {
+        std::map<Key, Pair> now;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            Collider* a = ColliderOf(m->getBody0());
+            Collider* b = ColliderOf(m->getBody1());
+            if (!Meet(a, b)) continue;
+            bool flip = b->mSerial < a->mSerial;
+            Pair* pair = nullptr;
+            for (int k = 0; k < m->getNumContacts(); ++k) {
+                const btManifoldPoint& p = m->getContactPoint(k);
+                if (p.getDistance() > kTouching) continue;
+                if (!pair) {
+                    pair = &now[KeyOf(a, b)];
+                    pair->first = flip ? b : a;
+                    pair->second = flip ? a : b;
+                    pair->trigger = a->isTrigger || b->isTrigger;
+                }
+                // Bullet's normal points from body 1 toward body 0.
+                Vector3 normal = FromBt(p.m_normalWorldOnB);
+                pair->points.push_back({(FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f,
+                                        flip ? -normal : normal, p.getDistance()});
+            }
+        }
+        return now;
+    }
+
+    static Collision Describe(Collider* self, Collider* other, const std::vector<Point>& points, float sign) {
+        Collision c;
+        c.collider = other;
+        c.gameObject = other->gameObject();
+        c.rigidbody = other->mBody;
+        c.bodyRoot = other->mBody ? other->mBody->gameObject() : other->gameObject();
+        Vector3 own = self->mBody ? self->mBody->velocity : Vector3::Zero();
+        Vector3 theirs = other->mBody ? other->mBody->velocity : Vector3::Zero();
+        c.relativeVelocity = own - theirs;
+        for (const Point& p : points) c.contacts.push_back({p.point, p.normal * sign, p.separation, self, other});
+        return c;
+    }
+
+    // Every enabled listener on the collider's object and on its body's object, gathered before any is told.
+    static void Tell(Collider* c, const std::function<void(CollisionListener*)>& call) {
+        std::vector<std::pair<Handle<Component>, CollisionListener*>> listeners;
+        auto gather = [&](GameObject* o) {
+            for (const auto& comp : o->Components())
+                if (auto* l = dynamic_cast<CollisionListener*>(comp.get())) listeners.emplace_back(comp.get(), l);
+        };
+        gather(c->gameObject());
+        if (c->mBody && c->mBody->gameObject() != c->gameObject()) gather(c->mBody->gameObject());
+        for (auto& [comp, listener] : listeners)
+            if (Component* live = comp.Get(); live && live->IsActiveAndEnabled()) call(listener);
+    }
+
+    static bool InWorld(Collider* c) { return c && c->IsInWorld(); }
+
+    void Deliver(const Event& e) {
+        Collider* a = e.pair.first.Get();
+        Collider* b = e.pair.second.Get();
+        if (!InWorld(a) || !InWorld(b)) return;
+        switch (e.kind) {
+            case Kind::Enter:
+            case Kind::Stay: {
+                bool enter = e.kind == Kind::Enter;
+                Collision forA = Describe(a, b, e.pair.points, 1.0f);
+                Collision forB = Describe(b, a, e.pair.points, -1.0f);
+                Tell(a, [&](CollisionListener* l) { enter ? l->OnCollisionEnter(forA) : l->OnCollisionStay(forA); });
+                if (InWorld(a) && InWorld(b))
+                    Tell(b, [&](CollisionListener* l) { enter ? l->OnCollisionEnter(forB) : l->OnCollisionStay(forB); });
+                break;
+            }
+            case Kind::TriggerEnter:
+            case Kind::TriggerExit: {
+                bool enter = e.kind == Kind::TriggerEnter;
+                Tell(a, [&](CollisionListener* l) { enter ? l->OnTriggerEnter(b) : l->OnTriggerExit(b); });
+                if (InWorld(a) && InWorld(b)) Tell(b, [&](CollisionListener* l) { enter ? l->OnTriggerEnter(a) : l->OnTriggerExit(a); });
+                break;
+            }
+        }
+    }
+};
+
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : mRuntime(runtime), mImpl(std::make_unique<Impl>()) {
+    mHook = mRuntime.AddFrameStartHook([this] { OnFrameStart(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    mRuntime.RemoveHook(mHook);
+    for (Collider* c : std::vector<Collider*>(mImpl->colliders)) Remove(c);
+}
+
+PhysicsWorld& PhysicsWorld::Current() { return Runtime::Current()->Service<PhysicsWorld>(); }
+
+size_t PhysicsWorld::ColliderCount() const { return mImpl->colliders.size(); }
+
+void PhysicsWorld::Add(Collider* c) {
+    if (c->mWorld) return;
+    Vector3 scale = Abs(c->transform()->LossyScale());
+    if (!c->mShape || c->mShapeDirty || !SameScale(scale, c->mShape->scale)) {
+        c->mShape = c->BuildShape(scale);
+        if (c->mShape) c->mShape->scale = scale;
+        c->mShapeDirty = false;
+    }
+    if (!c->mShape) return;
+    c->mBody = c->attachedRigidbody();
+    auto& object = c->mShape->object;
+    if (!object) object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(c->mShape->shape.get());
+    object->setUserPointer(c);
+    int flags = c->mBody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (c->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    // Bodies are moved by the game every frame: Bullet must never put them to sleep.
+    object->forceActivationState(c->mBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    if (c->sharedMaterial) {
+        object->setFriction(c->sharedMaterial->dynamicFriction);
+        object->setRestitution(c->sharedMaterial->bounciness);
+    }
+    c->mShape->object->setWorldTransform(ColliderShape::PlaceOf(*c->transform()) * c->mShape->offset);
+    int group = c->mBody ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
+    int mask = c->mBody ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    mImpl->world.addCollisionObject(object.get(), group, mask);
+    c->mWorld = this;
+    mImpl->colliders.push_back(c);
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+    if (c->mWorld != this) return;
+    mImpl->world.removeCollisionObject(c->mShape->object.get());
+    std::erase(mImpl->colliders, c);
+    std::erase_if(mImpl->touching, [c](const auto& entry) { return entry.first.first == c->mSerial || entry.first.second == c->mSerial; });
+    c->mWorld = nullptr;
+    c->mBody = nullptr;
+}
+
+void PhysicsWorld::Refresh(GameObject* subtree) {
+    for (Collider* c : std::vector<Collider*>(mImpl->colliders))
+        if (c->gameObject()->IsChildOf(subtree)) {
+            Remove(c);
+            Add(c);
+        }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Collider* c : std::vector<Collider*>(mImpl->colliders)) {
+        if (!SameScale(Abs(c->transform()->LossyScale()), c->mShape->scale)) {
+            c->mShapeDirty = true;
+            Remove(c);
+            Add(c);
+            continue;
+        }
+        mImpl->Place(c);
+    }
+}
+
+void PhysicsWorld::Detect() {
+    SyncTransforms();
+    mImpl->world.performDiscreteCollisionDetection();
+    std::map<Impl::Key, Impl::Pair> now = mImpl->FindTouching();
+    std::vector<Impl::Event> events;
+    auto next = now.begin();
+    auto before = mImpl->touching.begin();
+    // Both maps are sorted by key: one walk gives enters, stays and exits in a fixed order.
+    while (next != now.end() || before != mImpl->touching.end()) {
+        if (before == mImpl->touching.end() || (next != now.end() && next->first < before->first)) {
+            events.push_back({next->second.trigger ? Impl::Kind::TriggerEnter : Impl::Kind::Enter, next->second});
+            ++next;
+        } else if (next == now.end() || before->first < next->first) {
+            if (before->second.trigger) events.push_back({Impl::Kind::TriggerExit, before->second});
+            ++before;
+        } else {
+            if (!next->second.trigger) events.push_back({Impl::Kind::Stay, next->second});
+            ++next;
+            ++before;
+        }
+    }
+    mImpl->touching = std::move(now);
+    for (const Impl::Event& e : events) mImpl->Deliver(e);
+}
+
+void PhysicsWorld::OnFrameStart() {
+    if (mRuntime.DeltaTime() <= 0.0f) return;
+    Detect();
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask, RaycastHit* hit) {
+    float length = direction.Magnitude();
+    if (length < 1e-8f || !(maxDistance > 0.0f)) return false;
+    Vector3 dir = direction / length;
+    float reach = std::min(maxDistance, kLongestRay);
+    btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
+
+    struct Closest : btCollisionWorld::RayResultCallback {
+        btVector3 from;
+        int32_t mask = 0;
+        btVector3 normal;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            Collider* c = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return c && !c->isTrigger && (mask & (1 << (c->gameObject()->Layer() & 31))) != 0;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            Collider* c = ColliderOf(r.m_collisionObject);
+            const ColliderShape& s = *c->mShape;
+            if (!s.solids.empty()) {
+                // A compound tells which child it hit; a box has one solid.
+                int part = s.parts.empty() || !r.m_localShapeInfo ? 0 : r.m_localShapeInfo->m_triangleIndex;
+                btVector3 local = r.m_collisionObject->getWorldTransform().invXform(from);
+                if (s.Inside(part, local)) return m_closestHitFraction;
+            }
+            if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+            normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            return r.m_hitFraction;
+        }
+    } result;
+    result.from = from;
+    result.mask = layerMask;
+    mImpl->world.rayTest(from, to, result);
+    if (!result.hasHit()) return false;
+    if (hit) {
+        Collider* c = ColliderOf(result.m_collisionObject);
+        Vector3 n = FromBt(result.normal).Normalized();
+        if (Vector3::Dot(n, dir) > 0.0f) n = -n;
+        hit->distance = reach * result.m_closestHitFraction;
+        hit->point = origin + dir * hit->distance;
+        hit->normal = n;
+        hit->collider = c;
+        hit->gameObject = c->gameObject();
+        hit->transform = c->transform();
+        hit->rigidbody = c->mBody;
+    }
+    return true;
+}
+
+}  // namespace engine
