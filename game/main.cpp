@@ -102,6 +102,25 @@ engine::CommandLine Options(Settings& s) {
     return cli;
 }
 
+/// Open the save before anything else; false (with the message) when another copy of the game holds it.
+bool OpenSave() {
+    bool inUse = false;
+    std::vector<engine::LogCapture::Entry> lines;
+    {
+        engine::LogCapture capture;
+        inUse = engine::PreferenceStore::Shared().InUseElsewhere();
+        lines = capture.Entries();
+    }
+    if (inUse) {
+        engine::Log::Error("kivoracer: another copy of the game is using the save in " +
+                           engine::PreferenceStore::Location().parent_path().string() +
+                           "; close it first, or give this one a folder of its own with --data-dir DIR");
+        return false;
+    }
+    for (const auto& line : lines) engine::Log::Write(line.level, line.text);
+    return true;
+}
+
 void PrintHelp(const engine::CommandLine& cli) {
     std::printf(
         "kivoracer [options]\n%s\n"
@@ -137,6 +156,7 @@ int main(int argc, char** argv) {
     if (!settings.lang.empty()) engine::DeviceInfo::SetLanguageOverride(*engine::DeviceInfo::LanguageFromCode(settings.lang));
     if (!settings.dataDir.empty())
         engine::PreferenceStore::SetLocation(std::filesystem::path(settings.dataDir) / "preferences.db");
+    if (!OpenSave()) return 1;
     std::vector<ScriptedTap>& taps = settings.taps;
     std::vector<HostCall>& hostCalls = settings.hostCalls;
     engine::Runtime runtime;
@@ -147,8 +167,12 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Window> window;
     if (!settings.headless) {
-        window = engine::Window::Open({}, &app);
-        if (!window) engine::Log::Warning("kivoracer: no window, running headless");
+        if (!engine::Window::DisplayAvailable()) {
+            engine::Log::Info("kivoracer: no display (DISPLAY and WAYLAND_DISPLAY are unset), running headless");
+        } else {
+            window = engine::Window::Open({}, &app);
+            if (!window) engine::Log::Warning("kivoracer: no window, running headless");
+        }
     }
     engine::NullGraphicsDevice nullDevice;
     engine::Renderer renderer(window ? window->Device() : static_cast<engine::GraphicsDevice&>(nullDevice));

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,8 @@ void Application::InstallSignalHandlers() {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
+    // The terminal closing is a quit like any other.
+    sigaction(SIGHUP, &sa, nullptr);
 }
 
 void Application::RequestQuit() { gQuit.store(true); }
@@ -48,6 +51,8 @@ int64_t Application::Run(const Options& options) {
         float dt = options.fixedDeltaTime > 0.0f ? options.fixedDeltaTime : (frames == 0 ? 0.0f : measured);
         mRuntime.Step(dt);
         if (mDriver) mDriver->EndFrame();
+        // A kill or crash loses at most the changes of the last interval, whatever the game saves itself.
+        PreferenceStore::CommitSharedIfDue(std::chrono::duration<double>(Clock::now().time_since_epoch()).count());
         ++frames;
         int fps = mRuntime.TargetFrameRate();
         if (options.pace && fps > 0) {

@@ -18,7 +18,8 @@ public:
 };
 
 /// The frame loop that drives a runtime, headless or in a window, until quit is asked for.
-/// SIGINT and SIGTERM only set a flag; the loop then takes the orderly quit path.
+/// SIGINT, SIGTERM and SIGHUP only set a flag; the loop then takes the orderly quit path. After every frame
+/// the shared preference store commits what changed, at most every two seconds of real time.
 class Application {
 public:
     struct Options {
@@ -33,7 +34,7 @@ public:
     explicit Application(Runtime& runtime);
     /// Use a platform front end (owned by the caller); none means headless.
     void SetDriver(FrameDriver* driver) { mDriver = driver; }
-    /// Route SIGINT and SIGTERM to RequestQuit.
+    /// Route SIGINT, SIGTERM and SIGHUP to RequestQuit.
     static void InstallSignalHandlers();
     /// Ask the loop to end after the current frame (safe from a signal handler).
     static void RequestQuit();

@@ -3,15 +3,22 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DisplayWatch.h"
 #include "engine/platform/SdlKeys.h"
 #include "engine/render/GlGraphicsDevice.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+bool Window::DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
 
 struct Window::Impl {
     SDL_Window* window = nullptr;
@@ -57,6 +64,7 @@ std::unique_ptr<Window> Window::Open(const Options& options, Application* app) {
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
     SDL_GL_SetSwapInterval(0);  // the application paces frames itself
+    DisplayWatch::Watch(impl->window);
     impl->device = std::make_unique<GlGraphicsDevice>();
     SDL_StartTextInput();
     std::unique_ptr<Window> w(new Window(std::move(impl)));
@@ -69,6 +77,8 @@ Window::Window(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
 
 Window::~Window() {
     for (auto& [id, c] : mImpl->controllers) SDL_GameControllerClose(c);
+    // Without its display the window can not be taken down; the process is ending anyway.
+    if (DisplayWatch::Lost()) return;
     mImpl->device.reset();
     SDL_GL_DeleteContext(mImpl->context);
     SDL_DestroyWindow(mImpl->window);
@@ -98,6 +108,7 @@ void Window::RefreshSize() {
 }
 
 bool Window::BeginFrame() {
+    if (DisplayWatch::Lost()) return false;
     SDL_Event e;
     bool quit = false;
     while (SDL_PollEvent(&e)) {
@@ -108,7 +119,9 @@ bool Window::BeginFrame() {
     return !quit;
 }
 
-void Window::EndFrame() { SDL_GL_SwapWindow(mImpl->window); }
+void Window::EndFrame() {
+    if (!DisplayWatch::Lost()) SDL_GL_SwapWindow(mImpl->window);
+}
 
 void Window::HandleEvent(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);

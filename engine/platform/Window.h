@@ -22,7 +22,10 @@ public:
         std::string title = "Kivo Racer";
     };
 
+    /// Whether a display is named (DISPLAY, WAYLAND_DISPLAY, or a video driver chosen with SDL_VIDEODRIVER).
+    static bool DisplayAvailable();
     /// Open the window and its device; nullptr (logged) when there is no display or no OpenGL 3.3.
+    /// Losing the display later asks the application to quit, as closing the window does.
     static std::unique_ptr<Window> Open(const Options& options, Application* app);
     ~Window() override;
 

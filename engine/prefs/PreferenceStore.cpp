@@ -1,6 +1,12 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <ctime>
@@ -72,7 +78,11 @@ std::string TimeSuffix() {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : mFile(std::move(file)) { OpenDatabase(); }
 
-PreferenceStore::~PreferenceStore() { CloseDatabase(); }
+PreferenceStore::~PreferenceStore() {
+    CloseDatabase();
+    // Closing the descriptor releases the lock.
+    if (mLockFd >= 0) close(mLockFd);
+}
 
 PreferenceStore& PreferenceStore::Shared() {
     auto& store = SharedStore();
@@ -92,9 +102,35 @@ std::filesystem::path PreferenceStore::Location() {
     return DataHome() / ApplicationFolder() / "preferences.db";
 }
 
+void PreferenceStore::CommitSharedIfDue(double realSeconds) {
+    if (auto& store = SharedStore()) store->CommitIfDue(realSeconds);
+}
+
+bool PreferenceStore::Lock() {
+    std::string lockFile = mFile.string() + ".lock";
+    mLockFd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (mLockFd < 0) {
+        // Without a lock file the folder is not writable either; the open below reports what fails.
+        Log::Warning("Preference store lock " + lockFile + " can not be made: " + std::strerror(errno));
+        return true;
+    }
+    if (flock(mLockFd, LOCK_EX | LOCK_NB) == 0) return true;
+    int why = errno;
+    close(mLockFd);
+    mLockFd = -1;
+    if (why != EWOULDBLOCK) {
+        Log::Warning("Preference store lock " + lockFile + " can not be taken: " + std::strerror(why));
+        return true;
+    }
+    mInUseElsewhere = true;
+    Log::Error("Preference store " + mFile.string() + " is in use by another process; changes will not be kept");
+    return false;
+}
+
 void PreferenceStore::OpenDatabase() {
     std::error_code ec;
     if (mFile.has_parent_path()) std::filesystem::create_directories(mFile.parent_path(), ec);
+    if (!Lock()) return;
     std::string error;
     bool damaged = false;
     if (TryOpen(error, damaged)) return;
@@ -289,6 +325,14 @@ bool PreferenceStore::Save() {
     mPending.clear();
     mPendingClear = false;
     return true;
+}
+
+bool PreferenceStore::CommitIfDue(double realSeconds) {
+    if (!mLastAutoCommit) mLastAutoCommit = realSeconds;
+    if (mPending.empty() && !mPendingClear) return false;
+    if (realSeconds - *mLastAutoCommit < kAutoCommitInterval || !mDb) return false;
+    mLastAutoCommit = realSeconds;
+    return Save();
 }
 
 }  // namespace engine

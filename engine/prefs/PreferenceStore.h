@@ -15,9 +15,15 @@ namespace engine {
 
 /// Persistent int, float and string values by case-sensitive UTF-8 key, kept in an SQLite file.
 /// Writes are visible at once in the process; Save makes every write since the last Save durable in one transaction.
+/// One store at a time owns a file: it holds an exclusive lock on the file's ".lock" companion while open.
 class PreferenceStore {
 public:
+    /// Seconds between two commits of CommitIfDue.
+    static constexpr double kAutoCommitInterval = 2.0;
+
     /// Open (or create) the store at the file. A damaged file is moved aside and a fresh store is started.
+    /// A file whose lock another store holds (in this process or another) is not opened: the store then
+    /// works from memory and keeps nothing.
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -32,6 +38,8 @@ public:
     static void SetApplicationFolder(std::string_view folder);
     /// The file of the shared store: the one set, else $XDG_DATA_HOME (or ~/.local/share)/<folder>/preferences.db.
     static std::filesystem::path Location();
+    /// CommitIfDue on the shared store when it is open (the frame loop calls it with its real clock).
+    static void CommitSharedIfDue(double realSeconds);
 
     /// The int under the key; the default when missing or of another kind.
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
@@ -54,6 +62,11 @@ public:
     /// Write every change since the last Save in one transaction. False (logged) when the file could not be written;
     /// the changes are then kept for the next Save.
     bool Save();
+    /// Save when something changed and at least kAutoCommitInterval seconds have passed since the last commit
+    /// made here (the first call only starts the count). True when it saved.
+    bool CommitIfDue(double realSeconds);
+    /// Whether another store held the file's lock when this one was opened.
+    bool InUseElsewhere() const { return mInUseElsewhere; }
 
     /// The file behind this store.
     const std::filesystem::path& File() const { return mFile; }
@@ -62,6 +75,7 @@ private:
     using Value = std::variant<int32_t, float, std::string>;
 
     void OpenDatabase();
+    bool Lock();
     bool TryOpen(std::string& error, bool& damaged);
     bool LoadAll(std::string& error, bool& damaged);
     void MoveAside();
@@ -77,6 +91,11 @@ private:
     std::map<std::string, std::optional<Value>, std::less<>> mPending;
     /// DeleteAll was called since the last Save.
     bool mPendingClear = false;
+    /// The descriptor holding the lock, or -1.
+    int mLockFd = -1;
+    bool mInUseElsewhere = false;
+    /// When CommitIfDue last committed (or was first called).
+    std::optional<double> mLastAutoCommit;
 };
 
 }  // namespace engine

@@ -8,7 +8,15 @@
 #include <random>
 #include <string>
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 
 using engine::PreferenceStore;
@@ -127,14 +135,108 @@ TEST_F(PreferenceStoreTest, LocationFollowsSettingThenXdgDataHome) {
     EXPECT_EQ(PreferenceStore::Location(), mFile);
     PreferenceStore::Shared().SetInt("shared", 9);
     PreferenceStore::Shared().Save();
+    PreferenceStore::SetLocation({});  // closes the shared store
     EXPECT_EQ(PreferenceStore(mFile).GetInt("shared"), 9);
 
-    PreferenceStore::SetLocation({});
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", mDir.c_str(), 1);
     EXPECT_EQ(PreferenceStore::Location(), mDir / "kivoracer" / "preferences.db");
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+}
+
+// The int on disk under the key, read past the store (which holds its folder's lock).
+std::optional<int32_t> IntOnDisk(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<int32_t> value;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(PreferenceStoreTest, ASecondStoreOnALockedFolderFailsToOpenWithTheMessage) {
+    {
+        PreferenceStore first(mFile);
+        first.SetInt("a", 1);
+        {
+            engine::LogCapture cap;
+            PreferenceStore second(mFile);
+            EXPECT_TRUE(second.InUseElsewhere());
+            EXPECT_TRUE(cap.Has("Preference store " + mFile.string() +
+                                " is in use by another process; changes will not be kept"));
+            second.SetInt("a", 2);
+            EXPECT_FALSE(second.Save());
+        }
+        EXPECT_FALSE(first.InUseElsewhere());
+        EXPECT_TRUE(first.Save());
+        EXPECT_EQ(IntOnDisk(mFile, "a"), 1);
+    }
+    // The lock goes with the store that held it.
+    PreferenceStore again(mFile);
+    EXPECT_FALSE(again.InUseElsewhere());
+    EXPECT_EQ(again.GetInt("a"), 1);
+}
+
+TEST_F(PreferenceStoreTest, CommitsPendingChangesByItselfAtMostEveryTwoSeconds) {
+    PreferenceStore store(mFile);
+    EXPECT_FALSE(store.CommitIfDue(100.0));  // nothing changed
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.CommitIfDue(101.9));
+    EXPECT_EQ(IntOnDisk(mFile, "a"), std::nullopt);
+    EXPECT_TRUE(store.CommitIfDue(102.0));
+    EXPECT_EQ(IntOnDisk(mFile, "a"), 1);
+    store.SetInt("a", 2);
+    store.SetInt("b", 3);
+    EXPECT_FALSE(store.CommitIfDue(103.0));
+    EXPECT_TRUE(store.CommitIfDue(104.5));
+    EXPECT_EQ(IntOnDisk(mFile, "a"), 2);
+    EXPECT_EQ(IntOnDisk(mFile, "b"), 3);
+    EXPECT_FALSE(store.CommitIfDue(120.0));
+    // After a quiet spell the next change goes out at once; an explicit Save keeps its meaning.
+    store.SetInt("c", 4);
+    EXPECT_TRUE(store.CommitIfDue(120.1));
+    store.SetInt("d", 5);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.CommitIfDue(130.0));
+    EXPECT_EQ(IntOnDisk(mFile, "d"), 5);
+}
+
+// A child that changes a key and then runs the frame loop is killed 3 s later: the loop's own commit has kept it.
+TEST_F(PreferenceStoreTest, AChangeSurvivesASigkillThreeSecondsLater) {
+    fs::create_directories(mFile.parent_path());
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        PreferenceStore::SetLocation(mFile);
+        engine::Runtime runtime;
+        engine::Application app(runtime);
+        runtime.SetTargetFrameRate(60);
+        PreferenceStore::Shared().SetInt("changed", 7);
+        char ready = 1;
+        if (write(fds[1], &ready, 1) != 1) _exit(4);
+        app.Run({});
+        _exit(0);
+    }
+    close(fds[1]);
+    char ready = 0;
+    ASSERT_EQ(read(fds[0], &ready, 1), 1);
+    close(fds[0]);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(PreferenceStore(mFile).GetInt("changed"), 7);
 }
 
 // A child process saves a long series of generations, each writing every key; it is killed at an arbitrary moment.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
+
+#include "game/app/support/GameProcess.h"
 
 namespace {
 
@@ -14,20 +14,13 @@ struct GameRun {
     int status = -1;
 };
 
-GameRun RunGame(const std::string& args) {
-    GameRun run;
-    // Each run keeps its save in a folder of its own, never in the user's.
-    char folder[] = "/tmp/kivo_e2e_XXXXXX";
-    if (!mkdtemp(folder)) return run;
-    std::string command = "KIVO_RESOURCE_DIR=" + std::string(KIVO_TEST_RESOURCE_DIR) + " " + KIVO_GAME_BINARY +
-                          " --headless --dt 0.016 --data-dir " + folder + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    run.status = pclose(pipe);
-    std::filesystem::remove_all(folder);
-    return run;
+// Each run keeps its save in a folder of its own, never in the user's.
+GameRun RunGame(const std::vector<std::string>& args) {
+    kivo::testing::ScratchFolder folder;
+    std::vector<std::string> all{"--headless", "--dt", "0.016", "--data-dir", folder.Path().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    kivo::testing::GameExit run = kivo::testing::RunGame(all, folder.Path());
+    return {run.output, run.code};
 }
 
 // The time at which the game entered the state in the scene, from its log.
@@ -39,7 +32,7 @@ std::optional<double> EnteredAt(const std::string& output, const std::string& st
 }
 
 TEST(EndToEnd, ATapOnTheBootPageEntersTheMainMenuThroughTheLoadingPageAtFiveSeconds) {
-    GameRun run = RunGame("--frames 420 --tap 800,370@1");
+    GameRun run = RunGame({"--frames", "420", "--tap", "800,370@1"});
     ASSERT_EQ(run.status, 0) << run.output;
     auto blank = EnteredAt(run.output, "GSBlank", "Boot");
     auto menu = EnteredAt(run.output, "GSMainMenu", "UIMainScene");
@@ -52,20 +45,20 @@ TEST(EndToEnd, ATapOnTheBootPageEntersTheMainMenuThroughTheLoadingPageAtFiveSeco
 }
 
 TEST(EndToEnd, ALateTapEntersAtOnceAndNoTapNever) {
-    GameRun late = RunGame("--frames 480 --tap 800,370@6");
+    GameRun late = RunGame({"--frames", "480", "--tap", "800,370@6"});
     auto blank = EnteredAt(late.output, "GSBlank", "Boot");
     ASSERT_TRUE(blank) << late.output;
     EXPECT_GE(*blank, 6.0);
     EXPECT_LT(*blank, 6.1);
     EXPECT_TRUE(EnteredAt(late.output, "GSMainMenu", "UIMainScene"));
 
-    GameRun none = RunGame("--frames 420");
+    GameRun none = RunGame({"--frames", "420"});
     EXPECT_EQ(none.status, 0);
     EXPECT_FALSE(EnteredAt(none.output, "GSBlank", "Boot")) << none.output;
 }
 
 TEST(EndToEnd, TheHostsQuitOrderEndsTheRun) {
-    GameRun run = RunGame("--frames 100000 --host-call RealFinish=1");
+    GameRun run = RunGame({"--frames", "100000", "--host-call", "RealFinish=1"});
     EXPECT_EQ(run.status, 0);
     std::smatch m;
     ASSERT_TRUE(std::regex_search(run.output, m, std::regex("quit after ([0-9]+) frames"))) << run.output;
