@@ -1,7 +1,22 @@
 #include "data/ItemSystem.h"
 
 #include "data/DataHooks.h"
+#include "data/config/CfgResource.h"
+#include "foundation/ConfigXml.h"
 #include "foundation/Singleton.h"
+
+namespace {
+
+/// The tables that read a document opened for them: open it, hand it over, close it.
+template <typename Table>
+void LoadFromOneDocument(Table& table) {
+    ConfigXml doc;
+    CfgResource::Open(doc, ItemSystem::ITEM_CONFIG_PATH);
+    table.LoadConfig(doc);
+    doc.Close();
+}
+
+}  // namespace
 
 ItemSystem& ItemSystem::instance() { return Singleton<ItemSystem>::Instance(); }
 
@@ -9,8 +24,13 @@ bool ItemSystem::isInstanceExist() { return Singleton<ItemSystem>::IsLoadInstanc
 
 ItemSystem::ItemSystem()
     : mGunCfgCollector(mItemInfoDict),
+      mSkillCfgMgr(mItemInfoDict),
+      mMissionCfgMgr(mItemInfoDict),
       mCharacterCfgMgr(mItemInfoDict),
+      mCurrencyCfgMgr(mItemInfoDict),
+      mFeeGoodsCfgMgr(mItemInfoDict),
       mRealItemCfgMgr(mItemInfoDict),
+      mPetCfgCollector(mItemInfoDict),
       mPropCfgMgr(mItemInfoDict) {}
 
 void ItemSystem::DoInitialize() {
@@ -19,8 +39,13 @@ void ItemSystem::DoInitialize() {
     mItemInfoDict.Clear();
     LoadGunConfig();
     LoadCharacterConfig();
+    LoadCurrencyConfig();
+    LoadCurrencyGoodsConfig();
     LoadPropConfig();
     LoadRealItemConfig();
+    LoadPetConfig();
+    LoadSkillConfig();
+    LoadMissionConfig();
 }
 
 void ItemSystem::DoTerminate() { mItemInfoDict.Clear(); }
@@ -47,6 +72,16 @@ void ItemSystem::LoadGunConfig() { mGunCfgCollector.LoadConfig(ITEM_CONFIG_PATH)
 
 void ItemSystem::LoadCharacterConfig() { mCharacterCfgMgr.LoadConfig(ITEM_CONFIG_PATH); }
 
+void ItemSystem::LoadCurrencyConfig() { mCurrencyCfgMgr.LoadConfig(ITEM_CONFIG_PATH); }
+
+void ItemSystem::LoadCurrencyGoodsConfig() { mFeeGoodsCfgMgr.LoadConfig(ITEM_CONFIG_PATH); }
+
 void ItemSystem::LoadPropConfig() { mPropCfgMgr.LoadConfig(ITEM_CONFIG_PATH); }
 
 void ItemSystem::LoadRealItemConfig() { mRealItemCfgMgr.LoadConfig(ITEM_CONFIG_PATH); }
+
+void ItemSystem::LoadPetConfig() { mPetCfgCollector.LoadConfig(ITEM_CONFIG_PATH); }
+
+void ItemSystem::LoadSkillConfig() { LoadFromOneDocument(mSkillCfgMgr); }
+
+void ItemSystem::LoadMissionConfig() { LoadFromOneDocument(mMissionCfgMgr); }

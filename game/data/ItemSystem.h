@@ -7,9 +7,14 @@
 
 #include "data/ItemInfoDict.h"
 #include "data/config/CharacterCfgMgr.h"
+#include "data/config/CurrencyCfgMgr.h"
+#include "data/config/FeeGoodsCfgMgr.h"
 #include "data/config/GunCfgCollector.h"
+#include "data/config/MissionCfgMgr.h"
+#include "data/config/PetCfgCollector.h"
 #include "data/config/PropCfgMgr.h"
 #include "data/config/RealItemCfgMgr.h"
+#include "data/config/SkillCfgMgr.h"
 
 /// The one registry of every configured thing the player can own, buy, spend or receive, and the holder
 /// of the table managers. Loaded once at start-up (DoInitialize); read-only for the rest of the run.
@@ -51,19 +56,34 @@ public:
 
     const ItemInfoDict& pItemInfoDict() const { return mItemInfoDict; }
     GunCfgCollector& pGunCfg() { return mGunCfgCollector; }
+    SkillCfgMgr& pSkillCfgMgr() { return mSkillCfgMgr; }
+    MissionCfgMgr& pMissionCfgMgr() { return mMissionCfgMgr; }
     CharacterCfgMgr& pCharacterCfgMgr() { return mCharacterCfgMgr; }
+    CurrencyCfgMgr& pCurrencyCfgMgr() { return mCurrencyCfgMgr; }
+    FeeGoodsCfgMgr& pFeeGoodsCfgMgr() { return mFeeGoodsCfgMgr; }
     RealItemCfgMgr& pRealItemCfgMgr() { return mRealItemCfgMgr; }
+    PetCfgCollector& pPetCfg() { return mPetCfgCollector; }
     PropCfgMgr& pPropCfgMgr() { return mPropCfgMgr; }
 
 private:
     void LoadGunConfig();
     void LoadCharacterConfig();
+    void LoadCurrencyConfig();
+    void LoadCurrencyGoodsConfig();
     void LoadPropConfig();
     void LoadRealItemConfig();
+    void LoadPetConfig();
+    void LoadSkillConfig();
+    void LoadMissionConfig();
 
     ItemInfoDict mItemInfoDict;
     GunCfgCollector mGunCfgCollector;
+    SkillCfgMgr mSkillCfgMgr;
+    MissionCfgMgr mMissionCfgMgr;
     CharacterCfgMgr mCharacterCfgMgr;
+    CurrencyCfgMgr mCurrencyCfgMgr;
+    FeeGoodsCfgMgr mFeeGoodsCfgMgr;
     RealItemCfgMgr mRealItemCfgMgr;
+    PetCfgCollector mPetCfgCollector;
     PropCfgMgr mPropCfgMgr;
 };

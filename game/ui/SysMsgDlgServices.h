@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "foundation/EPayType.h"
 #include "ui/EAdRes.h"
 #include "ui/EBuyTargetType.h"
-#include "ui/EPayType.h"
 
 namespace engine {
 class RectTransform;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "data/config/CharacterCfg.h"
-#include "data/config/ItemTable.h"
+#include "data/config/ItemQueryTable.h"
 
 /// The character table: the section "CharacterCfg" of the item resource, registered as items of kind
 /// Character. A repeated id is dropped with "Item repeat: ".
-class CharacterCfgMgr : public ItemTable {
+class CharacterCfgMgr : public ItemQueryTable {
 public:
     /// The XML names of the character section.
     struct Tag {
@@ -55,14 +55,8 @@ public:
         bool operator()(const ItemInfoPtr& a, const ItemInfoPtr& b) const;
     };
 
-    explicit CharacterCfgMgr(ItemInfoDict& dict) : ItemTable(dict, EItemType::Character, true) {}
+    explicit CharacterCfgMgr(ItemInfoDict& dict) : ItemQueryTable(dict, EItemType::Character, true) {}
 
-    using ItemTable::AddCfg;
-    using ItemTable::GetAllList;
-    using ItemTable::GetData;
-    using ItemTable::GetRandom;
-    using ItemTable::GetRandomIfNotExist;
-    using ItemTable::IsValid;
     /// The same list as GetAllList.
     std::vector<ItemInfoPtr> GetCharacterCfgList() const { return GetAllList(); }
     /// Read the character section of the resource; true when it was found and read.

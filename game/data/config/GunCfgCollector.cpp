@@ -1,37 +1,16 @@
 #include "data/config/GunCfgCollector.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "data/config/CfgPieces.h"
 #include "data/config/ItemSectionLoader.h"
 #include "engine/core/Log.h"
-#include "foundation/ConvertHelper.h"
 
 namespace {
 
 using C = GunCfgCollector::Cfg;
-
-std::optional<std::vector<std::string>> Pieces(const std::string& text) {
-    return KivoUtility::ConvertHelper::StringToStringArray(text, "");
-}
-
-/// One number of a list, blanks around allowed; false leaves out at 0.
-template <typename T>
-bool ParsePiece(std::string piece, T& out) {
-    out = T{};
-    auto first = piece.find_first_not_of(" \t");
-    auto last = piece.find_last_not_of(" \t");
-    if (first == std::string::npos) return false;
-    piece = piece.substr(first, last - first + 1);
-    T value{};
-    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (ec != std::errc() || end != piece.data() + piece.size()) return false;
-    out = value;
-    return true;
-}
 
 /// Cell (i, j) is piece i of "lv" + (j + 1); the piece count of lv1 is the number of bullet kinds.
 /// Lists of unequal length, past 10 pieces or with pieces that are no number are outside the format:
@@ -41,22 +20,22 @@ void ReadGrid(const ConfigXml& x, GunCfg::Grid<T>& grid, bool& ok) {
     const std::string_view attrs[] = {C::Lv1_Attr, C::Lv2_Attr, C::Lv3_Attr, C::Lv4_Attr};
     std::vector<std::string> columns[GunCfg::mBulletFireLv_SIZE];
     for (int32_t j = 0; j < GunCfg::mBulletFireLv_SIZE; ++j)
-        columns[j] = Pieces(x.GetAttrib_String(attrs[j])).value_or(std::vector<std::string>{});
+        columns[j] = CfgPieces::Split(x.GetAttrib_String(attrs[j]));
     size_t kinds = columns[0].size();
     if (kinds == 0 || kinds > static_cast<size_t>(GunCfg::mBulletType_SIZE)) ok = false;
     kinds = std::min(kinds, static_cast<size_t>(GunCfg::mBulletType_SIZE));
     for (int32_t j = 0; j < GunCfg::mBulletFireLv_SIZE; ++j) {
         if (columns[j].size() != columns[0].size()) ok = false;
         for (size_t i = 0; i < kinds; ++i)
-            if (i >= columns[j].size() || !ParsePiece(columns[j][i], grid[i][j])) ok = false;
+            if (i >= columns[j].size() || !CfgPieces::Parse(columns[j][i], grid[i][j])) ok = false;
     }
 }
 
 void ReadBulletTypes(const ConfigXml& x, std::vector<int32_t>& out, bool& ok) {
-    std::vector<std::string> pieces = Pieces(x.GetData_String()).value_or(std::vector<std::string>{});
+    std::vector<std::string> pieces = CfgPieces::Split(x.GetData_String());
     out.assign(pieces.size(), 0);
     for (size_t i = 0; i < pieces.size(); ++i)
-        if (!ParsePiece(pieces[i], out[i])) ok = false;
+        if (!CfgPieces::Parse(pieces[i], out[i])) ok = false;
 }
 
 std::shared_ptr<ItemInfo> ReadGun(ItemRowReader& r, const ItemRowHead& head) {

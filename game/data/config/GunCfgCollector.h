@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "data/config/GunCfg.h"
-#include "data/config/ItemTable.h"
+#include "data/config/ItemQueryTable.h"
+#include "data/config/RankComparer.h"
 
 /// The gun table: the section "GunCfg" of the item resource, registered as items of kind Gun.
 /// A repeated gun id is dropped silently.
-class GunCfgCollector : public ItemTable {
+class GunCfgCollector : public ItemQueryTable {
 public:
     /// The XML names of the gun section.
     struct Cfg {
@@ -63,23 +64,11 @@ public:
         static constexpr std::string_view UpLevel_Diamond = "UpLevel_Diamond";
     };
 
-    /// Orders by rank, higher first.
-    struct GunRankOwnComparer {
-        bool operator()(const GunCfg& a, const GunCfg& b) const { return a.mRank > b.mRank; }
-    };
-    /// Orders by rank, lower first.
-    struct GunRankNotOwnComparer {
-        bool operator()(const GunCfg& a, const GunCfg& b) const { return a.mRank < b.mRank; }
-    };
+    using GunRankOwnComparer = RankOwnComparer<GunCfg>;
+    using GunRankNotOwnComparer = RankNotOwnComparer<GunCfg>;
 
-    explicit GunCfgCollector(ItemInfoDict& dict) : ItemTable(dict, EItemType::Gun, false) {}
+    explicit GunCfgCollector(ItemInfoDict& dict) : ItemQueryTable(dict, EItemType::Gun, false) {}
 
-    using ItemTable::AddCfg;
-    using ItemTable::GetAllList;
-    using ItemTable::GetData;
-    using ItemTable::GetRandom;
-    using ItemTable::GetRandomIfNotExist;
-    using ItemTable::IsValid;
     /// The same list as GetAllList.
     std::vector<ItemInfoPtr> GetGunCfgList() const { return GetAllList(); }
     /// Read the gun section of the resource; true when it was found and read.

@@ -32,14 +32,22 @@ TEST_F(ItemSystemTest, StartUpRegistersTheTablesInOrderSkippingKeylessRowsAndDro
     CfgResource::SetOpenListener(nullptr);
 
     // Each item table opens the resource anew, guns first, whatever order the sections stand in.
-    EXPECT_EQ(opens, std::vector<std::string>(4, "Config/ItemInfo/ItemInfo"));
+    EXPECT_EQ(opens, std::vector<std::string>(9, "Config/ItemInfo/ItemInfo"));
     std::vector<uint32_t> order;
     for (const auto& [id, item] : items.pItemInfoDict()) order.push_back(id);
-    EXPECT_EQ(order, (std::vector<uint32_t>{30001, 30002, 30003, 20001, 20002, 20003, 20004, 20005, 50001, 50002, 60001}));
+    EXPECT_EQ(order, (std::vector<uint32_t>{30001, 30002, 30003,                       // guns
+                                            20001, 20002, 20003, 20004, 20005,         // characters
+                                            10001, 10002,                              // currencies
+                                            10003, 10004, 10005, 10006, 10010,         // paid goods
+                                            50001, 50002, 60001,                       // props, real items
+                                            40001, 40002, 40003, 11001, 11002,         // pets, skills
+                                            1, 2, 3, 4, 5, 1000, 6, 7}));              // missions
 
     // A character row with a gun's id is dropped with a message; a second gun row with one id silently.
     EXPECT_TRUE(log.Has("Item repeat: 30003"));
     EXPECT_FALSE(log.Has("Item repeat: 30001"));
+    EXPECT_FALSE(log.Has("Item repeat: 40001"));
+    for (const char* repeat : {"Item repeat: 10001", "Item repeat: 11001", "Item repeat: 1"}) EXPECT_TRUE(log.Has(repeat));
     EXPECT_EQ(items.GetItemType(30003), EItemType::Gun);
     EXPECT_EQ(items.GetItemInfo(30001)->mName, "Racer One");
     EXPECT_EQ(items.GetItemInfo(30001)->gunCfg->mGetType, EItemGetType::GunFragment);
@@ -56,7 +64,7 @@ TEST_F(ItemSystemTest, StartUpRegistersTheTablesInOrderSkippingKeylessRowsAndDro
     EXPECT_FALSE(items.IsValid(99999));
     EXPECT_FALSE(items.IsValid(0));
     EXPECT_EQ(Ids(items.GetItemInfoList(EItemType::Character)), (std::vector<uint32_t>{20001, 20002, 20003, 20004}));
-    EXPECT_TRUE(items.GetItemInfoList(EItemType::Skill).empty());
+    EXPECT_TRUE(items.GetItemInfoList(EItemType::Crystal).empty());
 
     // Loading again gives the same registry, not a doubled one.
     items.DoInitialize();
