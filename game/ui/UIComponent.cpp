@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "ui/RTInterPos.h"
 #include "ui/Tools.h"
+#include "ui/UIPageCore.h"
 #include "ui/UIPageRegistry.h"
 #include "ui/UIShellRegistry.h"
 #include "ui/UIShowHideGroup.h"
@@ -38,6 +39,15 @@ engine::RectTransform* UIComponent::GetChildCtrl(const std::string& childPath) {
     auto* rt = pRectTransform();
     if (childPath.empty() || !rt) return rt;
     return dynamic_cast<engine::RectTransform*>(rt->Find(childPath));
+}
+
+void UIComponent::MissingChild(const std::string& childPath) {
+    if (UIChildPathError::InCreation()) throw UIChildPathError(childPath);
+    auto* page = Tools::FindInParents<UIPageCore>(gameObject());
+    std::string where = page ? page->pName() : pName();
+    if (page && page != this) where += ": no child at " + childPath + " (under " + pName() + ")";
+    else where += ": no child at " + childPath;
+    engine::Log::Error(where);
 }
 
 engine::RectTransform* UIComponent::CreateNewNode(engine::RectTransform* parent) {

@@ -63,7 +63,8 @@ public:
     /// This node for an empty path, the child at the path, or none.
     engine::RectTransform* GetChildCtrl(const std::string& childPath);
     /// The T on this node or on the child at the path (UIComponents are initialised first); none when
-    /// the node has no T. A path that names no child raises UIChildPathError.
+    /// the node has no T. A path that names no child raises UIChildPathError while a page is being created
+    /// and is logged with the page's name (giving none) at any other time.
     template <typename T>
     T* GetChildCtrl(const std::string& childPath);
     template <typename T>
@@ -196,6 +197,8 @@ protected:
     void OnDestroy() override;
 
     engine::Vector2 ParentSize();
+    /// The missing child at the path: raised during page creation, else logged.
+    void MissingChild(const std::string& childPath);
 
     int32_t mSortingOrder = 0;
 
@@ -226,7 +229,10 @@ T* UIComponent::GetChildCtrl(const std::string& childPath) {
     engine::Transform* node = pRectTransform();
     if (!childPath.empty()) {
         node = node ? node->Find(childPath) : nullptr;
-        if (!node) throw UIChildPathError(childPath);
+        if (!node) {
+            MissingChild(childPath);
+            return nullptr;
+        }
     }
     if (!node) return nullptr;
     T* comp = node->gameObject()->GetComponent<T>();

@@ -18,6 +18,7 @@ std::optional<std::string> UIPageChildCheck::Check(const std::string& className,
     if (UIPageCore* core = UIPageRegistry::Create(className, go)) {
         core->BindPageInterface();
         try {
+            UIChildPathError::CreationScope creating;
             core->Init();
         } catch (const UIChildPathError& e) {
             problem = page.File() + ": " + className + " binds the missing child " + e.Path();

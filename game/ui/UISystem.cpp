@@ -164,6 +164,7 @@ UIPageCore* UISystem::BuildPage(engine::GameObject* go, const std::string& name,
     page->BindPageInterface();
     if (auto* root = mUIRootRectTransform.Get()) page->pRectTransform()->SetParent(root, false);
     try {
+        UIChildPathError::CreationScope creating;
         page->Init();
     } catch (const UIChildPathError& e) {
         // Page code treats its controls as present: a page missing one is not handed out half-built.
@@ -179,7 +180,8 @@ UIPageCore* UISystem::BuildPage(engine::GameObject* go, const std::string& name,
 
 void UISystem::DeleteUIPage(UIPageCore* page) {
     if (!page) return;
-    auto it = mNormalUIPageDict.find(page->pName());
+    const std::string name = page->pName();
+    auto it = mNormalUIPageDict.find(name);
     if (it != mNormalUIPageDict.end()) {
         UIPageCore* entry = it->second.Get();
         if (entry && entry != page) return;
@@ -188,7 +190,9 @@ void UISystem::DeleteUIPage(UIPageCore* page) {
             if (page->pIsAnimationHide()) page->FinishAnimationHide();
             page->Hide();
         }
-        mNormalUIPageDict.erase(page->pName());
+        // The hide callbacks may have opened a new page of the class: its entry stays.
+        it = mNormalUIPageDict.find(name);
+        if (it != mNormalUIPageDict.end() && (!it->second.Get() || it->second.Get() == page)) mNormalUIPageDict.erase(it);
     }
     State().pageController.Atom_DelFromPageList(page);
     page->DoDestroy();

@@ -44,6 +44,8 @@ uint32_t UITweenNumberCounter::InterpolateUInt32(uint32_t from, uint32_t to, flo
     if (progress == 0.0f) return from;
     if (progress == 1.0f) return to;
     double d = (static_cast<double>(to) - static_cast<double>(from)) * progress;
+    // Nothing to count: the half step away from zero would show the neighbour of the number.
+    if (d == 0.0) return from;
     d += d > 0.0 ? 0.5 : -0.5;
     d += from;
     if (d < 0.0) return 0;

@@ -23,6 +23,8 @@ TEST(UITweenNumberCounterTest, InterpolatesRoundingTiesToEven) {
     const Case cases[] = {
         {100, 200, 0.5f, 150}, {100, 200, 0.25f, 126}, {100, 200, 1.0f, 200}, {100, 200, 0.0f, 100},
         {10, 0, 0.5f, 4},      {10, 0, 0.96f, 0},      {0, 4000000000u, 0.5f, 2000000000u},
+        // A count that does not change shows its number for the whole run.
+        {7, 7, 0.5f, 7},       {8, 8, 0.3f, 8},        {0, 0, 0.5f, 0},        {4294967295u, 4294967295u, 0.7f, 4294967295u},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UITweenNumberCounter::InterpolateUInt32(c.from, c.to, c.progress), c.expected)

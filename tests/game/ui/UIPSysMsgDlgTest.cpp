@@ -183,6 +183,26 @@ TEST_F(UIPSysMsgDlgTest, TheDialogPopsInAndIsDeletedOnlyWhenItsHideAnimationHasP
     EXPECT_FALSE(handle);
 }
 
+TEST_F(UIPSysMsgDlgTest, DeletedDuringItsHideWhileItsHideActionReopensTheDialogLeavesOneLiveDialog) {
+    UIPSysMsgDlg* next = nullptr;
+    UIPSysMsgDlg* dlg =
+        UIPSysMsgDlg::ShowWithAdButton("t", "c", [&](bool) { next = UIPSysMsgDlg::Show("t2", "c2"); }, nullptr);
+    ASSERT_NE(dlg, nullptr);
+    Frames(0.5f);
+    Click(Child(dlg, "Button_OK"));
+    ASSERT_TRUE(dlg->pIsAnimationHide());
+    UISystem::instance().DeleteUIPage(dlg);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, dlg);
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPSysMsgDlg>(), next);
+    Frame();
+    int live = 0;
+    for (const auto& page : UISystem::pPageController().Pages())
+        if (auto* d = dynamic_cast<UIPSysMsgDlg*>(page); d && !d->pIsDestroy()) ++live;
+    EXPECT_EQ(live, 1);
+    EXPECT_EQ(UIPSysMsgDlg::Show("t3", "c3"), next);  // the next opening finds it
+}
+
 TEST_F(UIPSysMsgDlgTest, BuyCaptionDefaultsAndPricesReachTheBuyButton) {
     UIPSysMsgDlg* dlg = UIPSysMsgDlg::ShowBuy(&answerer, "买", "要买吗", EPayType::Diamond, 10, "", 1);
     ASSERT_NE(dlg, nullptr);

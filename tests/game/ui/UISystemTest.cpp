@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Image.h"
 #include "ui/UIFullScreenBlock.h"
 #include "ui/UISystem.h"
 
@@ -37,6 +38,13 @@ class UIPTestD : public UIPageCore {};
 class UIPTestMissing : public UIPageCore {
 public:
     void OnCreateChild() override { GetChildCtrl<UIComponent>("Body/Nothing"); }
+};
+// Asks for a child that is not there only once it runs: on show and every tick.
+class UIPTestLateMissing : public UIPageCore {
+public:
+    engine::RectTransform* found = nullptr;
+    void OnShow() override { found = GetChildCtrl<engine::RectTransform>("Body/Gone"); }
+    void OnTick(float) override { GetChildCtrl<engine::Image>("Body/Gone/Icon"); }
 };
 
 struct Settings {
@@ -127,6 +135,23 @@ TEST_F(UISystemTest, MissingChildControlDestroysTheHalfBuiltPage) {
     EXPECT_TRUE(cap.Has("Create page UIPTestMissing failed, missing child: Body/Nothing"));
     EXPECT_EQ(UISystem::instance().GetUIPage<UIPTestMissing>(), nullptr);
     EXPECT_TRUE(UISystem::pPageController().Pages().empty());
+}
+
+TEST_F(UISystemTest, AMissingChildAskedForAfterCreationIsLoggedWithThePageAndGivesNone) {
+    auto* page = Page<UIPTestLateMissing>();
+    ASSERT_NE(page, nullptr);
+    engine::LogCapture cap;
+    EXPECT_NO_THROW(page->Show());
+    EXPECT_EQ(page->found, nullptr);
+    EXPECT_TRUE(cap.Has("UIPTestLateMissing: no child at Body/Gone"));
+    EXPECT_NO_THROW(UISystem::Update(0.016f));
+    EXPECT_TRUE(cap.Has("UIPTestLateMissing: no child at Body/Gone/Icon"));
+    // A child control asks from its own node; the log still names the page it is on.
+    auto* body = page->GetChildCtrl<engine::RectTransform>("Body");
+    ASSERT_NE(body, nullptr);
+    auto* control = body->gameObject()->AddComponent<UIComponent>();
+    EXPECT_EQ(control->GetChildCtrl<UIComponent>("Nothing"), nullptr);
+    EXPECT_TRUE(cap.Has("UIPTestLateMissing: no child at Nothing (under Body)"));
 }
 
 TEST_F(UISystemTest, TickOrderRunsServicesThenEveryPageThenTheFade) {
