@@ -214,7 +214,16 @@ int main(int argc, char** argv) {
             hostCalls.clear();
         });
     }
-    if (!engine::SceneManager::LoadScene(kFirstScene)) return 1;
+    if (!engine::SceneManager::LoadScene(kFirstScene)) {
+        const std::filesystem::path& root = engine::ResourcePath::Root();
+        std::error_code ec;
+        std::string why = !std::filesystem::is_directory(root, ec)    ? "the folder does not exist"
+                          : std::filesystem::is_empty(root, ec)       ? "the folder is empty"
+                                                                      : std::string("it holds no scene \"") + kFirstScene + "\"";
+        engine::Log::Error("kivoracer: no game resources in " + root.string() + " (" + why +
+                           "); set KIVO_RESOURCE_DIR to the folder that holds them");
+        return 1;
+    }
 
     int64_t frames = app.Run(options);
     if (!settings.screenshot.empty()) {

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,6 +34,20 @@ const char* OutputName(AudioOutput output) {
     return "none";
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card OpenAL's ALSA back end makes the ALSA library print a screenful of errors, and
+// OpenAL adds its own; whether a device opened is the game's to say in its log.
+void QuietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // OpenAL loads the ALSA library itself; this handle stays open so the handler lasts.
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+}
+
 }  // namespace
 
 bool AudioDevice::Open(AudioOutput output) {
@@ -48,6 +63,7 @@ bool AudioDevice::Open(AudioOutput output) {
     }
     // OpenAL Soft picks its back end on first use, so the null output has to be asked for before that.
     if (output == AudioOutput::Null) setenv("ALSOFT_DRIVERS", "null", 1);
+    QuietSoundLibraries();
     s.device = alcOpenDevice(nullptr);
     if (!s.device) {
         Log::Info("audio: no sound device, sound is silent");

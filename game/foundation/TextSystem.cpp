@@ -1,6 +1,7 @@
 #include "foundation/TextSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/ResourcePath.h"
 #include "foundation/ConvertHelper.h"
 #include "foundation/Singleton.h"
 #include "foundation/SimpleXml.h"
@@ -24,7 +25,8 @@ void TextSystem::LoadAll(ELangType langType) {
 void TextSystem::LoadGameTextFromConfig(std::string_view lang) {
     GAME_TEXT_CONFIG_PATH = "Config/Language/strings_" + std::string(lang);
     SimpleXml reader;
-    if (!reader.Parse(GAME_TEXT_CONFIG_PATH)) engine::Log::Error("Load GameText fail");
+    if (!reader.Parse(GAME_TEXT_CONFIG_PATH))
+        engine::Log::Error("Load GameText fail: " + (engine::ResourcePath::Root() / (GAME_TEXT_CONFIG_PATH + ".xml")).string());
     mGameTextCollector.LoadConfig_Merge(reader, lang);
 }
 

@@ -142,7 +142,10 @@ TEST(TextSystem, InitLoadsOnceForTheLanguageAndMissingResourcesLeaveTheBuiltIns)
 
     TestResources resources;
     texts.DoReload(ELangType::ENG);  // no such resource in the test folder
-    EXPECT_TRUE(cap.Has("Load GameText fail"));
+    // The line says which file was looked for.
+    EXPECT_TRUE(cap.Has("Load GameText fail: " +
+                        (engine::ResourcePath::Root() / "Config/Language/strings_ENG.xml").string()))
+        << cap.Texts().back();
     EXPECT_EQ(texts.pGameText().GetTextDict().size(), 9u);
 }
 
