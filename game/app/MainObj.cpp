@@ -12,6 +12,9 @@
 #include "app/state/GSRace.h"
 #include "app/state/GameStateMgr.h"
 #include "app/state/SceneMgr.h"
+#include "data/DataHooks.h"
+#include "data/ItemSystem.h"
+#include "data/config/SysParamMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -52,6 +55,7 @@ MainObj::Services MainObj::DefaultServices() {
     Services s;
     s.gameConfigInit = [] { GameConfig::Init(); };
     s.textInit = [](ELangType lang) { TextSystem::instance().DoInit(lang); };
+    s.sysParamInit = [] { SysParamMgr::instance().DoInitialize(); };
     s.sceneMgrInit = [] { SceneMgr::instance().DoInit(); };
     s.gameStateMgrInit = [] { GameStateMgr::instance().DoInit(); };
     s.uiInit = [] {
@@ -60,6 +64,11 @@ MainObj::Services MainObj::DefaultServices() {
         UIAudioPlayer::SetInterface(std::make_shared<GUIAudioPlayer>());
     };
     s.audioInit = [] { AudioSystem::instance().DoInit(); };
+    s.itemSystemInit = [] {
+        // The tables reach sprites through the game's cache.
+        DataHooks::SetSpriteSource(&GameConfig::GetSprite);
+        ItemSystem::instance().DoInitialize();
+    };
     s.rpcInit = [] { LogicRpcCollector::instance().DoInitialize(); };
     s.kivoGameInit = [] { KivoGame::DoInit(); };
     s.raiseEnterGameCount = [] {
@@ -110,10 +119,12 @@ void MainObj::StartUp() {
     const Services& s = Svc();
     Call(s.gameConfigInit);
     Call(s.textInit, LANGUAGE);
+    Call(s.sysParamInit);
     Call(s.sceneMgrInit);
     Call(s.gameStateMgrInit);
     Call(s.uiInit);
     Call(s.audioInit);
+    Call(s.itemSystemInit);
     Call(s.rpcInit);
     Call(s.kivoGameInit);
     Call(s.raiseEnterGameCount);

@@ -28,10 +28,13 @@ public:
     struct Services {
         std::function<void()> gameConfigInit;
         std::function<void(ELangType)> textInit;
+        std::function<void()> sysParamInit;
         std::function<void()> sceneMgrInit;
         std::function<void()> gameStateMgrInit;
         std::function<void()> uiInit;
         std::function<void()> audioInit;
+        /// Load the configuration tables into the item registry.
+        std::function<void()> itemSystemInit;
         std::function<void()> rpcInit;
         std::function<void()> kivoGameInit;
         /// Raise the enter-game counter by one and store it.

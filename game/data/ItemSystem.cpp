@@ -45,10 +45,20 @@ void ItemSystem::DoInitialize() {
     LoadRealItemConfig();
     LoadPetConfig();
     LoadSkillConfig();
+    LoadSignInConfig();
+    LoadActConfig();
+    LoadTaskConfig();
+    LoadAchievementConfig();
     LoadMissionConfig();
 }
 
-void ItemSystem::DoTerminate() { mItemInfoDict.Clear(); }
+void ItemSystem::DoTerminate() {
+    mItemInfoDict.Clear();
+    mSignInCfgMgr.Clear();
+    mActCfgCollector.Clear();
+    mTaskCfgCollector.Clear();
+    mAchievementCfgCollector.Clear();
+}
 
 EItemType ItemSystem::GetItemType(uint32_t itemId) const {
     ItemInfoPtr item = GetItemInfo(itemId);
@@ -83,5 +93,23 @@ void ItemSystem::LoadRealItemConfig() { mRealItemCfgMgr.LoadConfig(ITEM_CONFIG_P
 void ItemSystem::LoadPetConfig() { mPetCfgCollector.LoadConfig(ITEM_CONFIG_PATH); }
 
 void ItemSystem::LoadSkillConfig() { LoadFromOneDocument(mSkillCfgMgr); }
+
+void ItemSystem::LoadSignInConfig() {
+    mSignInCfgMgr.Clear();
+    mSignInCfgMgr.LoadConfig(SIGNIN_CONFIG_PATH);
+}
+
+// Activities come from the game server; start-up only empties them.
+void ItemSystem::LoadActConfig() { mActCfgCollector.Clear(); }
+
+void ItemSystem::LoadTaskConfig() {
+    mTaskCfgCollector.Clear();
+    mTaskCfgCollector.LoadConfig(TASK_CONFIG_PATH);
+}
+
+void ItemSystem::LoadAchievementConfig() {
+    mAchievementCfgCollector.Clear();
+    mAchievementCfgCollector.LoadConfig(ACHIEVEMENT_CONFIG_PATH);
+}
 
 void ItemSystem::LoadMissionConfig() { LoadFromOneDocument(mMissionCfgMgr); }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/ItemInfoDict.h"
+#include "data/config/AchievementCfgCollector.h"
+#include "data/config/ActivityCfgCollector.h"
 #include "data/config/CharacterCfgMgr.h"
 #include "data/config/CurrencyCfgMgr.h"
 #include "data/config/FeeGoodsCfgMgr.h"
@@ -14,7 +16,9 @@
 #include "data/config/PetCfgCollector.h"
 #include "data/config/PropCfgMgr.h"
 #include "data/config/RealItemCfgMgr.h"
+#include "data/config/SignInCfgMgr.h"
 #include "data/config/SkillCfgMgr.h"
+#include "data/config/TaskCfgCollector.h"
 
 /// The one registry of every configured thing the player can own, buy, spend or receive, and the holder
 /// of the table managers. Loaded once at start-up (DoInitialize); read-only for the rest of the run.
@@ -60,6 +64,10 @@ public:
     MissionCfgMgr& pMissionCfgMgr() { return mMissionCfgMgr; }
     CharacterCfgMgr& pCharacterCfgMgr() { return mCharacterCfgMgr; }
     CurrencyCfgMgr& pCurrencyCfgMgr() { return mCurrencyCfgMgr; }
+    SignInCfgMgr& pSignInCfgMgr() { return mSignInCfgMgr; }
+    ActivityCfgCollector& pActCfgCollector() { return mActCfgCollector; }
+    TaskCfgCollector& pTaskCfgCollector() { return mTaskCfgCollector; }
+    AchievementCfgCollector& pAchievementCfgCollector() { return mAchievementCfgCollector; }
     FeeGoodsCfgMgr& pFeeGoodsCfgMgr() { return mFeeGoodsCfgMgr; }
     RealItemCfgMgr& pRealItemCfgMgr() { return mRealItemCfgMgr; }
     PetCfgCollector& pPetCfg() { return mPetCfgCollector; }
@@ -74,6 +82,10 @@ private:
     void LoadRealItemConfig();
     void LoadPetConfig();
     void LoadSkillConfig();
+    void LoadSignInConfig();
+    void LoadActConfig();
+    void LoadTaskConfig();
+    void LoadAchievementConfig();
     void LoadMissionConfig();
 
     ItemInfoDict mItemInfoDict;
@@ -82,6 +94,10 @@ private:
     MissionCfgMgr mMissionCfgMgr;
     CharacterCfgMgr mCharacterCfgMgr;
     CurrencyCfgMgr mCurrencyCfgMgr;
+    SignInCfgMgr mSignInCfgMgr;
+    ActivityCfgCollector mActCfgCollector;
+    TaskCfgCollector mTaskCfgCollector;
+    AchievementCfgCollector mAchievementCfgCollector;
     FeeGoodsCfgMgr mFeeGoodsCfgMgr;
     RealItemCfgMgr mRealItemCfgMgr;
     PetCfgCollector mPetCfgCollector;

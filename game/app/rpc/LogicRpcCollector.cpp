@@ -3,10 +3,10 @@
 #include <mutex>
 
 #include "app/rpc/LogicRpcInvoker.h"
+#include "data/config/SysParamMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Log.h"
 #include "engine/core/MessageRegistry.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "ui/UIFloatTips.h"
@@ -76,11 +76,12 @@ void LogicRpcCollector::SetIMSICode(const std::string& imsi) {
         LogicRpcInvoker::instance().NoSIM();
         return;
     }
-    // Kept by the system parameters once the game data is in.
-    engine::Log::Info("host: SIM code reported");
+    SysParamMgr::instance().pIMSICode(imsi);
 }
 
-void LogicRpcCollector::SetSimCardProvince(const std::string&) { engine::Log::Info("host: SIM province reported"); }
+void LogicRpcCollector::SetSimCardProvince(const std::string& province) {
+    SysParamMgr::instance().pSimCardProvince(province);
+}
 
 void LogicRpcCollector::RealFinish(const std::string& flag) {
     if (flag == "1") engine::Application::RequestQuit();

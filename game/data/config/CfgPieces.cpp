@@ -2,6 +2,6 @@
 
 #include "foundation/ConvertHelper.h"
 
-std::vector<std::string> CfgPieces::Split(const std::string& text) {
-    return KivoUtility::ConvertHelper::StringToStringArray(text, "").value_or(std::vector<std::string>{});
+std::vector<std::string> CfgPieces::Split(const std::string& text, char separator) {
+    return KivoUtility::ConvertHelper::StringToStringArray(text, "", separator).value_or(std::vector<std::string>{});
 }

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-/// Comma-separated lists of the tables, read piece by piece without the conversions' messages, so a
+/// Lists of the tables, read piece by piece without the conversions' messages, so a
 /// loader can report a bad list once.
 class CfgPieces {
 public:
-    /// The pieces between the commas, empty ones included; none for an empty text.
-    static std::vector<std::string> Split(const std::string& text);
+    /// The pieces between the separators, empty ones included; none for an empty text.
+    static std::vector<std::string> Split(const std::string& text, char separator = ',');
 
     /// One decimal number, blanks around allowed; false leaves out at 0.
     template <typename T>

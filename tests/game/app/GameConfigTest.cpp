@@ -11,6 +11,7 @@
 #include "app/KivoGame.h"
 #include "app/MainObj.h"
 #include "app/rpc/LogicRpcCollector.h"
+#include "data/config/SysParamMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -158,6 +159,25 @@ TEST(HostBridge, ALaterCollectorRemovesItselfAndAnswersWithoutADialogDoNothing) 
     EXPECT_EQ(&LogicRpcCollector::instance(), &first);
     first.AndroidOKBack();
     first.SetIMSICode("");
+}
+
+TEST(HostBridge, SimCodesReachTheSystemParameters) {
+    engine::Runtime runtime;
+    LogicRpcCollector::instance();
+    SysParamMgr& params = SysParamMgr::instance();
+    params.pIMSICode("");
+    params.pSimCardProvince("");
+    runtime.PostMessage(LogicRpcCollector::OBJECT_NAME, "SetIMSICode", std::string("460001234567890"));
+    runtime.PostMessage(LogicRpcCollector::OBJECT_NAME, "SetSimCardProvince", std::string("Guangdong"));
+    runtime.Step(0.016f);
+    EXPECT_EQ(params.pIMSICode(), "460001234567890");
+    EXPECT_EQ(params.pSimCardProvince(), "Guangdong");
+    // No SIM: the code stays as it was.
+    runtime.PostMessage(LogicRpcCollector::OBJECT_NAME, "SetIMSICode", std::string(""));
+    runtime.Step(0.016f);
+    EXPECT_EQ(params.pIMSICode(), "460001234567890");
+    params.pIMSICode("");
+    params.pSimCardProvince("");
 }
 
 TEST(TimedCalls, NextFrameAndCountDown) {

@@ -26,10 +26,12 @@ protected:
         auto note = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
         s.gameConfigInit = note("GameConfig::Init");
         s.textInit = [this](ELangType) { calls.push_back("TextSystem::DoInit"); };
+        s.sysParamInit = note("SysParamMgr::DoInitialize");
         s.sceneMgrInit = note("SceneMgr::DoInit");
         s.gameStateMgrInit = note("GameStateMgr::DoInit");
         s.uiInit = note("UISystem::DoInit");
         s.audioInit = note("AudioSystem::DoInit");
+        s.itemSystemInit = note("ItemSystem::DoInitialize");
         s.rpcInit = note("LogicRpcCollector::DoInitialize");
         s.kivoGameInit = note("KivoGame::DoInit");
         s.raiseEnterGameCount = note("enter count + 1");
@@ -63,8 +65,9 @@ protected:
 TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenThePump) {
     MainObj* main = Create();
     EXPECT_EQ(MainObj::instance(), main);
-    EXPECT_EQ(calls, (std::vector<std::string>{"GameConfig::Init", "TextSystem::DoInit", "SceneMgr::DoInit",
-                                               "GameStateMgr::DoInit", "UISystem::DoInit", "AudioSystem::DoInit",
+    EXPECT_EQ(calls, (std::vector<std::string>{"GameConfig::Init", "TextSystem::DoInit", "SysParamMgr::DoInitialize",
+                                               "SceneMgr::DoInit", "GameStateMgr::DoInit", "UISystem::DoInit",
+                                               "AudioSystem::DoInit", "ItemSystem::DoInitialize",
                                                "LogicRpcCollector::DoInitialize", "KivoGame::DoInit", "enter count + 1"}));
     EXPECT_TRUE(runtime.RunInBackground());
     EXPECT_EQ(runtime.TargetFrameRate(), 60);

@@ -8,7 +8,9 @@
 #include "data/ItemSystem.h"
 #include "data/config/CfgResource.h"
 #include "engine/core/Log.h"
+#include "foundation/ConvertHelper.h"
 #include "foundation/RandomHelper.h"
+#include "net/messages/ActivityInfo.h"
 
 namespace {
 
@@ -25,14 +27,10 @@ protected:
 };
 
 TEST_F(ItemSystemTest, StartUpRegistersTheTablesInOrderSkippingKeylessRowsAndDroppingRepeats) {
-    std::vector<std::string> opens;
-    CfgResource::SetOpenListener([&](const std::string& path) { opens.push_back(path); });
     engine::LogCapture log;
     items.DoInitialize();
-    CfgResource::SetOpenListener(nullptr);
 
-    // Each item table opens the resource anew, guns first, whatever order the sections stand in.
-    EXPECT_EQ(opens, std::vector<std::string>(9, "Config/ItemInfo/ItemInfo"));
+    // Registration follows the start-up steps, whatever order the sections stand in.
     std::vector<uint32_t> order;
     for (const auto& [id, item] : items.pItemInfoDict()) order.push_back(id);
     EXPECT_EQ(order, (std::vector<uint32_t>{30001, 30002, 30003,                       // guns
@@ -71,6 +69,70 @@ TEST_F(ItemSystemTest, StartUpRegistersTheTablesInOrderSkippingKeylessRowsAndDro
     EXPECT_EQ(items.pItemInfoDict().Count(), order.size());
     items.DoTerminate();
     EXPECT_EQ(items.pItemInfoDict().Count(), 0u);
+}
+
+TEST_F(ItemSystemTest, StartUpRunsItsFourteenStepsInOrder) {
+    // Leftovers of an earlier load show when each table is cleared.
+    auto stale = std::make_shared<ItemInfo>();
+    stale->mItemId = 777;
+    stale->mType = EItemType::Chest;
+    items.pPropCfgMgr().AddCfg(stale);
+    auto day = std::make_shared<SignInCfg>();
+    day->mDay = 31;
+    items.pSignInCfgMgr().AddCfg(day, 1);
+    std::vector<ActivityInfo> activities(2);
+    activities[0].m_Id = 1;
+    activities[1].m_Id = 2;
+    items.pActCfgCollector().LoadDataFromRemoteNew(&activities);
+    auto task = std::make_shared<TaskCfg>();
+    task->mId = 99999;
+    items.pTaskCfgCollector().AddCfg(task);
+    auto achievement = std::make_shared<AchievementCfg>();
+    achievement->mId = 99999;
+    items.pAchievementCfgCollector().AddCfg(achievement);
+
+    // At each open: the path, the kind registered last, and which leftovers are still there.
+    std::vector<std::string> opens;
+    CfgResource::SetOpenListener([&](const std::string& path) {
+        EItemType last = EItemType::Unknow;
+        for (const auto& [id, item] : items.pItemInfoDict()) last = item->mType;
+        std::string state = path + " after " + KivoUtility::ConvertHelper::EnumToString(last);
+        if (items.IsValid(777)) state += " +stale item";
+        if (items.pSignInCfgMgr().mSignInCfgOddDict.count(31)) state += " +stale day";
+        if (items.pActCfgCollector().GetAllCount() > 0) state += " +activities";
+        if (items.pTaskCfgCollector().IsValid(99999)) state += " +stale task";
+        if (items.pTaskCfgCollector().IsValid(2000)) state += " +tasks";
+        if (items.pAchievementCfgCollector().IsValid(99999)) state += " +stale achievement";
+        if (items.pAchievementCfgCollector().IsValid(1)) state += " +achievements";
+        opens.push_back(state);
+    });
+    items.DoInitialize();
+    CfgResource::SetOpenListener(nullptr);
+
+    const std::string item = "Config/ItemInfo/ItemInfo after ";
+    const std::string stales = " +activities +stale task +stale achievement";
+    EXPECT_EQ(opens, (std::vector<std::string>{
+                         item + "Unknow +stale day" + stales,     // 1 cleared the registry; 2 guns
+                         item + "Gun +stale day" + stales,        // 3 characters
+                         item + "Unknow +stale day" + stales,     // 4 currencies (after a row of no kind)
+                         item + "Diamond +stale day" + stales,    // 5 paid goods
+                         item + "GoodsGift +stale day" + stales,  // 6 props
+                         item + "Prop +stale day" + stales,       // 7 real items
+                         item + "RealItem +stale day" + stales,   // 8 pets
+                         item + "Pet +stale day" + stales,        // 9 skills
+                         "Config/SignInSys/SignInCfg after Skill" + stales,  // 10 sign-in, cleared first
+                         "Config/Task/DailyTask after Skill +stale achievement",  // 11 activities cleared; 12 tasks
+                         "Config/Achievement/Achievement after Skill +tasks",      // 13 achievements
+                         item + "Skill +tasks +achievements",                     // 14 missions
+                     }));
+    EXPECT_EQ(items.GetItemType(1000), EItemType::Mission);
+    EXPECT_EQ(items.pSignInCfgMgr().mSignInCfgOddDict.size(), 4u);
+
+    items.DoTerminate();
+    EXPECT_EQ(items.pItemInfoDict().Count(), 0u);
+    EXPECT_TRUE(items.pSignInCfgMgr().mSignInCfgOddDict.empty());
+    EXPECT_EQ(items.pTaskCfgCollector().GetAllCount(), 0);
+    EXPECT_EQ(items.pAchievementCfgCollector().GetAllCount(), 0);
 }
 
 TEST_F(ItemSystemTest, TextsLookedUpAtLoadOrKeptAsKeys) {

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Declared by the game data and empty: nothing uses it.
+class GunData {};
