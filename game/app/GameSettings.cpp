@@ -49,6 +49,10 @@ void GameSettings::Declare(engine::Settings& settings)
                       "directory server's address when its name does not resolve"});
     settings.Declare({"net.dir_port", Settings::Integer(1, 65535), std::to_string(net.mDirPort), false,
                       "directory server's TCP port"});
+    settings.Declare({"net.reachability",
+                      Settings::Text("system, always or never",
+                                     [](std::string_view t) { return t == "system" || t == "always" || t == "never"; }),
+                      net.mReachability, false, "whether the network counts as reachable: ask the system, or always or never"});
     settings.Declare({"net.score_salt",
                       Settings::Text("exactly 16 lowercase letters and digits", IsSalt), net.mScoreSalt, true,
                       "salt of the score upload's check value, shared with the game server"});
@@ -65,6 +69,7 @@ void GameSettings::Apply(const engine::Settings& settings)
     net.mDirHost = settings.GetText("net.dir_host");
     net.mDirFallback = settings.GetText("net.dir_fallback");
     net.mDirPort = static_cast<int32_t>(settings.GetInteger("net.dir_port"));
+    net.mReachability = settings.GetText("net.reachability");
     net.mScoreSalt = settings.GetText("net.score_salt");
     GameSettings& game = instance();
     game.mPackageSign = settings.GetText("net.pkg_sign");

@@ -31,8 +31,10 @@ SampleRequest ActivityLike()
 std::vector<uint8_t> Frame(int32_t length, std::vector<uint8_t> body)
 {
     auto u = static_cast<uint32_t>(length);
-    body.insert(body.begin(), {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)});
-    return body;
+    std::vector<uint8_t> bytes(4 + body.size());
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(u >> (24 - 8 * i));
+    std::copy(body.begin(), body.end(), bytes.begin() + 4);
+    return bytes;
 }
 
 class MaskGuard {
