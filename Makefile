@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 GAME := $(BUILD_DIR)/game/kivoracer
 ARGS ?=
 
-.PHONY: play test build deps configure bench sanitize fuzz clean
+.PHONY: play test build deps configure bench sanitize fuzz tsan clean
 
 deps:
 	@bash tools/install-deps
@@ -36,6 +36,18 @@ sanitize: deps
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 	@cmake --build $(BUILD_DIR)-asan -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=0 ctest --test-dir $(BUILD_DIR)-asan --output-on-failure -j $(JOBS)
+
+# The network tests again under ThreadSanitizer (g++ 12), in a build of its own: the engine and network
+# libraries with the test binaries named in TSAN_TESTS.
+TSAN_TESTS ?= game_net_tests
+tsan: deps
+	@cmake -S . -B $(BUILD_DIR)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
+		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
+	@cmake --build $(BUILD_DIR)-tsan -j $(JOBS) --target $(TSAN_TESTS)
+	@for t in $(TSAN_TESTS); do \
+		TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(BUILD_DIR)-tsan/tests/$$t --gtest_brief=1 || exit 1; \
+	done
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -66,3 +66,15 @@ for name, data in cut.items():
 
 write("records", "probe_full", b"\0" + head(10001) + probe())
 write("records", "probe_short", b"\0" + head(10001) + probe()[:40])
+
+big = frame(scramble(head(10012) + bytes(range(256)) * 511 + bytes(131072 - 16 - 256 * 511)))
+small = frame(scramble(head(10001) + bytes(1000 - 16)))
+assert len(big) == 131072
+stream = {
+    "two_frames": b"\0\1" + empty + activity,
+    "largest_between_small": b"\0\7" + small + big + small,
+    "empty_then_bad": b"\0\2" + frame(b"") + empty + frame(b"\1\2", 0),
+    "short_body": b"\0\3" + frame(bytes(5)),
+}
+for name, data in stream.items():
+    write("recv_stream", name, data)

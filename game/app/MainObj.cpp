@@ -18,9 +18,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/NetWorker.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "foundation/SimpleLSManager.h"
 #include "foundation/TextSystem.h"
+#include "net/NetMgr.h"
 #include "ui/UIAudioPlayer.h"
 #include "ui/UISystem.h"
 
@@ -64,6 +66,7 @@ MainObj::Services MainObj::DefaultServices() {
         UIAudioPlayer::SetInterface(std::make_shared<GUIAudioPlayer>());
     };
     s.audioInit = [] { AudioSystem::instance().DoInit(); };
+    s.netInit = [] { NetMgr::instance().DoInit(); };
     s.itemSystemInit = [] {
         // The tables reach sprites through the game's cache.
         DataHooks::SetSpriteSource(&GameConfig::GetSprite);
@@ -81,10 +84,15 @@ MainObj::Services MainObj::DefaultServices() {
         if (page) page->Show();
         return page;
     };
+    s.netUpdate = [](float dt) { NetMgr::instance().DoUpdate(dt); };
     s.sceneUpdate = [](float dt) { SceneMgr::instance().DoUpdate(dt); };
     s.audioUpdate = [](float dt) { AudioSystem::instance().DoUpdate(dt); };
     s.uiUpdate = [](float dt) { UISystem::Update(dt); };
     s.saveStore = [] { SimpleLSManager::instance().Save(); };
+    s.netShutdown = [] {
+        if (NetMgr::isInstanceExist()) NetMgr::instance().DoDestroy();
+        engine::NetWorker::Instance().Stop();
+    };
     s.currentState = [] { return GameStateMgr::instance().GetTopActiveGameState(); };
     return s;
 }
@@ -124,6 +132,7 @@ void MainObj::StartUp() {
     Call(s.gameStateMgrInit);
     Call(s.uiInit);
     Call(s.audioInit);
+    Call(s.netInit);
     Call(s.itemSystemInit);
     Call(s.rpcInit);
     Call(s.kivoGameInit);
@@ -143,6 +152,7 @@ void MainObj::Update() {
 
 void MainObj::SysUpdate(float deltaTime, float unscaledDeltime) {
     const Services& s = Svc();
+    Call(s.netUpdate, unscaledDeltime);
     Call(s.sceneUpdate, deltaTime);
     Call(s.audioUpdate, unscaledDeltime);
     // Unscaled, so pages keep animating while a race is paused.
@@ -164,7 +174,10 @@ void MainObj::OnApplicationPause(bool paused) {
     if (paused) Call(Svc().saveStore);
 }
 
-void MainObj::OnApplicationQuit() { Call(Svc().saveStore); }
+void MainObj::OnApplicationQuit() {
+    Call(Svc().saveStore);
+    Call(Svc().netShutdown);
+}
 
 void MainObj::OnDestroy() {
     if (gInstance.Get() == this) gInstance.Reset();

@@ -33,6 +33,7 @@ public:
         std::function<void()> gameStateMgrInit;
         std::function<void()> uiInit;
         std::function<void()> audioInit;
+        std::function<void()> netInit;
         /// Load the configuration tables into the item registry.
         std::function<void()> itemSystemInit;
         std::function<void()> rpcInit;
@@ -41,12 +42,15 @@ public:
         std::function<void()> raiseEnterGameCount;
         /// Create and show the boot page; none when it cannot be made.
         std::function<UIPageCore*()> showBootPage;
+        std::function<void(float)> netUpdate;
         std::function<void(float)> sceneUpdate;
         std::function<void(float)> audioUpdate;
         std::function<void(float)> uiUpdate;
         std::function<void()> showExitDialog;
         std::function<void()> menuReturn;
         std::function<void()> saveStore;
+        /// Close every connection and stop the network worker (quit path).
+        std::function<void()> netShutdown;
         /// The current game state.
         std::function<GSBase*()> currentState;
     };
@@ -66,7 +70,7 @@ public:
     /// The Back key's guards in order: the key, the do-not-escape flag, then the current state.
     static BackAction DecideBack(bool keyDown, bool doNotEscape, bool firstInGame, const GSBase* current);
 
-    /// The system part of the frame pump: scene, audio and UI.
+    /// The system part of the frame pump: network, scene, audio and UI.
     void SysUpdate(float deltaTime, float unscaledDeltime);
     ELangType GetCurrentLang() const { return LANGUAGE; }
     bool pDoNotEscape() const { return mDoNotEscape; }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "net/FrameCutter.h"
 #include "net/NetMessageBuilder.h"
 #include "net/NetMgr.h"
 
@@ -146,36 +147,15 @@ void NetMgr::OnRecvCallback(const ReceiveParam& param, const std::error_code& er
 
 bool NetMgr::CutFrames(Conn& conn, std::string& protocolError)
 {
-    while (conn.mPacketBuffOffset >= NetMessage::HEAD_SIZE) {
-        const uint8_t* at = conn.mPacketBuff.data();
-        const auto total = static_cast<int32_t>(static_cast<uint32_t>(at[0]) << 24 | static_cast<uint32_t>(at[1]) << 16 |
-                                                static_cast<uint32_t>(at[2]) << 8 | static_cast<uint32_t>(at[3]));
-        if (total < NetMessage::HEAD_SIZE) {
-            NetMessage::UnPackMessage(conn.mPacketBuff, 0, conn.mPacketBuffOffset);
-            protocolError = "frame length " + std::to_string(total) + " below 4";
-            return false;
-        }
-        if (total > NetMessage::HEAD_SIZE && total < NetMessage::HEAD_SIZE + PacketHead::GetSize()) {
-            protocolError = "body of " + std::to_string(total - NetMessage::HEAD_SIZE) + " bytes holds no head";
-            return false;
-        }
-        if (total > conn.mPacketBuffSize) {
-            protocolError = "frame length " + std::to_string(total) + " over " + std::to_string(conn.mPacketBuffSize);
-            return false;
-        }
-        auto msg = NetMessage::UnPackMessage(conn.mPacketBuff, 0, conn.mPacketBuffOffset);
-        if (!msg) return true;
-        const int32_t size = msg->pTotalMessageSize();
-        std::memmove(conn.mPacketBuff.data(), conn.mPacketBuff.data() + size,
-                     static_cast<size_t>(conn.mPacketBuffOffset - size));
-        conn.mPacketBuffOffset -= size;
-        PDTable event;
-        event.SetUInt("id", conn.mId);
-        event.SetObject("msg", msg);
-        event.SetObject("msg_head", NetMessageBuilder::instance().GetPacketHead(msg));
-        AddEvent(EEventType::OnRecv, std::move(event));
-    }
-    return true;
+    return FrameCutter::Cut(conn.mPacketBuff, conn.mPacketBuffOffset,
+                            [this, &conn](std::shared_ptr<NetMessage> msg) {
+                                PDTable event;
+                                event.SetUInt("id", conn.mId);
+                                event.SetObject("msg_head", NetMessageBuilder::instance().GetPacketHead(msg));
+                                event.SetObject("msg", std::move(msg));
+                                AddEvent(EEventType::OnRecv, std::move(event));
+                            },
+                            protocolError);
 }
 
 void NetMgr::OnDisconCallback(const DisconnectParam& param)

@@ -31,6 +31,7 @@ protected:
         s.gameStateMgrInit = note("GameStateMgr::DoInit");
         s.uiInit = note("UISystem::DoInit");
         s.audioInit = note("AudioSystem::DoInit");
+        s.netInit = note("NetMgr::DoInit");
         s.itemSystemInit = note("ItemSystem::DoInitialize");
         s.rpcInit = note("LogicRpcCollector::DoInitialize");
         s.kivoGameInit = note("KivoGame::DoInit");
@@ -39,12 +40,14 @@ protected:
             calls.push_back("show UIPBoot");
             return nullptr;
         };
+        s.netUpdate = [this](float dt) { calls.push_back("NetMgr::DoUpdate " + std::to_string(dt)); };
         s.sceneUpdate = [this](float dt) { calls.push_back("SceneMgr::DoUpdate " + std::to_string(dt)); };
         s.audioUpdate = [this](float dt) { calls.push_back("AudioSystem::DoUpdate " + std::to_string(dt)); };
         s.uiUpdate = [this](float dt) { calls.push_back("UISystem::Update " + std::to_string(dt)); };
         s.showExitDialog = note("exit dialog");
         s.menuReturn = note("return");
         s.saveStore = note("save");
+        s.netShutdown = note("net shutdown");
         s.currentState = [this] { return current; };
         MainObj::SetServices(s);
     }
@@ -67,15 +70,15 @@ TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenTheP
     EXPECT_EQ(MainObj::instance(), main);
     EXPECT_EQ(calls, (std::vector<std::string>{"GameConfig::Init", "TextSystem::DoInit", "SysParamMgr::DoInitialize",
                                                "SceneMgr::DoInit", "GameStateMgr::DoInit", "UISystem::DoInit",
-                                               "AudioSystem::DoInit", "ItemSystem::DoInitialize",
+                                               "AudioSystem::DoInit", "NetMgr::DoInit", "ItemSystem::DoInitialize",
                                                "LogicRpcCollector::DoInitialize", "KivoGame::DoInit", "enter count + 1"}));
     EXPECT_TRUE(runtime.RunInBackground());
     EXPECT_EQ(runtime.TargetFrameRate(), 60);
     calls.clear();
     runtime.SetTimeScale(0.5f);
     runtime.Step(0.02f);
-    // Scene on scaled time; audio and UI on unscaled time.
-    EXPECT_EQ(calls, (std::vector<std::string>{"show UIPBoot", "SceneMgr::DoUpdate 0.010000",
+    // Network first; scene on scaled time; network, audio and UI on unscaled time.
+    EXPECT_EQ(calls, (std::vector<std::string>{"show UIPBoot", "NetMgr::DoUpdate 0.020000", "SceneMgr::DoUpdate 0.010000",
                                                "AudioSystem::DoUpdate 0.020000", "UISystem::Update 0.020000"}));
 }
 
@@ -86,7 +89,7 @@ TEST_F(MainObjTest, SavesTheStoreOnPauseAndQuitButNotOnResume) {
     runtime.SendApplicationPause(true);
     runtime.SendApplicationPause(false);
     runtime.SendApplicationQuit();
-    EXPECT_EQ(calls, (std::vector<std::string>{"save", "save"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"save", "save", "net shutdown"}));
 }
 
 TEST_F(MainObjTest, BackKeyGoesToTheExitDialogOnTheBootPage) {

@@ -98,8 +98,9 @@ protected:
     void SetUp() override
     {
         runtime.SetRealClock([this] { return realTime; });
+        runtime.Step(0.016f);  // the runtime counts real time from its first frame
         NetSettings::instance().mReachability = "always";
-        engine::HostLookup::SetFunction(nullptr);
+        DNSResolver::CURR_FRAME = -1;
         mgr().DoInit();
         mgr().RegINotifyNetEvent(&recorder);
     }
