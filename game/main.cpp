@@ -21,6 +21,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/settings/SettingsSource.h"
+#include "app/GameSettings.h"
 
 namespace {
 
@@ -71,6 +74,10 @@ struct Settings {
     std::string screenshot;
     std::vector<ScriptedTap> taps;
     std::vector<HostCall> hostCalls;
+    std::string settingsFile;
+    bool printSettings = false;
+    /// Where the game's settings come from (--settings, --set).
+    engine::SettingsSource settingsSource;
 };
 
 engine::CommandLine Options(Settings& s) {
@@ -98,6 +105,17 @@ engine::CommandLine Options(Settings& s) {
                      if (call) s.hostCalls.push_back(*call);
                      return call.has_value();
                  }})
+        .Option("--settings", "FILE", "settings file (default: $XDG_CONFIG_HOME/kivoracer/settings.ini when present)",
+                CommandLine::NonEmpty(s.settingsFile, "a file"))
+        .Option("--set", "KEY=VALUE", "one setting, over the file (repeatable)",
+                // Checked with the settings, whose messages never show a secret.
+                {"KEY=VALUE",
+                 [&s](std::string_view text) {
+                     s.settingsSource.mPairs.emplace_back(text);
+                     return true;
+                 }})
+        .Flag("--print-settings", "list every setting with its value and where it came from, then stop",
+              [&s] { s.printSettings = true; })
         .Flag("--help", "this text", [&s] { s.help = true; });
     return cli;
 }
@@ -124,14 +142,16 @@ bool OpenSave() {
 void PrintHelp(const engine::CommandLine& cli) {
     std::printf(
         "kivoracer [options]\n%s\n"
+        "Settings (in a settings file as key = value, or --set key=value; settings.example.ini lists them):\n%s\n"
         "Environment:\n"
         "  KIVO_RESOURCE_DIR  folder of the game's resources (now: %s)\n"
         "  KIVO_AUDIO         default, null or none: the sound device, silent mixing, or no sound at all\n"
         "                     (default: the sound device with a display, silent mixing without)\n"
         "  XDG_DATA_HOME      the user's data folder; the save is kivoracer/preferences.db in it\n"
+        "  XDG_CONFIG_HOME    the user's config folder; settings come from kivoracer/settings.ini in it\n"
         "\n"
         "F12 saves a screenshot as screenshot-FRAME.png in the current folder.\n",
-        cli.Help().c_str(), engine::ResourcePath::Root().c_str());
+        cli.Help().c_str(), engine::Settings::Current().Help().c_str(), engine::ResourcePath::Root().c_str());
 }
 
 }  // namespace
@@ -139,6 +159,7 @@ void PrintHelp(const engine::CommandLine& cli) {
 int main(int argc, char** argv) {
     Settings settings;
     engine::CommandLine cli = Options(settings);
+    GameSettings::Declare(engine::Settings::Current());
     if (auto error = cli.Parse(argc, argv)) {
         engine::Log::Error("kivoracer: " + *error + " (--help lists the options)");
         return 2;
@@ -147,6 +168,16 @@ int main(int argc, char** argv) {
         PrintHelp(cli);
         return 0;
     }
+    if (!settings.settingsFile.empty()) settings.settingsSource.mFile = settings.settingsFile;
+    if (auto error = settings.settingsSource.Apply(engine::Settings::Current(), GameSettings::APP_FOLDER)) {
+        engine::Log::Error("kivoracer: " + *error + " (--help lists the settings)");
+        return 2;
+    }
+    if (settings.printSettings) {
+        std::fputs(engine::Settings::Current().Print().c_str(), stdout);
+        return 0;
+    }
+    GameSettings::Apply(engine::Settings::Current());
     engine::Application::Options options;
     options.frames = settings.frames;
     if (settings.dt > 0.0f) {

@@ -137,7 +137,8 @@ std::string Settings::Print() const {
         if (entry.key.secret) {
             text += entry.key.name + " = (secret, " + (entry.origin == Origin::Default ? "default" : "set") + ")\n";
         } else {
-            text += entry.key.name + " = " + entry.value + " (" + entry.where + ")\n";
+            const std::string shown = entry.value.empty() ? "(empty)" : entry.value;
+            text += entry.key.name + " = " + shown + " (" + entry.where + ")\n";
         }
     }
     return text;

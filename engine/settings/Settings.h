@@ -69,7 +69,8 @@ public:
     /// The keys in the order declared.
     std::vector<const Key*> Keys() const;
 
-    /// One line per key: "name = value (where)"; a secret as "name = (secret, set)" or "(secret, default)".
+    /// One line per key: "name = value (where)", an empty value as "(empty)"; a secret as "name = (secret, set)"
+    /// or "name = (secret, default)".
     std::string Print() const;
     /// One line per key for a help text: name, help and default (a secret's default not shown).
     std::string Help() const;

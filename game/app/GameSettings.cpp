@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "data/config/SysParamMgr.h"
 #include "foundation/Singleton.h"
 #include "net/NetMessage.h"
 #include "net/NetSettings.h"
@@ -56,8 +57,9 @@ void GameSettings::Declare(engine::Settings& settings)
     settings.Declare({"net.score_salt",
                       Settings::Text("exactly 16 lowercase letters and digits", IsSalt), net.mScoreSalt, true,
                       "salt of the score upload's check value, shared with the game server"});
+    // The build may bake a signature in (KIVO_PACKAGE_SIGN); the setting starts from it.
     settings.Declare({"net.pkg_sign", Settings::Text("empty or 32 hexadecimal digits", IsPackageSign),
-                      game.mPackageSign, false, "package signature sent with the player's status"});
+                      SysParamMgr::instance().pPackageSign(), false, "package signature sent with the player's status"});
     settings.Declare({"app.version_code", Settings::Integer(1, std::numeric_limits<int32_t>::max()), std::to_string(game.mVersionCode), false,
                       "version code sent to the servers"});
 }
@@ -71,7 +73,7 @@ void GameSettings::Apply(const engine::Settings& settings)
     net.mDirPort = static_cast<int32_t>(settings.GetInteger("net.dir_port"));
     net.mReachability = settings.GetText("net.reachability");
     net.mScoreSalt = settings.GetText("net.score_salt");
+    SysParamMgr::instance().pPackageSign(settings.GetText("net.pkg_sign"));
     GameSettings& game = instance();
-    game.mPackageSign = settings.GetText("net.pkg_sign");
     game.mVersionCode = static_cast<int32_t>(settings.GetInteger("app.version_code"));
 }

@@ -16,12 +16,10 @@ public:
     static GameSettings& instance();
     /// Declares every key of the game at its default.
     static void Declare(engine::Settings& settings);
-    /// Hands the values to the network client and the main object.
+    /// Hands the values to the network client, the system parameters (the package signature) and the main
+    /// object.
     static void Apply(const engine::Settings& settings);
 
     /// MainObj::VERSION_CODE.
     int32_t mVersionCode = 1;
-    /// The package signature sent in some requests: empty or 32 hexadecimal digits; the system parameters
-    /// take it from here.
-    std::string mPackageSign;
 };

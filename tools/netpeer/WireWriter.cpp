@@ -1,6 +1,7 @@
 #include "netpeer/WireWriter.h"
 
 #include <bit>
+#include <algorithm>
 #include <cstring>
 
 namespace netpeer {
@@ -61,9 +62,9 @@ std::vector<uint8_t> WireWriter::FrameBytes(const Frame& frame, uint8_t mask)
     std::vector<uint8_t> bytes = body.Take();
     Scramble(bytes, mask);
     const auto length = static_cast<uint32_t>(bytes.size() + 4);
-    std::vector<uint8_t> out{static_cast<uint8_t>(length >> 24), static_cast<uint8_t>(length >> 16),
-                             static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length)};
-    out.insert(out.end(), bytes.begin(), bytes.end());
+    std::vector<uint8_t> out(length);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(length >> (24 - 8 * i));
+    std::copy(bytes.begin(), bytes.end(), out.begin() + 4);
     return out;
 }
 

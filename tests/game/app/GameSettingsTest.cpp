@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameSettings.h"
+#include "data/config/SysParamMgr.h"
 #include "engine/core/Log.h"
 #include "engine/settings/SettingsSource.h"
 #include "net/NetMessage.h"
@@ -31,6 +32,7 @@ protected:
     void TearDown() override
     {
         fs::remove_all(mDir);
+        SysParamMgr::instance().pPackageSign("");
         engine::Settings defaults;
         GameSettings::Declare(defaults);
         GameSettings::Apply(defaults);
@@ -63,7 +65,7 @@ TEST_F(GameSettingsTest, DefaultsMatchWhatTheCodeStartsWith)
     EXPECT_EQ(NetSettings::instance().mDirFallback, "127.0.0.1");
     EXPECT_EQ(NetSettings::instance().mDirPort, 35110);
     EXPECT_EQ(NetSettings::instance().mScoreSalt, "devsaltlocal0000");
-    EXPECT_EQ(GameSettings::instance().mPackageSign, "");
+    EXPECT_EQ(SysParamMgr::instance().pPackageSign(), "");
     EXPECT_EQ(GameSettings::instance().mVersionCode, 1);
 }
 
@@ -76,7 +78,7 @@ TEST_F(GameSettingsTest, SetGoesOverTheFileAndReachesTheWire)
     EXPECT_EQ(NetSettings::instance().mDirPort, 40000);
     EXPECT_EQ(NetSettings::instance().mDirHost, "dir.example");
     EXPECT_EQ(NetSettings::instance().mScoreSalt, kSalt);
-    EXPECT_EQ(GameSettings::instance().mPackageSign, "0123456789abcdefABCDEF0123456789");
+    EXPECT_EQ(SysParamMgr::instance().pPackageSign(), "0123456789abcdefABCDEF0123456789");
     EXPECT_EQ(GameSettings::instance().mVersionCode, 12);
 
     // The mask from the command line scrambles the frames.
