@@ -12,6 +12,7 @@
 
 #include "TextTables.h"
 #include "data/ItemSystem.h"
+#include "data/config/AchievementCfg.h"
 #include "data/config/CharacterCfg.h"
 #include "data/config/CurrencyGoodsCfg.h"
 #include "data/config/FeeCfg.h"
@@ -20,7 +21,10 @@
 #include "data/config/MissionCfg.h"
 #include "data/config/PetCfg.h"
 #include "data/config/PropCfg.h"
+#include "data/config/SignInCfg.h"
 #include "data/config/SkillCfg.h"
+#include "data/config/SysParamMgr.h"
+#include "data/config/TaskCfg.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ResourcePath.h"
 #include "foundation/TextSystem.h"
@@ -424,6 +428,86 @@ TEST_F(ContentLint, EndlessMapsAreChallengeRowsOnTheirTracks) {
         EXPECT_EQ(m->pSceneName(), scene) << id;
         EXPECT_EQ(m->pChapterID(), 0u) << id;
     }
+}
+
+TEST_F(ContentLint, BothMonthTablesRewardEveryDayOfTheLongestMonth) {
+    auto& signIn = Items().pSignInCfgMgr();
+    std::set<uint32_t> signInGuns;
+    for (const auto& gun : Items().GetItemInfoList(EItemType::Gun))
+        if (gun->pGunCfg()->pGetType() == EItemGetType::SignIn) signInGuns.insert(gun->pItemId());
+    for (const auto* table : {&signIn.mSignInCfgOddDict, &signIn.mSignInCfgEvenDict}) {
+        ASSERT_GE(table->size(), 31u);
+        uint32_t day = 1;
+        for (const auto& [id, row] : *table) {
+            EXPECT_EQ(id, day++) << "the page takes row n for day n";
+            auto reward = Item(row->pRewardItemID());
+            ASSERT_NE(reward, nullptr) << "day " << id << " grants the unknown item " << row->pRewardItemID();
+            EXPECT_GT(row->pRewardCount(), 0u) << "day " << id;
+            EXPECT_GE(reward->pMaxCount(), 1u) << "day " << id;
+            signInGuns.erase(row->pRewardItemID());
+        }
+    }
+    // A gun that is only had by signing in is among the rewards.
+    EXPECT_TRUE(signInGuns.empty()) << *signInGuns.begin() << " is never given";
+}
+
+TEST_F(ContentLint, EachDayCanDrawTheSummaryAndOneTaskOfEachLevel) {
+    auto tasks = Items().pTaskCfgCollector().GetAllList();
+    auto total = Items().pTaskCfgCollector().GetData(2000);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->pType(), EDailyTaskType::TotalTask);
+    EXPECT_EQ(total->pStarCnt(), 0u);
+    EXPECT_EQ(total->pCond1(), 3);
+    // The race end reports these three; it never counts a kill, and nothing reports the other kinds.
+    const std::set<EDailyTaskType> reported = {EDailyTaskType::PickUpCoin, EDailyTaskType::WinCount,
+                                               EDailyTaskType::Get3StarCount};
+    std::map<uint8_t, std::set<EDailyTaskType>> byLevel;
+    for (const auto& task : tasks) {
+        EXPECT_FALSE(task->pDesc().empty()) << task->pId();
+        EXPECT_GT(task->pAward_Coin() + task->pAward_Diamond(), 0) << task->pId();
+        EXPECT_GT(task->pCond1(), 0) << task->pId();
+        if (task->pType() == EDailyTaskType::TotalTask) continue;
+        EXPECT_TRUE(reported.count(task->pType())) << task->pId() << " can never finish";
+        byLevel[task->pStarCnt()].insert(task->pType());
+    }
+    for (uint8_t level = 1; level <= 3; ++level) EXPECT_EQ(byLevel[level], reported) << "level " << int(level);
+}
+
+TEST_F(ContentLint, AchievementChainsStartAtStepOneAndAdvanceInPlay) {
+    const std::set<EAchievementType> advancing = {
+        EAchievementType::StarCnt,      EAchievementType::PickUpCoin,   EAchievementType::WinCnt,
+        EAchievementType::SignInCnt,    EAchievementType::GunCnt,       EAchievementType::GunLvUpCnt,
+        EAchievementType::CharaCnt,     EAchievementType::CharaLvUpCnt, EAchievementType::SkillLvUpCnt,
+        EAchievementType::FinishMission};
+    std::map<EAchievementType, std::vector<std::shared_ptr<const AchievementCfg>>> chains;
+    for (const auto& row : Items().pAchievementCfgCollector().GetAllList()) chains[row->pType()].push_back(row);
+    EXPECT_FALSE(chains.empty());
+    for (const auto& [kind, rows] : chains) {
+        EXPECT_TRUE(advancing.count(kind)) << rows.front()->pId() << ": this kind never advances";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto& row = rows[i];
+            EXPECT_EQ(row->pStep(), i + 1) << row->pId() << ": steps run from 1 in file order";
+            EXPECT_GT(row->pAward_Coin() + row->pAward_Diamond(), 0) << row->pId();
+            EXPECT_FALSE(row->pName().empty()) << row->pId();
+            EXPECT_FALSE(row->pDesc().empty()) << row->pId();
+            if (i > 0) {
+                EXPECT_GT(row->pCond1(), rows[i - 1]->pCond1()) << row->pId();
+            }
+            if (kind == EAchievementType::FinishMission) {
+                EXPECT_NE(Item(row->pCond1()), nullptr) << row->pId();
+            }
+        }
+    }
+}
+
+TEST_F(ContentLint, SystemParametersAreTheReleasesOwn) {
+    auto& sys = SysParamMgr::instance();
+    engine::LogCapture cap;
+    ASSERT_TRUE(sys.LoadVersion());
+    EXPECT_EQ(cap.Count(), 0u);
+    EXPECT_EQ(sys.GetVersionString(), "1.0.1");
+    EXPECT_EQ(sys.pQuitGameBranch(), 0);
+    EXPECT_FALSE(sys.pCsPhone().empty());
 }
 
 TEST_F(ContentLint, NamesAndTextKeysResolveInEveryLanguage) {
