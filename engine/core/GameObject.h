@@ -81,12 +81,18 @@ public:
     /// Every component of type T or derived.
     template <typename T>
     std::vector<T*> GetComponents() const;
+    /// Append every live component that is a T to a list of the caller's (lookups that must not allocate).
+    template <typename T>
+    void GetComponents(std::vector<Component*>& out) const;
     /// The first match on this object or below, depth-first pre-order.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     /// Every match on this object and below, depth-first pre-order.
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// Append the Ts of this object and everything below it, in depth-first pre-order, to the caller's list.
+    template <typename T>
+    void GetComponentsInChildren(bool includeInactive, std::vector<Component*>& out) const;
     /// The first match on this object or above.
     template <typename T>
     T* GetComponentInParent() const;
@@ -181,6 +187,19 @@ std::vector<T*> GameObject::GetComponents() const {
     for (const auto& c : mComponents)
         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone()) out.push_back(t);
     return out;
+}
+
+template <typename T>
+void GameObject::GetComponents(std::vector<Component*>& out) const {
+    for (const auto& c : mComponents)
+        if (dynamic_cast<T*>(c.get()) && !c->IsGone()) out.push_back(c.get());
+}
+
+template <typename T>
+void GameObject::GetComponentsInChildren(bool includeInactive, std::vector<Component*>& out) const {
+    if (!includeInactive && !mActiveInHierarchy) return;
+    GetComponents<T>(out);
+    for (const auto& child : mChildren) child->GetComponentsInChildren<T>(includeInactive, out);
 }
 
 template <typename T>

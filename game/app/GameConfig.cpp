@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "app/GameConfigAdServices.h"
 #include "app/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "foundation/TextSystem.h"
+#include "ui/UISystem.h"
 
 namespace {
 
@@ -25,6 +27,16 @@ void GameConfig::Init() {
     gInstance = engine::Handle<GameConfig>(go->AddComponent<GameConfig>());
     engine::GameObject::KeepAcrossLoads(go);
     OnInit();
+}
+
+void GameConfig::OnInit() {
+    UISystem::SetOnModalPageHideCallback([](UIPageCore*) {
+        // Not over a modal page that is still up.
+        if (UISystem::pPageController().GetModalPageCnt() > 0) return;
+        GameConfigAdServices& ads = GameConfigAdServices::Current();
+        if (ads.CanShowVideoAd()) ads.ShowSmallWindowsAds();
+    });
+    UISystem::SetOnModalPageShowCallback([](UIPageCore*) { GameConfigAdServices::Current().HideSmallWindowsAds(); });
 }
 
 // Delayed calls.

@@ -34,8 +34,9 @@ public:
     static GameConfig* instance();
     /// Create the toolbox object once.
     static void Init();
-    /// The modal-page coupling to the own video-ad window comes with the ads.
-    static void OnInit() {}
+    /// Couple the modal pages to the own small video-ad window (GameConfigAdServices): a modal page shown
+    /// hides it; the last visible modal page hidden shows it again when own video ads may show.
+    static void OnInit();
 
     /// Call cb after delay seconds of scaled time (the next frame for 0 or less); returns the handle.
     int DelayDo(float delay, OnDelayDo cb);

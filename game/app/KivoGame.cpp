@@ -1,5 +1,8 @@
 #include "app/KivoGame.h"
 
+#include "app/state/GSBlank.h"
+#include "app/state/GameStateMgr.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "foundation/SimpleLSManager.h"
@@ -42,6 +45,14 @@ void KivoGame::Store(const char* key, int32_t& field, int32_t value) {
 void KivoGame::RateLike() { Store(KEY_RATE, m_Rate, 1); }
 void KivoGame::RateUnlike() { Store(KEY_RATE, m_Rate, -1); }
 void KivoGame::AddEnterCount() { Store(KEY_ENTER_GAME_COUNT, m_EnterGameCount, m_EnterGameCount + 1); }
+
+engine::Routine KivoGame::CorTryShowUpgradePage(int32_t, std::string) {
+    for (;;) {
+        GSBase* current = GameStateMgr::instance().GetTopActiveGameState();
+        if (current && current->name() != GSBlank::STATE_NAME) co_return;
+        co_await engine::WaitNextFrame{};
+    }
+}
 void KivoGame::pAdmobShowCount(int32_t v) { Store(KEY_ADMOB_SHOW_COUNT, m_AdmobShowCount, v); }
 void KivoGame::pVidnetAdsShowCount(int32_t v) { Store(KEY_VIDNETADS_SHOW_COUNT, m_VidnetAdsShowCount, v); }
 void KivoGame::pFacebookAdShowCount(int32_t v) { Store(KEY_FACEBOOKAD_SHOW_COUNT, m_FacebookAdShowCount, v); }

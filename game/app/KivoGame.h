@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 /// Play counters and the rating answer, kept in the local store under their keys; a component on its
 /// own persistent object "[KivoGame]".
@@ -31,6 +34,9 @@ public:
     bool pIsRate() const { return m_Rate != 0; }
     bool pIsRateLike() const { return m_Rate == 1; }
     void AddEnterCount();
+    /// Wait a frame at a time while there is no game state or the current one is "GSBlank", then end; the
+    /// arguments are not used. Nothing starts it.
+    engine::Routine CorTryShowUpgradePage(int32_t code, std::string upgradeUrl);
 
     int32_t pEnterGameCount() const { return m_EnterGameCount; }
     int32_t pAdmobShowCount() const { return m_AdmobShowCount; }

@@ -170,6 +170,11 @@ void MainObj::BackKey() {
     }
 }
 
+engine::Routine MainObj::HandleDestroy() {
+    co_await engine::WaitForEndOfFrame{};
+    Call(Svc().netDestroy);
+}
+
 void MainObj::OnApplicationPause(bool paused) {
     if (paused) Call(Svc().saveStore);
 }

@@ -53,6 +53,8 @@ public:
         std::function<void()> netShutdown;
         /// The current game state.
         std::function<GSBase*()> currentState;
+        /// Close every socket (NetMgr::DoDestroy), for HandleDestroy.
+        std::function<void()> netDestroy;
     };
 
     static constexpr int MAX_WIDTH = 1200;
@@ -76,6 +78,8 @@ public:
     bool pDoNotEscape() const { return mDoNotEscape; }
     void pDoNotEscape(bool value) { mDoNotEscape = value; }
     UIPageCore* pBootPage() const { return mUIPBootPage.Get(); }
+    /// Wait for the end of the current frame, then tear the network down. Nothing starts it.
+    engine::Routine HandleDestroy();
 
     // Timed calls and animation helpers; every job runs on the main object, so it outlives scenes.
     using CountDownCallBack = std::function<void(const std::any&)>;
@@ -102,6 +106,9 @@ public:
     bool mDoNotEscape = false;
 
 protected:
+    /// Nothing sets it and nothing reads it.
+    bool isInitialized() const { return mIsInitialized; }
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -119,5 +126,6 @@ private:
     engine::Routine HideAndShow(engine::Handle<engine::Transform> hideTran, engine::Handle<engine::Transform> showTran,
                                 float phaseTime);
 
+    bool mIsInitialized = false;
     engine::Handle<UIPageCore> mUIPBootPage;
 };

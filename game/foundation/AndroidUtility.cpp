@@ -1,8 +1,10 @@
 #include "foundation/AndroidUtility.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/device/UrlOpener.h"
 
 std::optional<std::string> AndroidUtility::m_JavaClassInstance;
@@ -26,7 +28,8 @@ void AndroidUtility::OpenWebSite(const std::string& url) {
 
 std::string AndroidUtility::GetTodayDateTime() {
     pJavaClassInstance();
-    std::time_t now = std::time(nullptr);
+    // The engine's wall clock, like every other "now" of the game, so tests can fix it.
+    std::time_t now = static_cast<std::time_t>(std::floor(engine::Time::WallClock()));
     std::tm local{};
     localtime_r(&now, &local);
     char text[16];

@@ -8,6 +8,7 @@ namespace KivoUtility {
 
 std::mt19937& RandomHelper::Generator()
 {
+    // Two starts in the same second still draw differently.
     static std::mt19937 sRandom{std::random_device{}()};
     return sRandom;
 }

@@ -24,7 +24,8 @@ struct RandomDecimal {
 /// are equal gives its lower bound, and one whose lower bound exceeds the upper also gives the lower bound.
 class RandomHelper {
 public:
-    /// Restarts the generator from a seed (tests; otherwise it is seeded once from the system).
+    /// Restarts the generator from a seed (tests). Otherwise it is seeded once, on first use, from the
+    /// system's random device (std::random_device), not from the clock.
     static void Seed(uint32_t seed);
 
     /// true: -2147483648 up to 2147483647 (exclusive); false: 0 up to 2147483647 (exclusive).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "ui/ObjectPool.h"
@@ -17,6 +18,10 @@ public:
     static List* Get();
     /// Give a list back; it is emptied and keeps its capacity.
     static void Release(List* list);
+    /// Lists the pool has made.
+    static int32_t countAll() { return Pool().countAll(); }
+    /// Lists waiting in the pool.
+    static int32_t countInactive() { return Pool().countInactive(); }
 
 private:
     static ObjectPool<List>& Pool();

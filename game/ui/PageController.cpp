@@ -99,7 +99,7 @@ void PageController::TipsPageSort_Insert(std::vector<engine::Handle<UIPageCore>>
                                          const UIPageSortAscByOrder& comparison) {
     for (size_t i = list.size(); i-- > 0;) {
         UIPageCore* tip = list[i].Get();
-        if (!tip || !UIPageSortAscByOrder::DependPage(tip)) continue;
+        if (!tip || !UIPageSortAscByOrder::DependSettings(tip)) continue;
         size_t j = i;
         while (j + 1 < list.size() && comparison.CompareTips(tip, list[j + 1].Get()) > 0) {
             std::swap(list[j], list[j + 1]);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "ui/ComponentListPool.h"
 #include "ui/Tools.h"
 #include "ui/TweenRegistration.h"
 
@@ -27,19 +28,17 @@ void PlayTween::Play(bool forward) {
         Tools::SetActive(target, true);
     }
 
-    std::vector<UITweenerBase*> tweens = mIncludeChildren ? UITweenerBase::GetTweensInChildren(target, mTweenGroup)
-                                                          : UITweenerBase::GetTweens(target, mTweenGroup);
-    mTweens.emplace();
-    for (auto* tween : tweens) mTweens->emplace_back(tween);
+    GatherTweens(target, mIncludeChildren);
 
-    if (tweens.empty()) {
+    if (mTweens->empty()) {
         if (mDisableWhenFinished != DisableCondition::DoNotDisable) Tools::SetActive(mTweenTarget.Get(), false);
     } else {
         mActiveingTween = true;
         bool activated = false;
         const bool d = mPlayDirection == Tween::Direction::Reverse ? !forward : forward;
-        for (auto* tween : tweens) {
-            if (tween->tweenGroup != mTweenGroup) continue;
+        for (auto& handle : *mTweens) {
+            UITweenerBase* tween = handle.Get();
+            if (!tween || tween->tweenGroup != mTweenGroup) continue;
             if (!activated && !Tools::GetActive(target)) {
                 Tools::SetActive(target, true);
                 activated = true;
@@ -90,10 +89,16 @@ void PlayTween::ResetToBeginning(bool forward) {
     mIsPressed = forward;
 }
 
-void PlayTween::InitTween() {
-    auto tweens = UITweenerBase::GetTweensInChildren(Target(), mTweenGroup);
-    mTweens.emplace();
-    for (auto* tween : tweens) mTweens->emplace_back(tween);
+void PlayTween::InitTween() { GatherTweens(Target(), true); }
+
+void PlayTween::GatherTweens(engine::GameObject* target, bool inChildren) {
+    // The list keeps its capacity from play to play.
+    if (mTweens) mTweens->clear();
+    else mTweens.emplace();
+    UITweenerBase::VisitTweens<UITweenerBase>(target, inChildren, [this](UITweenerBase* tween) {
+        if (tween->tweenGroup == mTweenGroup) mTweens->emplace_back(tween);
+        return true;
+    });
 }
 
 void PlayTween::AddRuntimeFinishListener(std::function<void()> listener) {
@@ -201,17 +206,27 @@ void PlayTween::OnDeselect(engine::BaseEventData&) {
 }
 
 PlayTween* PlayTween::GetPlayTween(engine::GameObject* node, int32_t tweenID) {
-    if (!node) return nullptr;
-    for (auto* play : node->GetComponents<PlayTween>())
-        if (play->mTweenGroup == tweenID) return play;
-    return nullptr;
+    return FindPlayTween(node, [tweenID](const PlayTween* play) { return play->mTweenGroup == tweenID; });
 }
 
 PlayTween* PlayTween::GetPlayTween(engine::GameObject* node, const std::string& tweenName) {
+    return FindPlayTween(node, [&tweenName](const PlayTween* play) { return play->mTweenName == tweenName; });
+}
+
+PlayTween* PlayTween::FindPlayTween(engine::GameObject* node, const std::function<bool(const PlayTween*)>& match) {
     if (!node) return nullptr;
-    for (auto* play : node->GetComponents<PlayTween>())
-        if (play->mTweenName == tweenName) return play;
-    return nullptr;
+    ComponentListPool::List* list = ComponentListPool::Get();
+    node->GetComponents<PlayTween>(*list);
+    PlayTween* found = nullptr;
+    for (engine::Component* c : *list) {
+        auto* play = static_cast<PlayTween*>(c);
+        if (match(play)) {
+            found = play;
+            break;
+        }
+    }
+    ComponentListPool::Release(list);
+    return found;
 }
 
 KIVO_REGISTER_COMPONENT(PlayTween, "PlayTween") {

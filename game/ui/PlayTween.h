@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,9 @@ private:
     friend struct engine::ComponentDescription;
     engine::GameObject* Target() const;
     UITweenerBase::FinishCallback FinishedCallback();
+    /// Gather the group's tweens of the target (and below) into mTweens.
+    void GatherTweens(engine::GameObject* target, bool inChildren);
+    static PlayTween* FindPlayTween(engine::GameObject* node, const std::function<bool(const PlayTween*)>& match);
 
     engine::Handle<engine::GameObject> mTweenTarget;
     std::string mTweenName;

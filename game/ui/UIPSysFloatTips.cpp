@@ -22,8 +22,8 @@ void UIPSysFloatTips::OnCreateChild() {
     mTxtContent = engine::Handle<engine::Text>(GetChildCtrl<engine::Text>("Text"));
 }
 
-void UIPSysFloatTips::OnShow() {
-    UIPageCore::OnShow();
+void UIPSysFloatTips::Show() {
+    UIPageCore::Show();
     // The page takes its final size from the text before it moves.
     auto* fitter = pSceneObject()->GetComponent<RectContentSizeFitter>();
     if (!fitter) return;
@@ -43,15 +43,15 @@ float UIPSysFloatTips::AnimMove(int32_t index, float lastTop, UIPSysFloatTips* p
     if (index == 1) return rt->AnchoredPosition().y;
     float target = lastTop + pPixelHeight() * 0.5f + (pagePre ? pagePre->pPixelHeight() * 0.5f : 0.0f);
     engine::Vector3 from = rt->AnchoredPosition3D();
-    // The page's "TweenMove" is retargeted and its "Move" group replayed; a page without it stays where it is.
+    // The page's "TweenMove" is retargeted, then its "Move" group replayed.
     if (auto* tween = UITweenerBase::GetTween<UITweenPosition>(gameObject(), std::string("TweenMove"))) {
         tween->SetEnabled(false);
         tween->from = from;
         tween->to = {from.x, target, from.z};
-        if (PlayTween* move = PlayTween::GetPlayTween(gameObject(), std::string("Move"))) {
-            move->Stop();
-            move->Play(true);
-        }
+    }
+    if (PlayTween* move = PlayTween::GetPlayTween(gameObject(), std::string("Move"))) {
+        move->Stop();
+        move->Play(true);
     }
     return target;
 }

@@ -20,10 +20,11 @@ public:
     /// Call back after the end of frames frames (below 2 counts as 1), unless the page is destroyed first.
     void InvokeNextFrame(NextFrameCallBack callback, int32_t frames, std::any param);
     engine::Text* pTxtContent() const { return mTxtContent.Get(); }
+    /// The page base's show, then the root's content fitter (when it has one) sizes the page to its text.
+    void Show() override;
 
 protected:
     void OnCreateChild() override;
-    void OnShow() override;
 
 private:
     engine::Handle<engine::Text> mTxtContent;

@@ -41,20 +41,19 @@ int32_t UIPageSortAscByOrder::Compare(UIPageCore* a, UIPageCore* b) const {
     return 0;
 }
 
-UIPageCore* UIPageSortAscByOrder::DependPage(UIPageCore* tipsPage) {
+UIPageInterface* UIPageSortAscByOrder::DependSettings(UIPageCore* tipsPage) {
     auto* tips = dynamic_cast<UITipsPageCore*>(tipsPage);
     if (!tips || tips != UISystem::pTipsData().GetCurTips()) return nullptr;
-    UIPageInterface* depend = tips->pDependInterface();
-    return depend ? depend->gameObject()->GetComponent<UIPageCore>() : nullptr;
+    return tips->pDependInterface();
 }
 
 int32_t UIPageSortAscByOrder::CompareTips(UIPageCore* t, UIPageCore* o) const {
     if (t == o || !t) return 0;
-    UIPageCore* depend = DependPage(t);
+    UIPageInterface* depend = DependSettings(t);
     if (!depend) return 0;
     if (!o) return 1;
     if (t->pStageSortIndex() != o->pStageSortIndex() || t->pLayerSortIndex() != o->pLayerSortIndex()) return -1;
-    const UIPageInterface& d = depend->Settings();
+    const UIPageInterface& d = *depend;
     const UIPageInterface& other = o->Settings();
     if (d.pModal() != other.pModal()) return d.pModal() ? 1 : -1;
     if (d.pAlwaysOnTop() != other.pAlwaysOnTop()) return d.pAlwaysOnTop() ? 1 : -1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class UIPageCore;
+class UIPageInterface;
 
 /// The page order: stage, layer, modality, always-on-top, then the order number.
 class UIPageSortAscByOrder {
@@ -11,6 +12,7 @@ public:
     int32_t Compare(UIPageCore* a, UIPageCore* b) const;
     /// How a rect-tip page compares with another page.
     int32_t CompareTips(UIPageCore* tipsPage, UIPageCore* otherPage) const;
-    /// The page the tip page belongs to (its settings decide); none while no rect tip exists.
-    static UIPageCore* DependPage(UIPageCore* tipsPage);
+    /// The settings of what the current rect tip's control stands on; none for another page or while no rect
+    /// tip is open.
+    static UIPageInterface* DependSettings(UIPageCore* tipsPage);
 };

@@ -35,9 +35,7 @@ void UITipsPageCore::RefreshStage() {
     own->pPageLayer(depend->pPageLayer());
 }
 
-void UITipsPageCore::OnTick(float) {
-    if (pVisible()) RefreshPos();
-}
+void UITipsPageCore::OnTick(float) { RefreshPos(); }
 
 void UITipsPageCore::OnHide() {
     UIPageCore::OnHide();

@@ -9,6 +9,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "foundation/EnumReflection.h"
+#include "ui/ComponentListPool.h"
 #include "ui/FinishEvent.h"
 #include "ui/Tween.h"
 
@@ -80,6 +81,10 @@ public:
     /// Every tween of the group on the node and its descendants, inactive ones included, in hierarchy order.
     template <typename T = UITweenerBase>
     static std::vector<T*> GetTweensInChildren(engine::GameObject* node, int32_t tweenID);
+    /// Call visit with each T on the node (or, inChildren, the node and all below, inactive ones included) until
+    /// it returns false, through one list borrowed from ComponentListPool.
+    template <typename T, typename Visit>
+    static void VisitTweens(engine::GameObject* node, bool inChildren, Visit&& visit);
 
     // Settings (from the templates).
     Method method = Method::Linear;
@@ -138,20 +143,27 @@ private:
     void Prepare(float newDuration);
 };
 
+template <typename T, typename Visit>
+void UITweenerBase::VisitTweens(engine::GameObject* node, bool inChildren, Visit&& visit) {
+    if (!node) return;
+    ComponentListPool::List* list = ComponentListPool::Get();
+    if (inChildren) node->GetComponentsInChildren<T>(true, *list);
+    else node->GetComponents<T>(*list);
+    for (engine::Component* c : *list)
+        if (!visit(static_cast<T*>(c))) break;
+    ComponentListPool::Release(list);
+}
+
 template <typename T>
 T* UITweenerBase::Begin(engine::GameObject* object, float duration) {
     static_assert(std::is_base_of_v<UITweenerBase, T>, "tweens derive from UITweenerBase");
     if (!object) return nullptr;
-    T* tween = object->GetComponent<T>();
-    if (tween && tween->tweenGroup != 0) {
-        tween = nullptr;
-        for (T* t : object->GetComponents<T>()) {
-            if (t->tweenGroup == 0) {
-                tween = t;
-                break;
-            }
-        }
-    }
+    // The first of group 0, added when there is none.
+    T* tween = nullptr;
+    VisitTweens<T>(object, false, [&](T* t) {
+        if (t->tweenGroup == 0) tween = t;
+        return tween == nullptr;
+    });
     if (!tween) tween = object->AddComponent<T>();
     tween->Prepare(duration);
     return tween;
@@ -160,34 +172,44 @@ T* UITweenerBase::Begin(engine::GameObject* object, float duration) {
 template <typename T>
 T* UITweenerBase::GetTween(engine::GameObject* node) {
     static_assert(std::is_base_of_v<UITweenerBase, T>, "tweens derive from UITweenerBase");
-    return node ? node->GetComponent<T>() : nullptr;
+    T* found = nullptr;
+    VisitTweens<T>(node, false, [&](T* t) {
+        found = t;
+        return false;
+    });
+    return found;
 }
 
 template <typename T>
 T* UITweenerBase::GetTween(engine::GameObject* node, int32_t tweenID) {
     static_assert(std::is_base_of_v<UITweenerBase, T>, "tweens derive from UITweenerBase");
-    if (!node) return nullptr;
-    for (const auto& c : node->Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone() && t->tweenGroup == tweenID) return t;
-    return nullptr;
+    T* found = nullptr;
+    VisitTweens<T>(node, false, [&](T* t) {
+        if (t->tweenGroup == tweenID) found = t;
+        return found == nullptr;
+    });
+    return found;
 }
 
 template <typename T>
 T* UITweenerBase::GetTween(engine::GameObject* node, const std::string& tweenName) {
     static_assert(std::is_base_of_v<UITweenerBase, T>, "tweens derive from UITweenerBase");
-    if (!node) return nullptr;
-    for (const auto& c : node->Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone() && t->tweenName == tweenName) return t;
-    return nullptr;
+    T* found = nullptr;
+    VisitTweens<T>(node, false, [&](T* t) {
+        if (t->tweenName == tweenName) found = t;
+        return found == nullptr;
+    });
+    return found;
 }
 
 template <typename T>
 std::vector<T*> UITweenerBase::GetTweens(engine::GameObject* node, int32_t tweenID) {
     static_assert(std::is_base_of_v<UITweenerBase, T>, "tweens derive from UITweenerBase");
     std::vector<T*> out;
-    if (!node) return out;
-    for (const auto& c : node->Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone() && t->tweenGroup == tweenID) out.push_back(t);
+    VisitTweens<T>(node, false, [&](T* t) {
+        if (t->tweenGroup == tweenID) out.push_back(t);
+        return true;
+    });
     return out;
 }
 
@@ -195,8 +217,9 @@ template <typename T>
 std::vector<T*> UITweenerBase::GetTweensInChildren(engine::GameObject* node, int32_t tweenID) {
     static_assert(std::is_base_of_v<UITweenerBase, T>, "tweens derive from UITweenerBase");
     std::vector<T*> out;
-    if (!node) return out;
-    for (T* t : node->GetComponentsInChildren<T>(true))
+    VisitTweens<T>(node, true, [&](T* t) {
         if (t->tweenGroup == tweenID) out.push_back(t);
+        return true;
+    });
     return out;
 }

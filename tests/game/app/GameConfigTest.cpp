@@ -8,14 +8,19 @@
 #include <vector>
 
 #include "app/GameConfig.h"
+#include "app/GameConfigAdServices.h"
 #include "app/KivoGame.h"
 #include "app/MainObj.h"
 #include "app/rpc/LogicRpcCollector.h"
+#include "app/state/GSBlank.h"
+#include "app/state/GameStateMgr.h"
 #include "data/config/SysParamMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "foundation/SimpleLSManager.h"
+#include "ui/UIPageInterface.h"
+#include "ui/UISystem.h"
 
 namespace {
 
@@ -109,6 +114,57 @@ TEST_F(ToolboxTest, ScrollToAnEntryClampsAndKeepsAnAxisWithNothingToScroll) {
     EXPECT_FLOAT_EQ(GameConfig::CenteredPosition(scroll, far).y, 0.0f);
 }
 
+class UIPAdTestModalA : public UIPageCore {};
+class UIPAdTestModalB : public UIPageCore {};
+class UIPAdTestPlain : public UIPageCore {};
+
+struct FakeAds : GameConfigAdServices {
+    bool canShow = true;
+    std::vector<std::string>* calls = nullptr;
+    bool CanShowVideoAd() override { return canShow; }
+    void ShowSmallWindowsAds() override { calls->push_back("show"); }
+    void HideSmallWindowsAds() override { calls->push_back("hide"); }
+};
+
+TEST(ToolboxAds, AModalPageHidesTheSmallVideoAdAndTheLastOneToHideShowsItAgain) {
+    engine::Runtime runtime;
+    std::vector<std::string> calls;
+    auto ads = std::make_unique<FakeAds>();
+    FakeAds* fake = ads.get();
+    fake->calls = &calls;
+    GameConfigAdServices::Install(std::move(ads));
+    UISystem::SetAssetSource([](const std::string& path) -> engine::GameObject* {
+        auto* rt = engine::RectTransform::Create(path.substr(path.rfind('/') + 1));
+        rt->gameObject()->AddComponent<UIPageInterface>()->mModal = path.find("Modal") != std::string::npos;
+        return rt->gameObject();
+    });
+    UISystem::instance().DoInit();
+    GameConfig::Init();
+    auto* a = UISystem::instance().CreateAndGetUIPage<UIPAdTestModalA>("QyxUI/Page/");
+    auto* b = UISystem::instance().CreateAndGetUIPage<UIPAdTestModalB>("QyxUI/Page/");
+    auto* plain = UISystem::instance().CreateAndGetUIPage<UIPAdTestPlain>("QyxUI/Page/");
+    ASSERT_TRUE(a && b && plain);
+    a->Show();
+    b->Show();
+    EXPECT_EQ(calls, (std::vector<std::string>{"hide", "hide"}));
+    a->Hide();  // another modal page still stands over the ad's place
+    EXPECT_EQ(calls.size(), 2u);
+    b->Hide();
+    EXPECT_EQ(calls, (std::vector<std::string>{"hide", "hide", "show"}));
+    plain->Show();
+    plain->Hide();
+    fake->canShow = false;  // own video ads may not show: it stays hidden
+    a->Show();
+    a->Hide();
+    EXPECT_EQ(calls, (std::vector<std::string>{"hide", "hide", "show", "hide"}));
+
+    UISystem::instance().CloseAllPage();
+    UISystem::SetAssetSource(nullptr);
+    UISystem::SetOnModalPageShowCallback(nullptr);
+    UISystem::SetOnModalPageHideCallback(nullptr);
+    GameConfigAdServices::Install(nullptr);
+}
+
 TEST(PlayCounters, FreshStoreReadsZeroAndARatingStoresOne) {
     engine::Runtime runtime;
     // A store of its own: the counters are saved, and the player's save must stay untouched.
@@ -131,6 +187,44 @@ TEST(PlayCounters, FreshStoreReadsZeroAndARatingStoresOne) {
     EXPECT_TRUE(game->pIsRate());
     EXPECT_TRUE(game->pIsRateLike());
     EXPECT_EQ(ls.GetInt(KivoGame::KEY_RATE), 1);
+    engine::PreferenceStore::SetLocation({});
+    std::filesystem::remove_all(folder);
+}
+
+class QuietBlank : public GSBlank {
+public:
+    void OnActivate(const std::string&) override {}
+};
+
+engine::Routine AwaitUpgradeRoutine(KivoGame* game, bool* ended) {
+    co_await game->CorTryShowUpgradePage(2, "https://kivo.example/update");
+    *ended = true;
+}
+
+TEST(PlayCounters, TheUpgradeRoutineWaitsAFrameAtATimeForAStateOtherThanTheBlankOne) {
+    engine::Runtime runtime;
+    GameStateMgr& states = GameStateMgr::instance();
+    states.DoTerminate();
+    states.RegisterState(std::make_unique<QuietBlank>());
+    states.RegisterState(std::make_unique<GSBase>("GSMainMenu"));
+    auto folder = std::filesystem::temp_directory_path() / ("kivo_upgrade_" + std::to_string(::getpid()));
+    engine::PreferenceStore::SetLocation(folder / "preferences.db");  // the counters read a store of their own
+    KivoGame::DoInit();
+    KivoGame* game = KivoGame::instance();
+    ASSERT_NE(game, nullptr);
+    bool ended = false;
+    game->StartRoutine(AwaitUpgradeRoutine(game, &ended));
+    runtime.Step(0.016f);
+    runtime.Step(0.016f);
+    EXPECT_FALSE(ended);  // no state yet: the boot page
+    states.ChangeToGameState(GSBlank::STATE_NAME);
+    runtime.Step(0.016f);
+    runtime.Step(0.016f);
+    EXPECT_FALSE(ended);  // a scene switch is under way
+    states.ChangeToGameState("GSMainMenu");
+    runtime.Step(0.016f);
+    EXPECT_TRUE(ended);
+    states.DoTerminate();
     engine::PreferenceStore::SetLocation({});
     std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ protected:
         s.saveStore = note("save");
         s.netShutdown = note("net shutdown");
         s.currentState = [this] { return current; };
+        s.netDestroy = note("NetMgr::DoDestroy");
         MainObj::SetServices(s);
     }
     void TearDown() override {
@@ -90,6 +92,19 @@ TEST_F(MainObjTest, SavesTheStoreOnPauseAndQuitButNotOnResume) {
     runtime.SendApplicationPause(false);
     runtime.SendApplicationQuit();
     EXPECT_EQ(calls, (std::vector<std::string>{"save", "save", "net shutdown"}));
+}
+
+TEST_F(MainObjTest, HandleDestroyClosesTheNetworkAtTheEndOfTheFrame) {
+    MainObj* main = Create();
+    runtime.Step(0.016f);
+    calls.clear();
+    main->StartRoutine(main->HandleDestroy());
+    EXPECT_TRUE(calls.empty());
+    runtime.Step(0.016f);
+    EXPECT_EQ(calls.back(), "NetMgr::DoDestroy");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "NetMgr::DoDestroy"), 1);
+    runtime.Step(0.016f);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "NetMgr::DoDestroy"), 1);
 }
 
 TEST_F(MainObjTest, BackKeyGoesToTheExitDialogOnTheBootPage) {

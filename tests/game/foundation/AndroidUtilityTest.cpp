@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/device/UrlOpener.h"
 #include "foundation/AndroidUtility.h"
 #include "foundation/MD5Create.h"
@@ -32,18 +35,27 @@ TEST(AndroidUtility, OpenWebSiteOpensOnlyWebAddresses) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://kivo.example/game"});
 }
 
-TEST(AndroidUtility, TodayIsTheLocalDate) {
-    auto today = [] {
-        std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        char text[16];
-        std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-        return std::string(text);
+TEST(AndroidUtility, TodayIsTheLocalDateOfTheEnginesWallClock) {
+    engine::Runtime runtime;
+    runtime.SetWallClock([] { return 1720000000.0; });  // 2024-07-03 09:46:40 UTC
+    const char* old = std::getenv("TZ");
+    std::string saved = old ? old : "";
+    struct Case {
+        const char* zone;
+        const char* date;
     };
-    std::string before = today();
-    std::string got = AndroidUtility::GetTodayDateTime();
-    EXPECT_TRUE(got == before || got == today()) << got;
+    for (const Case& c : {Case{"UTC0", "2024-07-03"}, Case{"EAST-14", "2024-07-03"}, Case{"WEST+10", "2024-07-02"},
+                          Case{"CST-8", "2024-07-03"}}) {
+        setenv("TZ", c.zone, 1);
+        tzset();
+        EXPECT_EQ(AndroidUtility::GetTodayDateTime(), c.date) << c.zone;
+    }
+    runtime.SetWallClock([] { return 1720040000.0; });  // 20:53:20 UTC: already the next day at UTC+14
+    setenv("TZ", "EAST-14", 1);
+    tzset();
+    EXPECT_EQ(AndroidUtility::GetTodayDateTime(), "2024-07-04");
+    if (old) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    tzset();
 }
 
 TEST(MD5Create, DigestsAndCaseInsensitiveVerify) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "UIServicesFixture.h"
@@ -173,6 +174,40 @@ TEST_F(RectTipsTest, ADesktopOnlyTipDoesNothingOnAPhoneAndAnInactiveControlClose
     Frame();
     EXPECT_FALSE(data().pShowing());
     EXPECT_FALSE(page->pVisible());
+}
+
+TEST_F(RectTipsTest, TheOpenTipClimbsAboveThePagesOfItsControlsStageAndLayer) {
+    data().SetTipsFactory(factory);
+    auto* root = UISystem::instance().pUIRootRectTransform();
+    auto* otherRt = engine::RectTransform::Create("Other", root->gameObject());
+    otherRt->gameObject()->AddComponent<UIPageInterface>()->mPageLayer = EPageLayer::Popup;
+    auto* other = otherRt->gameObject()->AddComponent<UIPageCore>();
+    other->BindPageInterface();
+    other->Init();
+    otherRt->gameObject()->SetActive(false);
+    UISystem::pPageController().Atom_AddToPageList(other);
+    ClickControl();
+    other->Show();  // brought to the front of the stage and layer the tip shares
+    auto pages = UISystem::pPageController().Pages();
+    auto at = [&](UIPageCore* p) { return std::find(pages.begin(), pages.end(), p) - pages.begin(); };
+    // The control's settings sit on a plain holder, not on a page: the tip still sorts by them.
+    EXPECT_GT(at(page), at(other));
+    EXPECT_GT(page->pSiblingIndex(), other->pSiblingIndex());
+    UISystem::pPageController().Atom_DelFromPageList(other);
+}
+
+TEST_F(RectTipsTest, TheTipFollowsItsControlEveryTickAlsoWhileItsPageIsHidden) {
+    data().SetTipsFactory(factory);
+    ClickControl();
+    engine::Vector2 placed = page->pWorldPosition_LT();
+    page->pSceneObject()->SetActive(false);  // hidden without its hide step: the tip stays attached
+    control->SetAnchoredPosition(control->AnchoredPosition() + engine::Vector2{0, -120});
+    Frame();
+    engine::Vector2 beside;
+    ASSERT_TRUE(page->TryGetTipsPos(tips, beside));
+    EXPECT_NE(beside, placed);
+    EXPECT_NEAR(page->pWorldPosition_LT().x, beside.x, 1e-3f);
+    EXPECT_NEAR(page->pWorldPosition_LT().y, beside.y, 1e-3f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "ui/PlayTween.h"
 #include "ui/RectContentSizeFitter.h"
+#include "ui/UITweenPosition.h"
 
 namespace {
 
@@ -117,6 +118,41 @@ TEST_F(UIFloatTipsTest, ATipWhoseRootFitsItsContentHasItsSizeAsSoonAsItIsShown) 
     tips().Show("two\nlines");
     ASSERT_EQ(Pages().size(), 1u);
     EXPECT_EQ(Pages()[0]->pPixelSize(), (engine::Vector2{300, 90}));
+}
+
+TEST_F(UIFloatTipsTest, ShowFitsTheRootAfterThePageBaseHasShownItAlsoWhenItIsUpAlready) {
+    UISystem::SetAssetSource([](const std::string& path) -> engine::GameObject* {
+        engine::GameObject* go = engine::Instantiate(path);
+        if (!go) return nullptr;
+        auto* fitter = go->AddComponent<RectContentSizeFitter>();
+        fitter->horizontalFit(RectContentSizeFitter::FitMode::PreferredSize);
+        fitter->verticalFit(RectContentSizeFitter::FitMode::PreferredSize);
+        auto* text = dynamic_cast<engine::RectTransform*>(go->transform()->Find("Text"));
+        text->SetAnchors({0, 1}, {0, 1});
+        text->SetPivot({0, 1});
+        text->SetSizeDelta({300, 90});
+        return go;
+    });
+    tips().Show("one");
+    UIPSysFloatTips* page = Pages()[0];
+    dynamic_cast<engine::RectTransform*>(page->transform()->Find("Text"))->SetSizeDelta({200, 150});
+    page->Show();
+    EXPECT_EQ(page->pPixelSize(), (engine::Vector2{200, 150}));
+}
+
+TEST_F(UIFloatTipsTest, AnOlderTipPlaysItsMoveGroupAlsoWithoutAMoveTween) {
+    UISystem::SetAssetSource([](const std::string& path) -> engine::GameObject* {
+        engine::GameObject* go = engine::Instantiate(path);
+        if (auto* tween = go ? UITweenerBase::GetTween<UITweenPosition>(go, std::string("TweenMove")) : nullptr)
+            tween->tweenName = "Slide";
+        return go;
+    });
+    tips().Show("one");
+    UIPSysFloatTips* page = Pages()[0];
+    PlayTween* move = PlayTween::GetPlayTween(page->gameObject(), std::string("Move"));
+    ASSERT_NE(move, nullptr);
+    page->AnimMove(2, 100.0f, nullptr);
+    EXPECT_TRUE(move->IsPlaying());
 }
 
 TEST_F(UIFloatTipsTest, FiveTipsInOneFrameShrinkToThreeOnePerStep) {
