@@ -94,6 +94,9 @@ MainObj::Services MainObj::DefaultServices() {
         engine::NetWorker::Instance().Stop();
     };
     s.currentState = [] { return GameStateMgr::instance().GetTopActiveGameState(); };
+    s.netDestroy = [] {
+        if (NetMgr::isInstanceExist()) NetMgr::instance().DoDestroy();
+    };
     return s;
 }
 
