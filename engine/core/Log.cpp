@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-std::mutex gLogMutex;
+// Held while a sink runs, so a capture that is being removed never takes a line from another thread;
+// re-entrant, so a sink may log again.
+std::recursive_mutex gLogMutex;
 
 void DefaultSink(LogLevel level, const std::string& text) {
     const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "";
@@ -25,12 +27,8 @@ void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    Sink sink;
-    {
-        std::lock_guard lock(gLogMutex);
-        sink = CurrentSink();
-    }
-    // Called outside the lock so a sink may log again.
+    std::lock_guard lock(gLogMutex);
+    Sink sink = CurrentSink();
     sink(level, std::string(text));
 }
 
@@ -43,26 +41,47 @@ Log::Sink Log::SetSink(Sink sink) {
 
 LogCapture::LogCapture(bool echo) {
     mPrevious = Log::SetSink([this, echo](LogLevel level, const std::string& text) {
-        mEntries.push_back({level, text});
+        {
+            std::lock_guard lock(mMutex);
+            mEntries.push_back({level, text});
+        }
         if (echo && mPrevious) mPrevious(level, text);
     });
 }
 
 LogCapture::~LogCapture() { Log::SetSink(mPrevious); }
 
+std::vector<LogCapture::Entry> LogCapture::Entries() const {
+    std::lock_guard lock(mMutex);
+    return mEntries;
+}
+
+size_t LogCapture::Count() const {
+    std::lock_guard lock(mMutex);
+    return mEntries.size();
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(mMutex);
+    mEntries.clear();
+}
+
 std::vector<std::string> LogCapture::Texts() const {
+    std::lock_guard lock(mMutex);
     std::vector<std::string> out;
     for (const auto& e : mEntries) out.push_back(e.text);
     return out;
 }
 
 bool LogCapture::Has(std::string_view text) const {
+    std::lock_guard lock(mMutex);
     for (const auto& e : mEntries)
         if (e.text == text) return true;
     return false;
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
+    std::lock_guard lock(mMutex);
     for (const auto& e : mEntries)
         if (e.text.find(fragment) != std::string::npos) return true;
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     static Sink SetSink(Sink sink);
 };
 
-/// Collects every log line while alive (tests assert on the game's texts). Restores the previous sink on exit.
+/// Collects every log line while alive (tests assert on the game's texts), from any thread. Restores the
+/// previous sink on exit.
 class LogCapture {
 public:
     struct Entry {
@@ -41,7 +43,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     /// Every captured line in order.
-    const std::vector<Entry>& Entries() const { return mEntries; }
+    std::vector<Entry> Entries() const;
     /// Captured texts only.
     std::vector<std::string> Texts() const;
     /// Whether some captured line equals the text exactly.
@@ -49,11 +51,13 @@ public:
     /// Whether some captured line contains the fragment.
     bool Contains(std::string_view fragment) const;
     /// Number of captured lines.
-    size_t Count() const { return mEntries.size(); }
+    size_t Count() const;
     /// Forget what was captured so far.
-    void Clear() { mEntries.clear(); }
+    void Clear();
 
 private:
+    // Worker threads (the network's) log too.
+    mutable std::mutex mMutex;
     std::vector<Entry> mEntries;
     Log::Sink mPrevious;
 };
