@@ -6,7 +6,7 @@
 #include <vector>
 
 /// A hash map that iterates in insertion order: the tables list their rows in file order and
-/// look them up by id. Entries are only added or all cleared, never removed one by one.
+/// look them up by id; the save archive keeps its records in the order they were filed.
 template <typename K, typename V>
 class OrderedDict {
 public:
@@ -22,6 +22,23 @@ public:
     bool Add(const K& key, V value) {
         if (!mIndex.emplace(key, mEntries.size()).second) return false;
         mEntries.emplace_back(key, std::move(value));
+        return true;
+    }
+    /// Replaces the value of a present key where it stands, else adds the entry at the end.
+    void Set(const K& key, V value) {
+        auto it = mIndex.find(key);
+        if (it != mIndex.end()) mEntries[it->second].second = std::move(value);
+        else Add(key, std::move(value));
+    }
+    /// Removes the key's entry, keeping the order of the others; false when it is missing.
+    bool Remove(const K& key) {
+        auto it = mIndex.find(key);
+        if (it == mIndex.end()) return false;
+        size_t at = it->second;
+        mIndex.erase(it);
+        mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(at));
+        for (auto& [k, index] : mIndex)
+            if (index > at) --index;
         return true;
     }
     void Clear() {
