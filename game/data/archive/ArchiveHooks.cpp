@@ -1,0 +1,6 @@
+#include "data/archive/ArchiveHooks.h"
+
+ArchiveHooks& ArchiveHooks::Current() {
+    static ArchiveHooks hooks;
+    return hooks;
+}
