@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/archive/AchievementArchiveInfo.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -130,6 +131,40 @@ TEST(ArchiveTextTest, GroupsTakeTheLeadingFieldsPresentAndKeepTheRest) {
     ArchiveText::ReadGroup("Key", "1,-1", group);  // no sign for an unsigned field
     EXPECT_EQ(b, 3u);
     EXPECT_EQ(ArchiveText::GroupText(group), "1,3,-1,4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AchievementArchiveInfoTest, TwoRecordsOfAKindStandBetweenDoubleBarsAndReadBackAsTwo) {
+    AchievementArchiveInfo first, second;
+    first.mId = 3;
+    first.mAchiState = ETaskState::Finish;
+    first.mNumProgress = first.mDenProgress = 10;
+    second.mId = 4;
+    second.mAchiState = ETaskState::Accept;
+    second.mNumProgress = 12;
+    second.mDenProgress = 30;
+    EXPECT_EQ(first.ToString(), "3,Finish,10,10|");
+    std::string list = ArchiveText::JoinList({first.ToString(), second.ToString()});
+    EXPECT_EQ(list, "3,Finish,10,10||4,Accept,12,30|");
+
+    std::vector<AchievementArchiveInfo> read;
+    for (const std::string& piece : ArchiveText::Split(list, ArchiveText::RECORD_SEP)) {
+        AchievementArchiveInfo record;
+        record.mAchiType = EAchievementType::WinCnt;
+        if (record.UnSerialize(piece)) read.push_back(record);
+    }
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].mId, 4u);
+    EXPECT_EQ(read[1].mAchiState, ETaskState::Accept);
+    EXPECT_EQ(read[1].mNumProgress, 12u);
+    EXPECT_EQ(read[1].mDenProgress, 30u);
+    EXPECT_EQ(read[1].mAchiType, EAchievementType::WinCnt);
+    AchievementArchiveInfo record;
+    EXPECT_FALSE(record.UnSerialize(""));
+    EXPECT_FALSE(record.UnSerialize("5,Accept,1"));
 }
 
 }  // namespace
