@@ -14,6 +14,8 @@
 #include "app/state/SceneMgr.h"
 #include "data/DataHooks.h"
 #include "data/ItemSystem.h"
+#include "data/archive/ArchiveHooks.h"
+#include "data/archive/PlayerArchiveMgr.h"
 #include "data/config/SysParamMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,6 +26,7 @@
 #include "foundation/TextSystem.h"
 #include "net/NetMgr.h"
 #include "ui/UIAudioPlayer.h"
+#include "ui/UIFloatTips.h"
 #include "ui/UISystem.h"
 
 KIVO_REGISTER_COMPONENT(MainObj, "MainObj") {
@@ -42,6 +45,11 @@ std::optional<MainObj::Services> gServices;
 const MainObj::Services& Svc() {
     if (!gServices) gServices = MainObj::DefaultServices();
     return *gServices;
+}
+
+bool ArchiveFirstInGame() {
+    PlayerArchiveInfo* info = PlayerArchiveMgr::isInstanceExist() ? PlayerArchiveMgr::instance().pPlayerArchiveInfo() : nullptr;
+    return info && info->m_IsFirstInGame;
 }
 
 template <typename F, typename... A>
@@ -72,6 +80,13 @@ MainObj::Services MainObj::DefaultServices() {
         DataHooks::SetSpriteSource(&GameConfig::GetSprite);
         ItemSystem::instance().DoInitialize();
     };
+    s.archiveInit = [] {
+        // The load hands the stored sound settings to the audio; the float tips keep quiet for a new player.
+        ArchiveHooks::Current().mSetMusicOn = [](bool on) { AudioSystem::instance().SetMusicOn(on); };
+        ArchiveHooks::Current().mSetSoundOn = [](bool on) { AudioSystem::instance().SetSoundOn(on); };
+        PlayerArchiveMgr::instance().DoInitialize();
+        UIFloatTips::SetFirstInGameHook(&ArchiveFirstInGame);
+    };
     s.rpcInit = [] { LogicRpcCollector::instance().DoInitialize(); };
     s.kivoGameInit = [] { KivoGame::DoInit(); };
     s.raiseEnterGameCount = [] {
@@ -97,6 +112,7 @@ MainObj::Services MainObj::DefaultServices() {
     s.netDestroy = [] {
         if (NetMgr::isInstanceExist()) NetMgr::instance().DoDestroy();
     };
+    s.firstInGame = &ArchiveFirstInGame;
     return s;
 }
 
@@ -137,6 +153,7 @@ void MainObj::StartUp() {
     Call(s.audioInit);
     Call(s.netInit);
     Call(s.itemSystemInit);
+    Call(s.archiveInit);
     Call(s.rpcInit);
     Call(s.kivoGameInit);
     Call(s.raiseEnterGameCount);
@@ -165,8 +182,8 @@ void MainObj::SysUpdate(float deltaTime, float unscaledDeltime) {
 void MainObj::BackKey() {
     const Services& s = Svc();
     GSBase* current = s.currentState ? s.currentState() : nullptr;
-    // The first-race teaching guard joins with the save archive.
-    switch (DecideBack(engine::Input::BackPressed(), mDoNotEscape, false, current)) {
+    bool firstInGame = s.firstInGame && s.firstInGame();
+    switch (DecideBack(engine::Input::BackPressed(), mDoNotEscape, firstInGame, current)) {
         case BackAction::ExitDialog: Call(s.showExitDialog); break;
         case BackAction::Return: Call(s.menuReturn); break;
         case BackAction::None: break;

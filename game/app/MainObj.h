@@ -36,6 +36,8 @@ public:
         std::function<void()> netInit;
         /// Load the configuration tables into the item registry.
         std::function<void()> itemSystemInit;
+        /// Load the player's save archive.
+        std::function<void()> archiveInit;
         std::function<void()> rpcInit;
         std::function<void()> kivoGameInit;
         /// Raise the enter-game counter by one and store it.
@@ -55,6 +57,8 @@ public:
         std::function<GSBase*()> currentState;
         /// Close every socket (NetMgr::DoDestroy), for HandleDestroy.
         std::function<void()> netDestroy;
+        /// The archive's first-in-game flag: the first race with its teaching is still to come.
+        std::function<bool()> firstInGame;
     };
 
     static constexpr int MAX_WIDTH = 1200;

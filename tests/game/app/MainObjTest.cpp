@@ -1,20 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/MainObj.h"
 #include "app/audio/AudioSystem.h"
 #include "app/state/GSBase.h"
+#include "data/archive/ArchiveHooks.h"
+#include "data/archive/IPlayerArchive.h"
+#include "data/archive/PlayerArchiveMgr.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/ResourcePath.h"
+#include "foundation/SimpleLSManager.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/PlaySound.h"
 #include "ui/UIAudioPlayer.h"
+#include "ui/UIFloatTips.h"
 
 namespace {
 
@@ -34,6 +44,7 @@ protected:
         s.audioInit = note("AudioSystem::DoInit");
         s.netInit = note("NetMgr::DoInit");
         s.itemSystemInit = note("ItemSystem::DoInitialize");
+        s.archiveInit = note("PlayerArchiveMgr::DoInitialize");
         s.rpcInit = note("LogicRpcCollector::DoInitialize");
         s.kivoGameInit = note("KivoGame::DoInit");
         s.raiseEnterGameCount = note("enter count + 1");
@@ -51,6 +62,7 @@ protected:
         s.netShutdown = note("net shutdown");
         s.currentState = [this] { return current; };
         s.netDestroy = note("NetMgr::DoDestroy");
+        s.firstInGame = [this] { return firstInGame; };
         MainObj::SetServices(s);
     }
     void TearDown() override {
@@ -65,6 +77,7 @@ protected:
     engine::Runtime runtime;
     std::vector<std::string> calls;
     GSBase* current = nullptr;
+    bool firstInGame = false;
 };
 
 TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenThePump) {
@@ -73,7 +86,7 @@ TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenTheP
     EXPECT_EQ(calls, (std::vector<std::string>{"GameConfig::Init", "TextSystem::DoInit", "SysParamMgr::DoInitialize",
                                                "SceneMgr::DoInit", "GameStateMgr::DoInit", "UISystem::DoInit",
                                                "AudioSystem::DoInit", "NetMgr::DoInit", "ItemSystem::DoInitialize",
-                                               "LogicRpcCollector::DoInitialize", "KivoGame::DoInit", "enter count + 1"}));
+                                               "PlayerArchiveMgr::DoInitialize", "LogicRpcCollector::DoInitialize", "KivoGame::DoInit", "enter count + 1"}));
     EXPECT_TRUE(runtime.RunInBackground());
     EXPECT_EQ(runtime.TargetFrameRate(), 60);
     calls.clear();
@@ -115,6 +128,12 @@ TEST_F(MainObjTest, BackKeyGoesToTheExitDialogOnTheBootPage) {
     runtime.Step(0.016f);
     engine::Input::InjectKey(engine::KeyCode::Escape, false);
     main->mDoNotEscape = true;
+    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+    runtime.Step(0.016f);
+    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    // A new player's first race with its teaching is still to come.
+    main->mDoNotEscape = false;
+    firstInGame = true;
     engine::Input::InjectKey(engine::KeyCode::Escape, true);
     runtime.Step(0.016f);
     int exits = 0;
@@ -169,6 +188,39 @@ TEST(MainObjStartUpTest, AUIClickSoundPlaysThroughTheGameAudioAfterStartUp) {
     sound->OnPointerClick(pointer);
     EXPECT_EQ(AudioSystem::instance().pSound().GetSoundList(ESoundType::UI).size(), 1u);
     UIAudioPlayer::DestroyInterface();
+}
+
+// The real archive step: after the registry, over the store; its first-in-game flag guards the Back key and the tips.
+TEST(MainObjStartUpTest, TheArchiveLoadsAfterTheRegistryAndKnowsANewPlayer) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("mainobj-archive-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    engine::PreferenceStore::SetLocation(dir / "prefs.db");
+    auto oldRoot = engine::ResourcePath::Root();
+    engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+    engine::Runtime runtime;
+    engine::AudioDevice::Open(engine::AudioOutput::Null);
+    MainObj::Services s = MainObj::DefaultServices();
+    s.audioInit();
+    s.itemSystemInit();
+    s.archiveInit();
+    EXPECT_EQ(PlayerArchiveMgr::instance().GetCoin(), 20000u);
+    EXPECT_TRUE(PlayerArchiveMgr::instance().IsOwnItem(PlayerArchiveMgr::DEFAULT_CHARACTER_ID));
+    EXPECT_TRUE(s.firstInGame());
+    SimpleLSManager::instance().SetBoolean("is_first_in_game", false);
+    SimpleLSManager::instance().SetBoolean("is_open_audio", false);
+    s.archiveInit();
+    EXPECT_FALSE(s.firstInGame());
+    EXPECT_TRUE(AudioSystem::instance().IsBlockType(ESoundType::Music));
+    AudioSystem::instance().SetMusicOn(true);
+
+    UIFloatTips::SetFirstInGameHook(nullptr);
+    ArchiveHooks::Current() = {};
+    IPlayerArchive::Install(nullptr);
+    ItemSystem::instance().DoTerminate();
+    engine::ResourcePath::SetRoot(oldRoot);
+    engine::PreferenceStore::SetLocation({});
+    fs::remove_all(dir);
 }
 
 }  // namespace
