@@ -329,7 +329,7 @@ bool PreferenceStore::Save() {
 
 bool PreferenceStore::CommitIfDue(double realSeconds) {
     if (!mLastAutoCommit) mLastAutoCommit = realSeconds;
-    if (mPending.empty() && !mPendingClear) return false;
+    if (!HasUnsavedChanges()) return false;
     if (realSeconds - *mLastAutoCommit < kAutoCommitInterval || !mDb) return false;
     mLastAutoCommit = realSeconds;
     return Save();

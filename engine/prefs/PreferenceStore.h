@@ -65,6 +65,8 @@ public:
     /// Save when something changed and at least kAutoCommitInterval seconds have passed since the last commit
     /// made here (the first call only starts the count). True when it saved.
     bool CommitIfDue(double realSeconds);
+    /// Whether something changed since the last commit.
+    bool HasUnsavedChanges() const { return !mPending.empty() || mPendingClear; }
     /// Whether another store held the file's lock when this one was opened.
     bool InUseElsewhere() const { return mInUseElsewhere; }
 

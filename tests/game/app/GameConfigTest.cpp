@@ -11,10 +11,12 @@
 #include "app/GameConfigAdServices.h"
 #include "app/KivoGame.h"
 #include "app/MainObj.h"
+#include "app/audio/AudioSystem.h"
 #include "app/rpc/LogicRpcCollector.h"
 #include "app/state/GSBlank.h"
 #include "app/state/GameStateMgr.h"
 #include "data/config/SysParamMgr.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -78,6 +80,22 @@ TEST_F(ToolboxTest, HandlesCountAcrossBothFormsAndStopOnlyCancelsPendingCalls) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(ToolboxTest, AGameSoundWithADelayGivesNoneAndPlaysOnceTheDelayHasPassed) {
+    engine::AudioDevice::Open(engine::AudioOutput::Null);
+    AudioSystem& audio = AudioSystem::instance();
+    audio.DoInit();
+    auto playing = [&] { return audio.pSound().GetSoundList(ESoundType::Game).size(); };
+    const size_t before = playing();
+    EXPECT_EQ(GameConfig::PlayGameSound("getcoin", 0.25f), nullptr);
+    EXPECT_EQ(playing(), before);
+    Frames(2);  // 0.2 s
+    EXPECT_EQ(playing(), before);
+    Frames(1);  // 0.3 s
+    EXPECT_EQ(playing(), before + 1);
+    EXPECT_NE(GameConfig::PlayGameSound("getcoin", 0.0f), nullptr);  // no delay: at once
+    EXPECT_EQ(playing(), before + 2);
+}
+
 TEST_F(ToolboxTest, ASpriteTheAtlasLacksIsAskedForOnce) {
     int asked = 0;
     GameConfig::SetSpriteSource([&](const std::string&) -> std::optional<engine::SpriteInfo> {
@@ -112,6 +130,75 @@ TEST_F(ToolboxTest, ScrollToAnEntryClampsAndKeepsAnAxisWithNothingToScroll) {
     EXPECT_FLOAT_EQ(GameConfig::CenteredPosition(scroll, far).y, 1.0f);
     far->SetLocalPosition({0.0f, -50000.0f, 0.0f});
     EXPECT_FLOAT_EQ(GameConfig::CenteredPosition(scroll, far).y, 0.0f);
+}
+
+TEST_F(ToolboxTest, ScrollToAnEntryInRangeCentresItOnTheNextFrameAtOnceOrOverUnscaledTime) {
+    auto* root = engine::RectTransform::Create("Scroll");
+    root->SetSizeDelta({400.0f, 300.0f});
+    auto* scroll = root->gameObject()->AddComponent<engine::ScrollRect>();
+    auto* content = engine::RectTransform::Create("Content", root);
+    content->SetSizeDelta({400.0f, 1300.0f});
+    scroll->SetViewport(root);
+    scroll->SetContent(content);
+    scroll->SetNormalizedPosition({0.0f, 0.5f});
+    auto item = [&](const char* name, float y) {
+        auto* rt = engine::RectTransform::Create(name, content);
+        rt->SetSizeDelta({50.0f, 50.0f});
+        rt->SetLocalPosition({0.0f, y, 0.0f});
+        return rt;
+    };
+    auto centredY = [&](engine::RectTransform* rt) {
+        return GameConfig::GetWidgetWorldPoint(rt).y - GameConfig::GetWidgetWorldPoint(root).y;
+    };
+    auto* upper = item("Upper", 200.0f);
+    const float want = GameConfig::CenteredPosition(scroll, upper).y;
+    EXPECT_NEAR(want, 0.7f, 1e-4f);  // 200 of the 1000 that can scroll, above the middle
+    GameConfig::ScrollRectSelectObject(scroll, upper, 0.0f);
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0.5f);  // waits for the list's layout
+    Frames(1);
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, want);
+    EXPECT_NEAR(centredY(upper), 0.0f, 1e-2f);
+
+    // Over 0.3 s of unscaled time, also with the game paused.
+    runtime.SetTimeScale(0.0f);
+    auto* lower = item("Lower", -300.0f);
+    const float from = scroll->NormalizedPosition().y;
+    const float to = GameConfig::CenteredPosition(scroll, lower).y;
+    ASSERT_LT(to, from);
+    GameConfig::ScrollRectSelectObject(scroll, lower, 0.3f);
+    Frames(2);  // the start frame, then 0.1 s
+    float mid = scroll->NormalizedPosition().y;
+    EXPECT_LT(mid, from);
+    EXPECT_GT(mid, to);
+    Frames(3);
+    EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, to);
+    EXPECT_NEAR(centredY(lower), 0.0f, 1e-2f);
+    runtime.SetTimeScale(1.0f);
+}
+
+TEST(ToolboxRects, SetPixelWidthKeepsTheLeftEdgeAndSetPixelHeightTheTopEdge) {
+    engine::Runtime runtime;
+    auto* parent = engine::RectTransform::Create("Parent");
+    parent->SetSizeDelta({400.0f, 300.0f});
+    struct Case {
+        engine::RectTransform* parent;
+        engine::Vector2 anchorMin, anchorMax;
+    };
+    for (const Case& c : {Case{parent, {0.25f, 0.2f}, {0.75f, 0.8f}}, Case{nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}}}) {
+        auto* rt = engine::RectTransform::Create("Node", c.parent);
+        rt->SetAnchors(c.anchorMin, c.anchorMax);
+        rt->SetOffsetMin({10.0f, 5.0f});
+        rt->SetOffsetMax({-10.0f + (c.parent ? 0.0f : 200.0f), -5.0f + (c.parent ? 0.0f : 200.0f)});
+        const engine::Vector2 min = rt->OffsetMin(), max = rt->OffsetMax();
+        GameConfig::SetPixelWidth(rt, 100.0f);
+        EXPECT_FLOAT_EQ(GameConfig::GetPixelWidth(rt), 100.0f) << (c.parent ? "stretched" : "no parent");
+        EXPECT_FLOAT_EQ(rt->OffsetMin().x, min.x);  // the left edge stays
+        EXPECT_FLOAT_EQ(rt->OffsetMax().y, max.y);
+        GameConfig::SetPixelHeight(rt, 50.0f);
+        EXPECT_FLOAT_EQ(GameConfig::GetPixelHeight(rt), 50.0f) << (c.parent ? "stretched" : "no parent");
+        EXPECT_FLOAT_EQ(rt->OffsetMax().y, max.y);  // the top edge stays
+        EXPECT_FLOAT_EQ(GameConfig::GetPixelWidth(rt), 100.0f);
+    }
 }
 
 class UIPAdTestModalA : public UIPageCore {};
@@ -251,8 +338,20 @@ TEST(HostBridge, ALaterCollectorRemovesItselfAndAnswersWithoutADialogDoNothing) 
     runtime.Step(0.016f);
     EXPECT_TRUE(second->IsGone());
     EXPECT_EQ(&LogicRpcCollector::instance(), &first);
+    // Answers of the host with no dialog open and no SIM change nothing: no quit, no save, no parameter.
+    auto folder = std::filesystem::temp_directory_path() / ("kivo_host_" + std::to_string(::getpid()));
+    engine::PreferenceStore::SetLocation(folder / "preferences.db");
+    engine::Application::ResetQuit();
+    SysParamMgr::instance().pIMSICode("46001");
     first.AndroidOKBack();
+    first.AndroidCancelBack();
     first.SetIMSICode("");
+    runtime.Step(0.016f);
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    EXPECT_FALSE(engine::PreferenceStore::Shared().HasUnsavedChanges());
+    EXPECT_EQ(SysParamMgr::instance().pIMSICode(), "46001");
+    engine::PreferenceStore::SetLocation({});
+    std::filesystem::remove_all(folder);
 }
 
 TEST(HostBridge, SimCodesReachTheSystemParameters) {

@@ -56,7 +56,8 @@ protected:
             auto* rt = engine::RectTransform::Create("UIPLoading");
             rt->gameObject()->AddComponent<UIPageInterface>();
             auto* bar = engine::RectTransform::Create("Slider_Progress", rt);
-            bar->gameObject()->AddComponent<engine::Slider>();
+            // A template's bar may stand anywhere; the switch starts it at 0.
+            bar->gameObject()->AddComponent<engine::Slider>()->SetValue(0.5f);
             engine::RectTransform::Create("Text_Progress", bar);
             return rt->gameObject();
         });
@@ -116,6 +117,26 @@ TEST_F(SceneSwitchTest, CountsOneToHundredPacedByFramesThenEntersAFrameLater) {
     // Activation is allowed in the frame of 100; the scene comes in on the next, the load reports done on
     // the one after, and that is where the state is entered.
     EXPECT_EQ(entries[0].frame, counts.back().first + 2);
+}
+
+TEST_F(SceneSwitchTest, TheLoadingPageReceivesZeroFirstThenEveryCountUpwards) {
+    GameStateMgr::instance().ChangeToGameState("GSMainMenu", "UIMainScene");
+    auto* page = UISystem::instance().GetUIPage("UIPLoading");
+    ASSERT_NE(page, nullptr);
+    auto* bar = page->GetChildCtrl<engine::Slider>("Slider_Progress");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.0f);  // before any count
+    EXPECT_TRUE(counts.empty());
+    float last = 0.0f;
+    for (int frame = 0; frame < 40 && UISystem::instance().GetUIPage("UIPLoading"); ++frame) {
+        Frames(1);
+        if (!UISystem::instance().GetUIPage("UIPLoading")) break;
+        EXPECT_GE(bar->Value(), last) << "frame " << frame;
+        last = bar->Value();
+    }
+    EXPECT_FLOAT_EQ(last, 1.0f);
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.front().second, 1);
 }
 
 TEST_F(SceneSwitchTest, AMissingSceneFallsBackToTheMainMenuOnce) {

@@ -325,3 +325,38 @@ TEST_F(PlayTweenTest, TemplateWiredFinishMessagesReachTheirTargets) {
     EXPECT_EQ(receiver->received, 1);
     EXPECT_EQ(finishes, 1);
 }
+
+TEST_F(PlayTweenTest, WithoutAGroupShowAndHideActAtOnceAndAHideDuringAShowDropsTheShowCallback) {
+    auto* page = go->AddComponent<ShowHidePage>();
+    go->SetActive(false);
+    int shown = 0, hidden = 0;
+    page->AnimationShow([&](UIComponent*) { ++shown; });
+    EXPECT_TRUE(page->pVisible());
+    EXPECT_FALSE(page->pIsAnimationShow());
+    page->AnimationHide([&](UIComponent*) { ++hidden; });
+    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_FALSE(page->pIsAnimationHide());
+    for (int i = 0; i < 3; ++i) runtime.Step(0.1f);
+    EXPECT_EQ(shown, 0);  // no group: the callbacks never run
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(page->shows, 1);
+    EXPECT_EQ(page->hides, 1);
+
+    // A show group and a hide group: hiding half-way through the show rewinds it and drops its callback.
+    auto* showTween = AddTween(go, 0.4f, 1);
+    Set(AddPlay(go, 1), "mTweenName", "AnimationShow");
+    AddTween(go, 0.2f, 2);
+    Set(AddPlay(go, 2), "mTweenName", "AnimationHide");
+    page->AnimationShow([&](UIComponent*) { ++shown; });
+    runtime.Step(0.1f);
+    runtime.Step(0.1f);
+    ASSERT_TRUE(page->pIsAnimationShow());
+    EXPECT_GT(showTween->value().x, 0.0f);
+    page->AnimationHide([&](UIComponent*) { ++hidden; });
+    EXPECT_FALSE(page->pIsAnimationShow());
+    EXPECT_FLOAT_EQ(showTween->value().x, 0.0f);
+    for (int i = 0; i < 6; ++i) runtime.Step(0.1f);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(go->ActiveSelf());
+}

@@ -11,7 +11,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "ui/EventClickListener.h"
+#include "TestPages.h"
 #include "ui/UIClickMaskTarget.h"
+#include "ui/UIFullScreenBlock.h"
 #include "ui/UIGuideMask.h"
 #include "ui/UISystem.h"
 
@@ -223,6 +225,34 @@ TEST_F(UIGuideMaskTest, OneMaskAtATimeAndThePageAboveIt) {
     EXPECT_FALSE(first);  // the second mask replaced it
     ui.ClearUIGuideMask();
     EXPECT_EQ(ui.pUIMask(), nullptr);
+}
+
+TEST_F(UIGuideMaskTest, TheMaskStaysUnderItsPageWhenThePagesAreSortedAgain) {
+    auto& ui = UISystem::instance();
+    UIPageCore* below = ui.CreateAndGetUIPage<UIPTestBackground>("QyxUI/Page/");
+    UIPageCore* guided = ui.CreateAndGetUIPage<UIPTestClearDialog>("QyxUI/Page/");
+    ASSERT_TRUE(below && guided);
+    below->Show();
+    guided->Show();
+    UIGuideMask* mask = ui.CreateUIGuideFullMask(guided->pRectTransform(), 0.5f);
+    ASSERT_NE(mask, nullptr);
+    auto index = [](engine::Component* c) { return c->transform()->GetSiblingIndex(); };
+    ASSERT_GT(index(guided), index(mask));
+    // Each show re-sorts and renumbers the pages; the mask goes back under its page and under the page's
+    // lower neighbour, here the dialog's backdrop, above the rest.
+    for (int round = 0; round < 2; ++round) {
+        below->Hide();
+        below->Show();
+        guided->Hide();
+        guided->Show();
+        UIFullScreenBlock* block = UISystem::pPageController().pFullScreenBlock();
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(index(block), index(guided) - 1) << round;
+        EXPECT_EQ(index(mask), index(block) - 1) << round;
+        EXPECT_GT(index(mask), index(below)) << round;
+        EXPECT_EQ(ui.pPageOnMask(), guided->pRectTransform());
+    }
+    ui.CloseAllPage();
 }
 
 TEST_F(UIGuideMaskTest, FadeDrivesTheAlphaOfItsOwnMask) {

@@ -92,6 +92,58 @@ TEST_F(UISystemTemplateTest, TheBackdropFadesWithTheAlphaTweenOfAModalPage) {
     EXPECT_EQ(controller.pFullScreenBlock(), nullptr);
 }
 
+TEST_F(UISystemTemplateTest, TheBackdropFadeTurnsBackAndItsFlagWaitsForScaledTime) {
+    auto* dialog = Page<UIPTestDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    UIFullScreenBlock* block = UISystem::pPageController().pFullScreenBlock();
+    ASSERT_NE(block, nullptr);
+    Run(1.1f);  // the page's own backdrop time
+    ASSERT_NEAR(Alpha(block), 0.6f, 1e-3f);
+
+    block->FadeOut(0.2f);
+    Run(0.1f);
+    const float half = Alpha(block);
+    EXPECT_NEAR(half, 0.3f, 0.02f);
+    block->FadeOut(1.0f);  // ignored while fading out: the first fade runs on
+    Run(0.05f);
+    EXPECT_LT(Alpha(block), half);
+    block->FadeIn(0.2f);  // turns back towards the page's darkness
+    EXPECT_TRUE(block->pIsFadingIn());
+    EXPECT_FALSE(block->pIsFadingOut());
+    Run(0.21f);
+    EXPECT_NEAR(Alpha(block), 0.6f, 1e-3f);
+    EXPECT_FALSE(block->pIsFadingIn());
+
+    // The colour runs on unscaled time; the flag's finish waits for scaled time.
+    runtime.SetTimeScale(0.0f);
+    block->FadeOut(0.1f);
+    Run(0.3f);
+    EXPECT_NEAR(Alpha(block), 0.0f, 1e-3f);
+    EXPECT_TRUE(block->pIsFadingOut());
+    runtime.SetTimeScale(1.0f);
+    Run(0.11f);
+    EXPECT_FALSE(block->pIsFadingOut());
+}
+
+TEST_F(UISystemTemplateTest, ATapOnTheBackdropDuringTheShowAnimationIsSwallowedAndNotPassedOn) {
+    auto* dialog = Page<UIPTestDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const Vector2 corner{60, 60};
+    dialog->AnimationShow();
+    runtime.Step(0.02f);
+    ASSERT_TRUE(dialog->pIsAnimationShow());
+    UIFullScreenBlock* block = UISystem::pPageController().pFullScreenBlock();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(Top(corner), block->pSceneObject());
+    Tap(corner);
+    EXPECT_EQ(dialog->backgroundTaps, 0);
+    Run(0.2f);
+    ASSERT_FALSE(dialog->pIsAnimationShow());
+    Tap(corner);
+    EXPECT_EQ(dialog->backgroundTaps, 1);
+}
+
 TEST_F(UISystemTemplateTest, AnInvisibleBackdropStillSwallowsTaps) {
     auto* below = Page<UIPTestBackground>();
     ASSERT_NE(below, nullptr);

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "ui/UIFullScreenBlock.h"
+#include "ui/UIGuideMask.h"
 #include "ui/UISystem.h"
 
 namespace {
@@ -63,6 +64,7 @@ protected:
             if (path.rfind("Absent/", 0) == 0) return nullptr;
             std::string name = path.substr(path.rfind('/') + 1);
             auto* rt = engine::RectTransform::Create(name);
+            if (name == "UIGuideMask") rt->gameObject()->AddComponent<UIGuideMask>();
             engine::RectTransform::Create("Body", rt);
             Settings s = settings[name];
             if (s.withInterface) {
@@ -255,22 +257,47 @@ TEST_F(UISystemTest, BackdropSitsDirectlyUnderTheTopmostVisibleModalPage) {
 TEST_F(UISystemTest, FadeKeepsItsStartAlphaThroughTheDelayAndEnds) {
     UISystem::CreateFadeEffect(0.2f, 1.0f, 0.0f, 0.5f);
     ASSERT_TRUE(UISystem::pFadeEffect());
-    auto* mask = engine::GameObject::Find("UIGuideMaskFade");
+    auto* go = engine::GameObject::Find("UIGuideMaskFade");
+    ASSERT_NE(go, nullptr);
+    engine::Handle<engine::GameObject> maskObject(go);
+    auto* mask = go->GetComponent<UIGuideMask>();
     ASSERT_NE(mask, nullptr);
+    EXPECT_FLOAT_EQ(mask->GetAlpha(), 0.2f);
     UISystem::CreateFadeEffect(0.0f, 0.0f, 1.0f, 0.0f);  // ignored while one runs
     UISystem::Update(0.25f);
     EXPECT_TRUE(UISystem::pFadeEffect());
+    EXPECT_FLOAT_EQ(mask->GetAlpha(), 0.2f);  // still in the delay
     UISystem::Update(0.3f);
-    EXPECT_FALSE(UISystem::pFadeEffect());
+    EXPECT_FALSE(UISystem::pFadeEffect());  // a time of 0: at its end alpha in the first frame after the delay
+    EXPECT_FLOAT_EQ(mask->GetAlpha(), 1.0f);
+    runtime.Step(0.016f);
+    EXPECT_FALSE(maskObject);
 }
 
 TEST_F(UISystemTest, BlinkHoldsDarkThenClears) {
     UISystem::CreateBlinkEffectEx(0.2f, 0.3f, 0.1f);
     ASSERT_TRUE(UISystem::pFadeEffect());
-    for (int i = 0; i < 5; ++i) UISystem::Update(0.05f);  // 0.25 s: closed
+    auto* go = engine::GameObject::Find("UIGuideMaskFade");
+    ASSERT_NE(go, nullptr);
+    engine::Handle<engine::GameObject> maskObject(go);
+    auto* mask = go->GetComponent<UIGuideMask>();
+    ASSERT_NE(mask, nullptr);
+    UISystem::Update(0.1f);
+    EXPECT_NEAR(mask->GetAlpha(), 0.5f, 1e-5f);  // half closed
+    for (int i = 0; i < 3; ++i) UISystem::Update(0.05f);  // 0.25 s: closed
     EXPECT_TRUE(UISystem::pFadeEffect());
-    for (int i = 0; i < 7; ++i) UISystem::Update(0.05f);  // 0.6 s: opened and gone
+    EXPECT_FLOAT_EQ(mask->GetAlpha(), 1.0f);
+    UISystem::Update(0.04f);  // 0.29 s: still closed
+    EXPECT_FLOAT_EQ(mask->GetAlpha(), 1.0f);
+    UISystem::Update(0.02f);  // 0.31 s: the hold is over; the opening leg starts from here
+    EXPECT_FLOAT_EQ(mask->GetAlpha(), 1.0f);
+    UISystem::Update(0.15f);
+    EXPECT_NEAR(mask->GetAlpha(), 0.5f, 1e-5f);  // half open
+    UISystem::Update(0.15f);  // 0.6 s: clear and gone
     EXPECT_FALSE(UISystem::pFadeEffect());
+    EXPECT_FLOAT_EQ(mask->GetAlpha(), 0.0f);
+    runtime.Step(0.016f);
+    EXPECT_FALSE(maskObject);
 }
 
 }  // namespace
