@@ -104,10 +104,7 @@ MainObj::Services MainObj::DefaultServices() {
     s.audioUpdate = [](float dt) { AudioSystem::instance().DoUpdate(dt); };
     s.uiUpdate = [](float dt) { UISystem::Update(dt); };
     s.saveStore = [] { SimpleLSManager::instance().Save(); };
-    s.netShutdown = [] {
-        if (NetMgr::isInstanceExist()) NetMgr::instance().DoDestroy();
-        engine::NetWorker::Instance().Stop();
-    };
+    s.netShutdown = [] { engine::NetWorker::Instance().Stop(); };
     s.currentState = [] { return GameStateMgr::instance().GetTopActiveGameState(); };
     s.netDestroy = [] {
         if (NetMgr::isInstanceExist()) NetMgr::instance().DoDestroy();
@@ -201,6 +198,7 @@ void MainObj::OnApplicationPause(bool paused) {
 
 void MainObj::OnApplicationQuit() {
     Call(Svc().saveStore);
+    Call(Svc().netDestroy);
     Call(Svc().netShutdown);
 }
 

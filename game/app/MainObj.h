@@ -51,7 +51,7 @@ public:
         std::function<void()> showExitDialog;
         std::function<void()> menuReturn;
         std::function<void()> saveStore;
-        /// Close every connection and stop the network worker (quit path).
+        /// Stop and join the network worker (quit path, after netDestroy).
         std::function<void()> netShutdown;
         /// The current game state.
         std::function<GSBase*()> currentState;

@@ -104,7 +104,7 @@ TEST_F(MainObjTest, SavesTheStoreOnPauseAndQuitButNotOnResume) {
     runtime.SendApplicationPause(true);
     runtime.SendApplicationPause(false);
     runtime.SendApplicationQuit();
-    EXPECT_EQ(calls, (std::vector<std::string>{"save", "save", "net shutdown"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"save", "save", "NetMgr::DoDestroy", "net shutdown"}));
 }
 
 TEST_F(MainObjTest, HandleDestroyClosesTheNetworkAtTheEndOfTheFrame) {
