@@ -8,6 +8,8 @@
 #include "CodecProbe.h"
 #include "FuzzCheck.h"
 #include "net/NetMessageBuilder.h"
+#include "net/messages/G2C_GetActivityList.h"
+#include "net/messages/G2C_GetActivityListNew.h"
 
 /// Decodes one reply record of type T from a message the way a listener does, and checks that a record the
 /// reader accepts never claims more bytes than the body holds.
@@ -28,6 +30,8 @@ inline const std::vector<std::function<void(const std::shared_ptr<NetMessage>&)>
 {
     static const std::vector<std::function<void(const std::shared_ptr<NetMessage>&)>> decoders = {
         DecodeRecord<CodecProbe>,
+        DecodeRecord<G2C_GetActivityListNew>,
+        DecodeRecord<G2C_GetActivityList>,
     };
     return decoders;
 }

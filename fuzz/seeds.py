@@ -64,6 +64,27 @@ cut = {
 for name, data in cut.items():
     write("frame_cut", name, data)
 
+def activity_info(id, items, title, tips, content):
+    out = struct.pack("<iiiBBQQ", id, 3, 10021, 2, 1, 1700000000, 1700086400)
+    out += struct.pack("<h", len(items)) + b"".join(struct.pack("<i", v) for v in items)
+    out += struct.pack("<h", len(items)) + b"".join(struct.pack("<i", 1) for v in items)
+    for text in (title, tips, content):
+        data = text.encode()
+        out += struct.pack("<h", len(data)) + data
+    return out
+
+
+def activity_unit(id, content):
+    out = struct.pack("<iIIBBqq", id, 4, 7, 1, 2, 0, 0)
+    out += struct.pack("<10I", *range(100, 110)) + struct.pack("<10I", *range(10))
+    out += ("Title%d" % id).encode("utf-16-le").ljust(62, b"\0") + "Tips".encode("utf-16-le").ljust(62, b"\0")
+    data = content.encode("utf-16-le")
+    return out + struct.pack("<I", len(data)) + data
+
+
+write("records", "activity_list_new", b"\1" + head(5005) + struct.pack("<h", 3) + activity_info(0, [], "", "", "")
+      + activity_info(7, [1, -2], "Double coins", "x2", "All week") + activity_info(8, [], "", "after empty", ""))
+write("records", "activity_list", b"\2" + head(10002) + b"".join(activity_unit(i + 1, "ab" * (i % 3)) for i in range(20)))
 write("records", "probe_full", b"\0" + head(10001) + probe())
 write("records", "probe_short", b"\0" + head(10001) + probe()[:40])
 

@@ -24,6 +24,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "foundation/SimpleLSManager.h"
 #include "foundation/TextSystem.h"
+#include "net/NetClientInfo.h"
 #include "net/NetMgr.h"
 #include "ui/UIAudioPlayer.h"
 #include "ui/UIFloatTips.h"
@@ -140,6 +141,10 @@ void MainObj::StartUp() {
     engine::Time::SetTargetFrameRate(60);
     LANGUAGE = LanguageOf(engine::DeviceInfo::SystemLanguage());
     VERSION_CODE = GameSettings::instance().mVersionCode;
+    NetClientInfo& client = NetClientInfo::instance();
+    client.mSpId = static_cast<int32_t>(SP_ID);
+    client.mLanguage = static_cast<uint8_t>(LANGUAGE);
+    client.mVersionCode = VERSION_CODE;
     const Services& s = Svc();
     Call(s.gameConfigInit);
     Call(s.textInit, LANGUAGE);

@@ -1,13 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
-/// One activity of the server's activity list (reply to 5005), as the activity table takes it.
-/// The network client reads it from the wire.
-class ActivityInfo {
+#include "net/RawNetData.h"
+
+/// One activity of the server's activity list (reply to 5005), as the activity table takes it; read from the
+/// wire one after the other (variable length).
+class ActivityInfo : public RawNetData {
 public:
+    int32_t SetBytes(std::span<const uint8_t> data, int32_t start) override;
+    int32_t GetSize() override { return 0; }
+    int32_t GetBytes(std::span<uint8_t>, int32_t) override { return GetSize(); }
+
     /// 0 marks an entry that is dropped.
     int32_t m_Id = 0;
     /// EActivityType.
@@ -21,7 +28,7 @@ public:
     /// Start and end in whole seconds.
     uint64_t m_BeginTime = 0;
     uint64_t m_EndTime = 0;
-    /// The reward item ids.
+    /// The reward item ids (i32 on the wire, kept as unsigned).
     std::vector<uint32_t> m_ItemType;
     /// The matching reward counts.
     std::vector<uint32_t> m_ItemValue;
