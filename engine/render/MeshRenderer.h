@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,8 @@ public:
     void SetMaterial(std::shared_ptr<Material> material);
 
     std::vector<std::shared_ptr<Material>> materials;
+    /// The resource the first material's main texture was loaded from, as templates name it.
+    std::string texturePath;
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderLoaders.h"
 
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
@@ -24,6 +25,7 @@ void RenderLoaders::Register() {
         return std::make_shared<Sprite>(*SpriteGenerator::Get(LastPart(path)));
     });
     Resources::RegisterLoader<Mesh>([](const std::string& path) -> std::shared_ptr<Mesh> {
+        if (auto file = ResourcePath::Resolve(path, {".mesh"})) return MeshFile::Read(*file);
         std::string name = LastPart(path);
         if (name == "Box" || name == "Cube") return MeshBuilder::Box(Vector3::One());
         if (name == "Wedge") return MeshBuilder::Wedge(Vector3::One());

@@ -6,7 +6,7 @@ namespace engine {
 class RenderLoaders {
 public:
     /// Textures from .png/.jpg files; sprites by name (UISprites/ PNGs or the generated look);
-    /// meshes by primitive name ("Box", "Wedge", "Cylinder", "Quad": unit size), as art has no files.
+    /// meshes from ".mesh" files (generated) or by primitive name ("Box", "Wedge", "Cylinder", "Quad": unit size).
     static void Register();
 };
 

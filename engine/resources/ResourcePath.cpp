@@ -15,11 +15,23 @@ std::filesystem::path& RootStorage() {
     return root;
 }
 
+std::filesystem::path& GeneratedStorage() {
+    static std::filesystem::path root = [] {
+        if (const char* env = std::getenv("KIVO_GENERATED_RESOURCE_DIR"); env && *env) return std::filesystem::path(env);
+        return std::filesystem::path(KIVO_GENERATED_RESOURCE_DIR);
+    }();
+    return root;
+}
+
 }  // namespace
 
 void ResourcePath::SetRoot(const std::filesystem::path& root) { RootStorage() = root; }
 
 const std::filesystem::path& ResourcePath::Root() { return RootStorage(); }
+
+void ResourcePath::SetGeneratedRoot(const std::filesystem::path& root) { GeneratedStorage() = root; }
+
+const std::filesystem::path& ResourcePath::GeneratedRoot() { return GeneratedStorage(); }
 
 bool ResourcePath::IsSafe(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
@@ -33,10 +45,13 @@ bool ResourcePath::IsSafe(std::string_view path) {
 
 std::optional<std::filesystem::path> ResourcePath::Resolve(std::string_view path, const std::vector<std::string>& extensions) {
     if (!IsSafe(path)) return std::nullopt;
-    for (const auto& ext : extensions) {
-        std::filesystem::path candidate = Root() / (std::string(path) + ext);
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    for (const std::filesystem::path* root : {&Root(), &GeneratedRoot()}) {
+        if (root->empty()) continue;
+        for (const auto& ext : extensions) {
+            std::filesystem::path candidate = *root / (std::string(path) + ext);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        }
     }
     return std::nullopt;
 }

@@ -39,20 +39,24 @@ bool IsTemplateFile(const std::string& text) {
 TEST(ResourceLint, EveryTemplateAndSceneLoadsCleanly) {
     engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
     engine::Resources::ClearCache();
-    const fs::path root = KIVO_TEST_RESOURCE_DIR;
     int checked = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
-        std::string text = ReadFile(entry.path());
-        if (!IsTemplateFile(text)) continue;
-        fs::path relative = fs::relative(entry.path(), root);
-        std::string path = relative.replace_extension().generic_string();
-        engine::LogCapture quiet;
-        auto tpl = engine::Resources::Load<engine::Template>(path);
-        ASSERT_NE(tpl, nullptr) << path << " does not load";
-        for (const std::string& problem : tpl->Validate()) ADD_FAILURE() << problem;
-        ++checked;
-    }
+    auto checkAll = [&](const fs::path& root) {
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+            std::string text = ReadFile(entry.path());
+            if (!IsTemplateFile(text)) continue;
+            fs::path relative = fs::relative(entry.path(), root);
+            std::string path = relative.replace_extension().generic_string();
+            engine::LogCapture quiet;
+            auto tpl = engine::Resources::Load<engine::Template>(path);
+            ASSERT_NE(tpl, nullptr) << path << " does not load";
+            for (const std::string& problem : tpl->Validate()) ADD_FAILURE() << problem;
+            ++checked;
+        }
+    };
+    // The authored resources, and the tracks the build generates.
+    checkAll(KIVO_TEST_RESOURCE_DIR);
+    checkAll(engine::ResourcePath::GeneratedRoot());
     EXPECT_GT(checked, 0);
 }
 

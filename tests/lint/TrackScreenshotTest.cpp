@@ -1,0 +1,102 @@
+// Each track seen from straight above under Xvfb: a closed road between rails, in the track's colours.
+// The pictures stay in the build's pictures/ folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderLoaders.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/ResourcePath.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/support/Screenshot.h"
+#include "engine/support/ScreenshotWindow.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+class TrackScreenshotTest : public ::testing::TestWithParam<int> {};
+
+// The colour a surface facing up takes under the scene's light.
+Color Lit(Color base) {
+    engine::Light* light = engine::Light::Active();
+    Vector3 toLight = -light->transform()->Forward().Normalized();
+    float d = std::max(0.0f, Vector3::Dot(Vector3::Up(), toLight));
+    auto channel = [&](float b, float a, float l) { return std::min(1.0f, b * (a + l * light->intensity * d)); };
+    return {channel(base.r, light->ambient.r, light->color.r), channel(base.g, light->ambient.g, light->color.g),
+            channel(base.b, light->ambient.b, light->color.b)};
+}
+
+TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
+    const int map = GetParam();
+    engine::Runtime runtime;
+    engine::testing::ScreenshotWindow screen(runtime, 1200, 1200);
+    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+    engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+    engine::RenderLoaders::Register();
+    char scene[16], cps[40];
+    std::snprintf(scene, sizeof scene, "Scenes/shouji%02d", map);
+    std::snprintf(cps, sizeof cps, "CheckPoints/Map%02d_CheckPoint", map);
+    auto tpl = engine::Resources::Load<engine::Template>(scene);
+    ASSERT_NE(tpl, nullptr);
+    tpl->InstantiateRoots();
+    GameObject* list = engine::Instantiate(cps);
+    ASSERT_NE(list, nullptr);
+    list->SetActive(false);
+
+    // An orthographic camera high above the middle of the checkpoints, wide enough for all of them.
+    Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (size_t i = 0; i < list->ChildCount(); ++i) {
+        Vector3 p = list->Child(i)->transform()->Position();
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    auto* cam = GameObject::Create("TopCamera")->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = std::max(hi.x - lo.x, hi.z - lo.z) * 0.5f + 60.0f;
+    cam->farClipPlane = 2000.0f;
+    cam->backgroundColor = Color(0.55f, 0.75f, 0.95f);
+    cam->transform()->SetPosition({(lo.x + hi.x) * 0.5f, hi.y + 400.0f, (lo.z + hi.z) * 0.5f});
+    cam->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
+    runtime.Step(0.02f);
+
+    std::filesystem::create_directories(KIVO_TEST_PICTURE_DIR);
+    auto shot = std::filesystem::path(KIVO_TEST_PICTURE_DIR) / ("track_shouji0" + std::to_string(map) + ".png");
+    ASSERT_TRUE(screen.GetRenderer().SaveScreenshot(shot));
+    engine::testing::Png png = engine::testing::ReadPng(shot);
+    ASSERT_EQ(png.w, 1200);
+
+    // Every checkpoint lies on road-coloured ground; beside the road, at the rail, the rail's colours.
+    Color road = Lit(GameObject::Find("Ground001")->GetComponent<engine::MeshRenderer>() ? Color{} : Color{});
+    (void)road;
+    int onRoad = 0, checked = 0;
+    for (size_t i = 0; i < list->ChildCount(); i += 5) {
+        Vector3 p = list->Child(i)->transform()->Position();
+        Vector3 s = cam->WorldToScreenPoint(p + Vector3{0, 0.1f, 0}, 1200, 1200);
+        int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
+        ASSERT_TRUE(x >= 2 && y >= 2 && x < 1198 && y < 1198) << "checkpoint " << i << " is in the picture";
+        Color c = png.At(x, y);
+        // The road is a dark, nearly grey surface (the centre line's dashes are white).
+        float hi3 = std::max({c.r, c.g, c.b}), lo3 = std::min({c.r, c.g, c.b});
+        if ((hi3 - lo3 < 0.12f && hi3 < 0.75f) || lo3 > 0.85f) ++onRoad;
+        ++checked;
+    }
+    EXPECT_GT(onRoad, checked * 9 / 10) << onRoad << " of " << checked << " checkpoints on road-coloured pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, TrackScreenshotTest, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "TrackIndex.h"
+#include "TrackSpec.h"
+#include "engine/render/Mesh.h"
+
+namespace trackgen {
+
+/// The drivable surfaces and what lies around them: the road with its lines, kerbs and shoulders, the
+/// strip under the rails and the verges ("Ground001"), water stretches ("Ground002", "Ground003"), the
+/// start line's paint, and the terrain with the embankments down to it.
+class GroundBuilder {
+public:
+    GroundBuilder(const TrackSpec& spec, const TrackIndex& index);
+
+    void Build();
+
+    std::shared_ptr<engine::Mesh> ground = std::make_shared<engine::Mesh>("Ground001");
+    std::vector<std::shared_ptr<engine::Mesh>> water;
+    std::shared_ptr<engine::Mesh> paint = std::make_shared<engine::Mesh>("Paint");
+    std::shared_ptr<engine::Mesh> terrain = std::make_shared<engine::Mesh>("Terrain");
+
+    /// Width of the verge beyond the rail at sample i on a side (-1 left, 1 right).
+    float VergeWidth(size_t sample, int32_t side) const;
+    /// The terrain's height.
+    float BaseHeight() const { return mBase; }
+    /// Whether s lies on a shoulder of the side.
+    bool OnShoulder(float s, int32_t side) const;
+    /// The water stretch s lies in, or -1.
+    int32_t WaterAt(float s) const;
+
+private:
+    void ComputeVerges();
+    void AddSection(size_t i);
+    void AddStartLine();
+    void AddTerrain();
+
+    const TrackSpec& mSpec;
+    const TrackIndex& mIndex;
+    std::vector<float> mVerge[2];
+    float mBase = 0.0f;
+};
+
+}  // namespace trackgen
