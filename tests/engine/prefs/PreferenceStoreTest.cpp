@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -208,29 +209,39 @@ TEST_F(PreferenceStoreTest, CommitsPendingChangesByItselfAtMostEveryTwoSeconds) 
     EXPECT_EQ(IntOnDisk(mFile, "d"), 5);
 }
 
+// A child process that runs body with the write end of a pipe and never returns; the parent reads the other end.
+pid_t ForkReporting(int& readFd, const std::function<void(int)>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        body(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    readFd = fds[0];
+    return child;
+}
+
 // A child that changes a key and then runs the frame loop is killed 3 s later: the loop's own commit has kept it.
 TEST_F(PreferenceStoreTest, AChangeSurvivesASigkillThreeSecondsLater) {
     fs::create_directories(mFile.parent_path());
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
+    int report = -1;
+    pid_t child = ForkReporting(report, [this](int fd) {
         PreferenceStore::SetLocation(mFile);
         engine::Runtime runtime;
         engine::Application app(runtime);
         runtime.SetTargetFrameRate(60);
         PreferenceStore::Shared().SetInt("changed", 7);
         char ready = 1;
-        if (write(fds[1], &ready, 1) != 1) _exit(4);
+        if (write(fd, &ready, 1) != 1) _exit(4);
         app.Run({});
-        _exit(0);
-    }
-    close(fds[1]);
+    });
+    ASSERT_GE(child, 0);
     char ready = 0;
-    ASSERT_EQ(read(fds[0], &ready, 1), 1);
-    close(fds[0]);
+    ASSERT_EQ(read(report, &ready, 1), 1);
+    close(report);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     kill(child, SIGKILL);
     int status = 0;
@@ -256,26 +267,20 @@ TEST_F(PreferenceStoreTest, KilledInTheMiddleOfSavesKeepsOneWholeSave) {
     fs::create_directories(mFile.parent_path());
     std::mt19937 random(12345);
     for (int round = 0; round < 6; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t child = fork();
+        int report = -1;
+        pid_t child = ForkReporting(report, [this](int fd) { SaveGenerationsForever(mFile, fd); });
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            SaveGenerationsForever(mFile, fds[1]);
-        }
-        close(fds[1]);
         int32_t lastDone = 0;
         int wanted = 5 + static_cast<int>(random() % 40);
-        for (int i = 0; i < wanted; ++i) ASSERT_EQ(read(fds[0], &lastDone, sizeof lastDone), (ssize_t)sizeof lastDone);
+        for (int i = 0; i < wanted; ++i) ASSERT_EQ(read(report, &lastDone, sizeof lastDone), (ssize_t)sizeof lastDone);
         usleep(random() % 3000);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
         int32_t more = 0;
-        while (read(fds[0], &more, sizeof more) == (ssize_t)sizeof more) lastDone = more;
-        close(fds[0]);
+        while (read(report, &more, sizeof more) == (ssize_t)sizeof more) lastDone = more;
+        close(report);
 
         engine::LogCapture cap;
         PreferenceStore store(mFile);

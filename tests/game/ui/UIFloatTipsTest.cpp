@@ -29,6 +29,20 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
+    // The tip template with a root that fits its content and a text of 300 x 90 at its top-left corner.
+    static engine::GameObject* FittedTip(const std::string& path) {
+        engine::GameObject* go = engine::Instantiate(path);
+        if (!go) return nullptr;
+        auto* fitter = go->AddComponent<RectContentSizeFitter>();
+        fitter->horizontalFit(RectContentSizeFitter::FitMode::PreferredSize);
+        fitter->verticalFit(RectContentSizeFitter::FitMode::PreferredSize);
+        auto* text = dynamic_cast<engine::RectTransform*>(go->transform()->Find("Text"));
+        text->SetAnchors({0, 1}, {0, 1});
+        text->SetPivot({0, 1});
+        text->SetSizeDelta({300, 90});
+        text->SetAnchoredPosition({0, 0});
+        return go;
+    }
 };
 
 TEST_F(UIFloatTipsTest, AFourthTipPopsTheOldestAndOlderTipsStackAboveTheNewest) {
@@ -102,37 +116,14 @@ TEST_F(UIFloatTipsTest, ATemplateWithoutAHideAnimationDeletesTheTipAtOnce) {
 }
 
 TEST_F(UIFloatTipsTest, ATipWhoseRootFitsItsContentHasItsSizeAsSoonAsItIsShown) {
-    UISystem::SetAssetSource([](const std::string& path) -> engine::GameObject* {
-        engine::GameObject* go = engine::Instantiate(path);
-        if (!go) return nullptr;
-        auto* fitter = go->AddComponent<RectContentSizeFitter>();
-        fitter->horizontalFit(RectContentSizeFitter::FitMode::PreferredSize);
-        fitter->verticalFit(RectContentSizeFitter::FitMode::PreferredSize);
-        auto* text = dynamic_cast<engine::RectTransform*>(go->transform()->Find("Text"));
-        text->SetAnchors({0, 1}, {0, 1});
-        text->SetPivot({0, 1});
-        text->SetSizeDelta({300, 90});
-        text->SetAnchoredPosition({0, 0});
-        return go;
-    });
+    UISystem::SetAssetSource(FittedTip);
     tips().Show("two\nlines");
     ASSERT_EQ(Pages().size(), 1u);
     EXPECT_EQ(Pages()[0]->pPixelSize(), (engine::Vector2{300, 90}));
 }
 
 TEST_F(UIFloatTipsTest, ShowFitsTheRootAfterThePageBaseHasShownItAlsoWhenItIsUpAlready) {
-    UISystem::SetAssetSource([](const std::string& path) -> engine::GameObject* {
-        engine::GameObject* go = engine::Instantiate(path);
-        if (!go) return nullptr;
-        auto* fitter = go->AddComponent<RectContentSizeFitter>();
-        fitter->horizontalFit(RectContentSizeFitter::FitMode::PreferredSize);
-        fitter->verticalFit(RectContentSizeFitter::FitMode::PreferredSize);
-        auto* text = dynamic_cast<engine::RectTransform*>(go->transform()->Find("Text"));
-        text->SetAnchors({0, 1}, {0, 1});
-        text->SetPivot({0, 1});
-        text->SetSizeDelta({300, 90});
-        return go;
-    });
+    UISystem::SetAssetSource(FittedTip);
     tips().Show("one");
     UIPSysFloatTips* page = Pages()[0];
     dynamic_cast<engine::RectTransform*>(page->transform()->Find("Text"))->SetSizeDelta({200, 150});
