@@ -10,6 +10,7 @@
 #include "net/NetMessageBuilder.h"
 #include "net/messages/G2C_GetActivityList.h"
 #include "net/messages/G2C_GetActivityListNew.h"
+#include "net/messages/S2C_RTT.h"
 
 /// Decodes one reply record of type T from a message the way a listener does, and checks that a record the
 /// reader accepts never claims more bytes than the body holds.
@@ -32,6 +33,7 @@ inline const std::vector<std::function<void(const std::shared_ptr<NetMessage>&)>
         DecodeRecord<CodecProbe>,
         DecodeRecord<G2C_GetActivityListNew>,
         DecodeRecord<G2C_GetActivityList>,
+        DecodeRecord<S2C_RTT>,
     };
     return decoders;
 }

@@ -85,6 +85,7 @@ def activity_unit(id, content):
 write("records", "activity_list_new", b"\1" + head(5005) + struct.pack("<h", 3) + activity_info(0, [], "", "", "")
       + activity_info(7, [1, -2], "Double coins", "x2", "All week") + activity_info(8, [], "", "after empty", ""))
 write("records", "activity_list", b"\2" + head(10002) + b"".join(activity_unit(i + 1, "ab" * (i % 3)) for i in range(20)))
+write("records", "rtt_answer", b"\3" + head(25000) + struct.pack("<i", 0))
 write("records", "probe_full", b"\0" + head(10001) + probe())
 write("records", "probe_short", b"\0" + head(10001) + probe()[:40])
 
