@@ -386,6 +386,36 @@ def game_destroy():
     return normalise(mix(boom, gain(rumble, 0.6)), 0.9)
 
 
+def game_boost():
+    return boost_whoosh(1.2, 29, 9000)
+
+
+def game_crash():
+    bang = lowpass(noise(0.5, 30, attack=0.001, decay=9), 5000)
+    clang = mix(tone(420, 0.4, "square", attack=0.001, decay=14), gain(tone(660, 0.4, attack=0.001, decay=18), 0.5))
+    return normalise(mix(bang, gain(clang, 0.5)), 0.9)
+
+
+def game_landing():
+    thump = tone(90, 0.35, sweep_to=45, attack=0.001, release=0.05, decay=10)
+    grit = lowpass(noise(0.3, 31, attack=0.001, decay=14), 1800)
+    return normalise(mix(thump, gain(grit, 0.6)), 0.85)
+
+
+def game_grass():
+    rustle = lowpass(highpass(noise(0.7, 32, attack=0.03, release=0.3), 900), 5000)
+    return normalise(tremolo(rustle, 14.0, 0.6), 0.6)
+
+
+def game_countdown():
+    """Three beeps a second apart, then a higher, longer one for the start."""
+    out = silence(3.9)
+    for k in range(3):
+        place(out, tone(note_freq("A5"), 0.22, "square", attack=0.003, release=0.05), float(k), 0.5)
+    place(out, tone(note_freq("A6"), 0.7, "square", attack=0.003, release=0.25), 3.0, 0.55)
+    return normalise(out, 0.8)
+
+
 def reward_sparkle():
     out = silence(1.0)
     for k, name in enumerate(("C6", "E6", "G6", "C7", "E7")):
@@ -528,6 +558,11 @@ SOUNDS = {
     "Game/Destroy": game_destroy,
     "Game/Win": fanfare,
     "Game/Lose": sad_tune,
+    "Game/Boost": game_boost,
+    "Game/Crash": game_crash,
+    "Game/Landing": game_landing,
+    "Game/grass": game_grass,
+    "Game/Count321GO": game_countdown,
     "Game/Character/GetReward": reward_sparkle,
     "Game/Character/vorner_system": voice_system,
     "Music/MainBGM1": music_main_menu,

@@ -1,5 +1,6 @@
 #include "CommonAssets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -181,6 +182,22 @@ void Arrow(const std::filesystem::path& file) {
     WritePng(file, kW, kH, px);
 }
 
+// A soft dark blob for the shadows under vehicles: opaque in the middle, clear at the rim.
+void Shadow(const std::filesystem::path& file) {
+    constexpr int kW = 64, kH = 128;
+    std::vector<uint8_t> px(kW * kH * 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            float u = std::fabs((static_cast<float>(x) + 0.5f) / kW * 2 - 1), v = std::fabs((static_cast<float>(y) + 0.5f) / kH * 2 - 1);
+            float d = std::pow(std::pow(u, 4.0f) + std::pow(v, 4.0f), 0.25f);  // a rounded rectangle
+            float a = std::clamp((1.0f - d) / 0.35f, 0.0f, 1.0f);
+            uint8_t* p = &px[(y * kW + x) * 4];
+            p[0] = p[1] = p[2] = 0;
+            p[3] = static_cast<uint8_t>(a * 255.0f);
+        }
+    WritePng(file, kW, kH, px);
+}
+
 }  // namespace
 
 void CommonAssets::Write(const std::filesystem::path& root) {
@@ -194,6 +211,7 @@ void CommonAssets::Write(const std::filesystem::path& root) {
     Save(*Tower(), root, "Tower");
     Chevron(root / "Textures" / "Track" / "Chevron.png");
     Arrow(root / "Textures" / "Track" / "Arrow.png");
+    Shadow(root / "Textures" / "Vehicles" / "Shadow.png");
 }
 
 }  // namespace trackgen

@@ -1,5 +1,5 @@
 // trackgen MAPS_DIR RESOURCE_ROOT [--preview DIR]: builds every MAPS_DIR/*.track into scenes, checkpoint
-// templates and meshes under RESOURCE_ROOT, and the assets the tracks share. The same files give the
+// templates and meshes under RESOURCE_ROOT, the assets the tracks share and the vehicles' meshes. The same files give the
 // same output, byte for byte. A track with a problem fails the run.
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "CommonAssets.h"
 #include "TrackGenerator.h"
 #include "TrackSpec.h"
+#include "VehicleMeshes.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
             if (e.path().extension() == ".track") files.push_back(e.path());
         std::sort(files.begin(), files.end());
         trackgen::CommonAssets::Write(root);
+        trackgen::VehicleMeshes::Write(root);
         bool problem = false;
         for (const auto& file : files) {
             for (const std::string& line : trackgen::TrackGenerator(trackgen::TrackSpec::Read(file)).Generate(root, preview)) {
