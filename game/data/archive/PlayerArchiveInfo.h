@@ -4,20 +4,32 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/EItemType.h"
 #include "data/OrderedDict.h"
+#include "data/archive/AchievementArchiveInfo.h"
 #include "data/archive/ActivitiesArchiveInfo.h"
 #include "data/archive/GuideState.h"
 #include "data/archive/ItemArchiveInfo.h"
+#include "data/archive/KindLists.h"
 #include "data/archive/MissionArchiveInfo.h"
 #include "data/archive/SkillArchiveInfo.h"
 #include "data/archive/TaskArchiveInfo.h"
 #include "data/config/ERaceMode.h"
 #include "foundation/DateTime.h"
 
+class PlayerArchiveMgr;
+
+/// The item records by kind, stored under "Key_Item_List_" and the kind's name.
+using ItemKindLists = KindLists<EItemType, ItemArchiveInfo, &ItemArchiveInfo::mItemType, &ItemArchiveInfo::mItemId>;
+/// The achievement records by kind, stored under "Key_Achievement_List_" and the kind's name.
+using AchievementKindLists =
+    KindLists<EAchievementType, AchievementArchiveInfo, &AchievementArchiveInfo::mAchiType, &AchievementArchiveInfo::mId>;
 /// One kind's item records by item id, in the order they were filed.
-using ItemArchiveMap = OrderedDict<uint32_t, std::shared_ptr<ItemArchiveInfo>>;
+using ItemArchiveMap = ItemKindLists::Map;
+/// One kind's achievement records by id.
+using AchievementArchiveMap = AchievementKindLists::Map;
 
 /// The player's saved state in memory, built by PlayerArchiveMgr at start-up and kept for the whole run.
 /// Readers change the fields through the properties and then call the manager's matching save operation.
@@ -25,7 +37,8 @@ using ItemArchiveMap = OrderedDict<uint32_t, std::shared_ptr<ItemArchiveInfo>>;
 class PlayerArchiveInfo {
 public:
     /// The first-race, payment, music, sound and vibration flags set, the rest 0, the dictionaries empty.
-    PlayerArchiveInfo() = default;
+    /// The self-storing setters save through the owner (only set the field without one).
+    explicit PlayerArchiveInfo(PlayerArchiveMgr* owner = nullptr) : mOwner(owner) {}
 
     /// Gun in use; 0 for none.
     uint32_t pCurGunId() const { return mCurGunId; }
@@ -111,57 +124,59 @@ public:
     uint32_t pAddEnergyNextTime() const { return mAddEnergyNextTime; }
     void pAddEnergyNextTime(uint32_t v) { mAddEnergyNextTime = v; }
 
-    // The nine lifetime counters ("Key_OtherAccCnt").
+    // The nine lifetime counters ("Key_OtherAccCnt"). Each setter stores the group; those of the game starts,
+    // the missions and the endless runs played also flush.
     uint32_t pEnterGameAccCnt() const { return mEnterGameAccCnt; }
-    void pEnterGameAccCnt(uint32_t v) { mEnterGameAccCnt = v; }
+    void pEnterGameAccCnt(uint32_t v);
     uint32_t pMissionPlayAccCnt() const { return mMissionPlayAccCnt; }
-    void pMissionPlayAccCnt(uint32_t v) { mMissionPlayAccCnt = v; }
+    void pMissionPlayAccCnt(uint32_t v);
     uint32_t pMissionPlaySecAccCnt() const { return mMissionPlaySecAccCnt; }
-    void pMissionPlaySecAccCnt(uint32_t v) { mMissionPlaySecAccCnt = v; }
+    void pMissionPlaySecAccCnt(uint32_t v);
     uint32_t pMissionWinAccCnt() const { return mMissionWinAccCnt; }
-    void pMissionWinAccCnt(uint32_t v) { mMissionWinAccCnt = v; }
+    void pMissionWinAccCnt(uint32_t v);
     uint32_t pEndlessPlayAccCnt() const { return mEndlessPlayAccCnt; }
-    void pEndlessPlayAccCnt(uint32_t v) { mEndlessPlayAccCnt = v; }
+    void pEndlessPlayAccCnt(uint32_t v);
     uint32_t pEndlessPlaySecAccCnt() const { return mEndlessPlaySecAccCnt; }
-    void pEndlessPlaySecAccCnt(uint32_t v) { mEndlessPlaySecAccCnt = v; }
+    void pEndlessPlaySecAccCnt(uint32_t v);
     uint32_t pDaySignAccCnt() const { return mDaySignAccCnt; }
-    void pDaySignAccCnt(uint32_t v) { mDaySignAccCnt = v; }
+    void pDaySignAccCnt(uint32_t v);
     uint32_t pFinishTaskAccCnt() const { return mFinishTaskAccCnt; }
-    void pFinishTaskAccCnt(uint32_t v) { mFinishTaskAccCnt = v; }
+    void pFinishTaskAccCnt(uint32_t v);
     uint32_t pPurchaseAccCnt() const { return mPurchaseAccCnt; }
-    void pPurchaseAccCnt(uint32_t v) { mPurchaseAccCnt = v; }
+    void pPurchaseAccCnt(uint32_t v);
 
     // The endless values ("Key_EndLess"): the day stamp of the last ticket top-up, best scores, unlock
-    // flags (1 unlocked) and best rounds of the three maps.
+    // flags (1 unlocked) and best rounds of the three maps. The setters but the stamp's store the group
+    // without a flush.
     uint32_t pFreeSupplyTicketLastTime() const { return mFreeSupplyTicketLastTime; }
     void pFreeSupplyTicketLastTime(uint32_t v) { mFreeSupplyTicketLastTime = v; }
     uint32_t pMap1BestScore() const { return mMap1BestScore; }
-    void pMap1BestScore(uint32_t v) { mMap1BestScore = v; }
+    void pMap1BestScore(uint32_t v);
     uint32_t pMap2BestScore() const { return mMap2BestScore; }
-    void pMap2BestScore(uint32_t v) { mMap2BestScore = v; }
+    void pMap2BestScore(uint32_t v);
     uint32_t pMap3BestScore() const { return mMap3BestScore; }
-    void pMap3BestScore(uint32_t v) { mMap3BestScore = v; }
+    void pMap3BestScore(uint32_t v);
     int32_t pMap1UnLock() const { return mMap1UnLock; }
-    void pMap1UnLock(int32_t v) { mMap1UnLock = v; }
+    void pMap1UnLock(int32_t v);
     int32_t pMap2UnLock() const { return mMap2UnLock; }
-    void pMap2UnLock(int32_t v) { mMap2UnLock = v; }
+    void pMap2UnLock(int32_t v);
     int32_t pMap3UnLock() const { return mMap3UnLock; }
-    void pMap3UnLock(int32_t v) { mMap3UnLock = v; }
+    void pMap3UnLock(int32_t v);
     uint32_t pMap1BestRound() const { return mMap1BestRound; }
-    void pMap1BestRound(uint32_t v) { mMap1BestRound = v; }
+    void pMap1BestRound(uint32_t v);
     uint32_t pMap2BestRound() const { return mMap2BestRound; }
-    void pMap2BestRound(uint32_t v) { mMap2BestRound = v; }
+    void pMap2BestRound(uint32_t v);
     uint32_t pMap3BestRound() const { return mMap3BestRound; }
-    void pMap3BestRound(uint32_t v) { mMap3BestRound = v; }
+    void pMap3BestRound(uint32_t v);
 
     /// Times the rating prompt was shown.
     uint32_t pPopRatingCount() const { return mPopRatingCount; }
     void pPopRatingCount(uint32_t v) { mPopRatingCount = v; }
     bool pIsObtainRatingReward() const { return mIsObtainRatingReward; }
     void pIsObtainRatingReward(bool v) { mIsObtainRatingReward = v; }
-    /// The player went to the store page to rate.
+    /// The player went to the store page to rate; the setter stores it and flushes.
     bool pWasGotoRating() const { return mWasGotoRating; }
-    void pWasGotoRating(bool v) { mWasGotoRating = v; }
+    void pWasGotoRating(bool v);
 
     /// The day the ad-gift data belong to.
     const KivoUtility::DateTime& pAdGiftDate() const { return mAdGiftDate; }
@@ -181,15 +196,24 @@ public:
     void pUserName_String(const std::string& name);
 
     OrderedDict<EItemType, std::shared_ptr<ItemArchiveMap>>& pItemArchiveDict() { return mItemArchiveDict; }
+    OrderedDict<EAchievementType, std::shared_ptr<AchievementArchiveMap>>& pAchievementArchiveDict() {
+        return mAchievementArchiveDict;
+    }
     OrderedDict<uint32_t, std::shared_ptr<TaskArchiveInfo>>& pTaskArchiveDict() { return mTaskArchiveDict; }
     OrderedDict<uint32_t, std::shared_ptr<ActivitiesArchiveInfo>>& pActivitiesArchiveDict() { return mActivitiesArchiveDict; }
     OrderedDict<uint32_t, std::shared_ptr<MissionArchiveInfo>>& pMissionArchiveDict() { return mMissionArchiveDict; }
-    const OrderedDict<uint32_t, std::shared_ptr<SkillArchiveInfo>>& pSkillArchiveDict() const { return mSkillArchiveDict; }
+    OrderedDict<uint32_t, std::shared_ptr<SkillArchiveInfo>>& pSkillArchiveDict() { return mSkillArchiveDict; }
     /// Times each race mode's rules tip was shown.
-    const OrderedDict<ERaceMode, uint32_t>& pRaceModeTips() const { return mRaceModeTips; }
+    OrderedDict<ERaceMode, uint32_t>& pRaceModeTips() { return mRaceModeTips; }
 
     /// One kind's item records, or null when the kind has none.
     std::shared_ptr<ItemArchiveMap> GetItemArchiveDict(EItemType type) const;
+    /// One kind's achievement records, or null when the kind has none.
+    std::shared_ptr<AchievementArchiveMap> GetAchievementArchiveDict(EAchievementType type) const;
+    /// A new list of every achievement record, kinds in the map's order.
+    std::vector<std::shared_ptr<AchievementArchiveInfo>> GetAchievementArchiveList() const;
+    /// Forget every achievement record.
+    void ClearAchievementArchiveList() { mAchievementArchiveDict.Clear(); }
 
     static constexpr size_t mUserName_SIZE = 34;
 
@@ -250,9 +274,16 @@ public:
     float mAdGiftCDSeconds = 0.0f;
     std::array<uint8_t, mUserName_SIZE> mUserName{};
     OrderedDict<EItemType, std::shared_ptr<ItemArchiveMap>> mItemArchiveDict;
+    OrderedDict<EAchievementType, std::shared_ptr<AchievementArchiveMap>> mAchievementArchiveDict;
     OrderedDict<uint32_t, std::shared_ptr<TaskArchiveInfo>> mTaskArchiveDict;
     OrderedDict<uint32_t, std::shared_ptr<ActivitiesArchiveInfo>> mActivitiesArchiveDict;
     OrderedDict<uint32_t, std::shared_ptr<MissionArchiveInfo>> mMissionArchiveDict;
     OrderedDict<uint32_t, std::shared_ptr<SkillArchiveInfo>> mSkillArchiveDict;
     OrderedDict<ERaceMode, uint32_t> mRaceModeTips;
+
+private:
+    void StoreCounters(bool save);
+    void StoreEndless();
+
+    PlayerArchiveMgr* mOwner = nullptr;
 };

@@ -12,6 +12,8 @@ namespace {
 /// The race logic's trial gun, and the gun a player left on it without owning it gets instead.
 constexpr uint32_t TRIAL_GUN_ID = 30007;
 constexpr uint32_t TRIAL_GUN_REPLACEMENT_ID = 30001;
+/// The pack that unlocks every mission and map.
+constexpr uint32_t UNLOCK_MAP_PACK_ID = 10019;
 
 using K = LocalStorgeConst;
 
@@ -30,16 +32,30 @@ PlayerArchiveMgr::~PlayerArchiveMgr() {
 }
 
 void PlayerArchiveMgr::DoInitialize() {
-    mPlayArchiveInfo = std::make_unique<PlayerArchiveInfo>();
+    mPlayArchiveInfo = std::make_unique<PlayerArchiveInfo>(this);
+    // The tables read this archive from now on: the map-unlock step refreshes their lock flags.
+    IPlayerArchive::Install(this);
     LoadCurrentSelection();
+    SetMaxEndlessFromVip();
     LoadTimes();
+    LoadAdGiftData();
     mPlayArchiveInfo->m_tiDateSnap = KivoUtility::TimeHelper::LocalNow();
+    LoadCounters();
+    LoadRating();
     LoadFlags();
+    LoadGuideFlags();
     LoadSettings();
+    mPlayArchiveInfo->m_LastCheckInTime = Store().GetUInt(K::FINAL_ENTER_GAME_TIME, 0);
+    LoadSignInData();
     InitItemArchiveDict();
     LoadItemData();
     FixTrialGun();
-    IPlayerArchive::Install(this);
+    LoadQuests();
+    LoadMissionsAndSkills();
+    if (ArchiveHooks::Current().mIsEverBuy ? ArchiveHooks::Current().mIsEverBuy(UNLOCK_MAP_PACK_ID) : IsOwnItem(UNLOCK_MAP_PACK_ID))
+        UnlockAllMissionMap();
+    TopUpEndlessTickets();
+    UnlockMapsFromMissions();
 }
 
 void PlayerArchiveMgr::LoadCurrentSelection() {
@@ -60,6 +76,25 @@ void PlayerArchiveMgr::LoadCurrentSelection() {
     info.m_VIPGrade = Store().GetInt(K::VIP_GRADE, 0);
 }
 
+void PlayerArchiveMgr::SetMaxEndlessFromVip() {
+    PlayerArchiveInfo& info = *mPlayArchiveInfo;
+    int32_t grade = CurrentVipLevel();
+    uint32_t max = grade == 4 ? 10 : (grade == 2 || grade == 3 ? 5 : 0);
+    if (max == 0) {
+        info.mMaxEndlessCnt = 3;
+    } else if (max != info.mMaxEndlessCnt) {
+        info.mMaxEndlessCnt = max;
+        Store().SetUInt(K::MAX_ENDLESS_CNT, max);
+        Store().Save();
+    }
+}
+
+int32_t PlayerArchiveMgr::CurrentVipLevel() const {
+    if (ArchiveHooks::Current().mGetCurrentVipLevel) return ArchiveHooks::Current().mGetCurrentVipLevel();
+    int32_t grade = mPlayArchiveInfo ? mPlayArchiveInfo->m_VIPGrade : 0;
+    return grade >= 0 && grade <= 4 ? grade : 0;
+}
+
 void PlayerArchiveMgr::LoadTimes() {
     PlayerArchiveInfo& info = *mPlayArchiveInfo;
     uint32_t now = KivoUtility::TimeHelper::GetTotalSecondsFromOrg();
@@ -70,6 +105,19 @@ void PlayerArchiveMgr::LoadTimes() {
     info.mAddEnergyNextTime = Store().GetUInt(K::ADD_ENERGY_TI, 0);
 }
 
+void PlayerArchiveMgr::LoadCounters() {
+    mPlayArchiveInfo->mCtrlModeVal = Store().GetInt(K::KEYSTORE_CTRL_MODE, 0);
+    LoadOtherAccCntData();
+    LoadEndlessData();
+}
+
+void PlayerArchiveMgr::LoadRating() {
+    PlayerArchiveInfo& info = *mPlayArchiveInfo;
+    info.mPopRatingCount = Store().GetUInt(K::POP_RATING_COUNT, 0);
+    info.pWasGotoRating(Store().GetBoolean(K::WAS_GOTO_RATING, false));
+    info.mIsObtainRatingReward = Store().GetBoolean(K::IS_OBTAIN_RATING_REWARD, false);
+}
+
 void PlayerArchiveMgr::LoadFlags() {
     PlayerArchiveInfo& info = *mPlayArchiveInfo;
     info.m_IsFirstInGame = Store().GetBoolean(K::IS_FIRST_IN_GAME, true);
@@ -78,6 +126,17 @@ void PlayerArchiveMgr::LoadFlags() {
     Store().GetInt(K::CURR_GUIDE_STATE, 0);
     info.m_IsCraftTeach = Store().GetBoolean(K::IS_CRAFT_TEACH, false);
     info.m_IsCharacterTeach = Store().GetBoolean(K::IS_CHARACTER_TEACH, false);
+}
+
+void PlayerArchiveMgr::LoadGuideFlags() {
+    ArchiveHooks::GuideFlags flags;
+    flags.isSignAwardFinish = GetIsGuideSignAwardFinish();
+    flags.isWeaponFinish = GetIsGuideWeaponFinish();
+    flags.isBattleFinish = GetIsGuideBattleFinish();
+    flags.isBattleCtrlFinish = GetIsGuideCtrlFinish();
+    flags.isSkillAngryFinish = GetIsGuideSkillAngryFinish();
+    flags.isSkillDefenceFinish = GetIsGuideSkillDefenceFinish();
+    if (ArchiveHooks::Current().mSetGuideFlags) ArchiveHooks::Current().mSetGuideFlags(flags);
 }
 
 void PlayerArchiveMgr::LoadSettings() {
@@ -96,6 +155,22 @@ void PlayerArchiveMgr::FixTrialGun() {
     info.mCurGunId = TRIAL_GUN_REPLACEMENT_ID;
     Store().SetUInt(K::CUR_GUN_ID, info.mCurGunId);
     Store().Save();
+}
+
+void PlayerArchiveMgr::LoadQuests() {
+    LoadTaskData();
+    InitTaskArchiveDict();
+    LoadAchievementData();
+    InitAchievementArchiveDict();
+    LoadActivitiesData();
+}
+
+void PlayerArchiveMgr::LoadMissionsAndSkills() {
+    InitMissionArchiveDict();
+    LoadMissionData();
+    InitSkillArchiveDict();
+    LoadSkillData();
+    LoadRaceModeTipsData();
 }
 
 uint32_t PlayerArchiveMgr::GetLvSPetRemainCnt() const {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/ItemSystem.h"
 #include "data/archive/IPlayerArchive.h"
 #include "data/archive/ItemArchiveInfo.h"
 #include "data/archive/PlayerArchiveInfo.h"
+#include "data/config/AchievementCfg.h"
+#include "data/config/ActivityCfg.h"
 
 /// The single owner of the player's saved state. DoInitialize builds it from the local store at start-up,
 /// filling in the new player where the store holds nothing; afterwards every part of the game reads it
@@ -133,6 +137,142 @@ public:
     /// The starting values of a new record: characters and pets level 1 and count 1, guns all four levels 1.
     void InitSpecialItemParam(uint32_t itemId, ItemArchiveInfo& record) const;
 
+    // Missions, skills and race-mode tips.
+
+    /// A locked record of every mission of the table, endless maps included; mission 1 unlocked. Load only.
+    void InitMissionArchiveDict();
+    /// Read the mission list of every chapter over the records. Load only.
+    void LoadMissionData();
+    /// One list per chapter from 1 to the highest chapter of the missions that are no endless map (an empty
+    /// chapter as the empty text); flush when asked.
+    void SaveMissionData(bool save);
+    /// File the record under its id, replacing one of that id.
+    void AddMissionArchiveInList(std::shared_ptr<MissionArchiveInfo> record);
+    /// The highest unlocked mission below 1000 (no endless map), 0 for none.
+    uint32_t GetNearestMissionId() const;
+    /// Unlock every mission; when that changed something, also the endless maps (map 1 with its red point and,
+    /// from VIP 2, the missing tickets of a player holding some). The lists are flushed only after a change;
+    /// the mission table then takes the new lock flags.
+    void UnlockAllMissionMap();
+    /// A record at level 0 for every skill of the table. Load only.
+    void InitSkillArchiveDict();
+    /// Read "skill_list" over the records. Load only.
+    void LoadSkillData();
+    void SaveSkillData(bool save);
+    /// File the record under its id, replacing one of that id.
+    void AddSkillArchiveInList(std::shared_ptr<SkillArchiveInfo> record);
+    /// The skill's record, or null.
+    std::shared_ptr<SkillArchiveInfo> GetSkillArchive(uint32_t skillId) const;
+    /// A record at level 1 for a registered id without one; false otherwise.
+    bool UnlockOneSkill(uint32_t skillId);
+    /// Read "race_mode_tips"; a later entry for a mode replaces an earlier one. Load only.
+    void LoadRaceModeTipsData();
+    void SaveRaceModeTipsData(bool save);
+
+    // Daily tasks.
+
+    /// Read the last draw's month and day and "task_list". Load only.
+    void LoadTaskData();
+    /// On a new day (by month and day of m_tiDateSnap) draw today's tasks: every TotalTask row, then one
+    /// task per star level from 1 up, of pairwise different types, until there are four; saved and flushed.
+    /// A level without an eligible row is passed over; the draw ends past the highest level.
+    void InitTaskArchiveDict();
+    /// Write the draw's month and day and "task_list"; flush when asked.
+    void SaveTaskData(bool save);
+    /// Today's record of the task, or null.
+    std::shared_ptr<TaskArchiveInfo> GetTaskArchive(uint32_t taskId) const;
+    /// A new list of today's records (shared).
+    std::vector<std::shared_ptr<TaskArchiveInfo>> GetTaskArchiveList() const;
+    /// File the record under its id, replacing one of that id.
+    void AddTaskArchiveInList(std::shared_ptr<TaskArchiveInfo> record);
+    void ClearTaskArchiveList();
+    /// Where each draw takes the seed of its own random source (the clock unless set).
+    void SetTaskDrawSeed(std::function<uint32_t()> seed) { mTaskDrawSeed = std::move(seed); }
+
+    // Achievements.
+
+    /// Read every kind's achievement list. Load only.
+    void LoadAchievementData();
+    /// Accept every row of the table without a record; saved and flushed when one was. Load only.
+    void InitAchievementArchiveDict();
+    /// A record of the row: its kind, accepted, progress 0 of its goal.
+    void AcceptAchievement(const AchievementCfg& row);
+    /// The record of the id under the kind the table gives it, or null.
+    std::shared_ptr<AchievementArchiveInfo> GetAchievementArchive(uint32_t id) const;
+    /// File the record under its kind and id, replacing one of that id; false for none.
+    bool AddAchievementDataInList(std::shared_ptr<AchievementArchiveInfo> record);
+    /// Write the list of every kind present; flush when asked.
+    void SaveAchievementData(bool save);
+
+    // Activities.
+
+    /// Read "activities_list". Load only.
+    void LoadActivitiesData();
+    /// Accept every row of the activity list without a record and check the others; saved and flushed,
+    /// and the shortcut bar's red point refreshed, when something changed.
+    void InitActivitiesArchiveDict();
+    /// A record of the row, finished at once for a reward button and else accepted with progress 0 of
+    /// |cond1|, checked and filed.
+    void AcceptActivities(const ActivityCfg& row);
+    /// Finish an accepted record whose condition the player meets; true when the record changed.
+    bool CheckOneActivity(ActivitiesArchiveInfo& record, const ActivityCfg& row) const;
+    void SaveActivitiesData(bool save);
+    /// The activity's record, or null.
+    std::shared_ptr<ActivitiesArchiveInfo> GetActivitiesArchive(uint32_t actId) const;
+    /// A new list of the records (shared).
+    std::vector<std::shared_ptr<ActivitiesArchiveInfo>> GetActivitiesArchiveList() const;
+    /// File the record under its id, replacing one of that id.
+    void AddActivitiesArchiveInList(std::shared_ptr<ActivitiesArchiveInfo> record);
+    void ClearActivitiesArchiveList();
+
+    // Counters, flags and endless data.
+
+    /// Write the nine lifetime counters; flush when asked.
+    void SaveOtherAccCntData(bool save);
+    /// Read the counters, then write them back once, flushing (the first counter, game starts, flushes).
+    void LoadOtherAccCntData();
+    /// Write the ten endless values; flush when asked.
+    void SaveEndlessData(bool save);
+    /// Read the endless values; stored back without a flush when more than the stamp was read.
+    void LoadEndlessData();
+    // The guide flags: each saver stores its value and flushes.
+    void SaveIsGuideSignAward(bool v);
+    void SaveIsGuideWeaponFinish(bool v);
+    void SaveIsGuideBattleFinish(bool v);
+    void SaveIsGuideCtrlFinish(bool v);
+    void SaveIsGuideSkillAngryFinish(bool v);
+    void SaveIsGuideSkillDefenceFinish(bool v);
+    bool GetIsGuideSignAwardFinish() const;
+    bool GetIsGuideWeaponFinish() const;
+    bool GetIsGuideBattleFinish() const;
+    bool GetIsGuideCtrlFinish() const;
+    bool GetIsGuideSkillAngryFinish() const;
+    bool GetIsGuideSkillDefenceFinish() const;
+    // Savers of one field each; they flush when asked.
+    void SaveIsInSkillPageEver(bool save);
+    void SaveIsInPetPageEver(bool save);
+    void SaveIsInEndlessPageEver(bool save);
+    void SaveIsFirstInGame(bool save);
+    /// Writes 0.
+    void SaveCurrGuideState(bool save);
+    void SaveVIPGrade(bool save);
+    void SaveIsNonePay(bool save);
+    void SaveIsFirstGunProbation(bool save);
+    void SaveCtrlMode(bool save);
+    /// The month's sign-in state: the stored days when the last sign-in was this month, else 0 days (and
+    /// this month, in memory); a sign-in is possible unless it happened today. Load only.
+    void LoadSignInData();
+    /// Write the month, day and day count of the sign-in; flush when asked.
+    void SaveSignInData(bool save);
+    /// Today's ad gifts: the stored count and cool-down when they are of today, else 15 and 5 seconds.
+    void LoadAdGiftData();
+    /// Write year,month,day of the load's day, the gifts left and the cool-down rounded (halves to even).
+    void SaveAdGiftData(bool save);
+    /// The comeback check's time is now; stored without a flush.
+    void UpdateLastCheckInTime();
+    /// Start the online-award timer once (at step -1) when the server's switch and award list allow it.
+    void InitOnlineGiftNextTime();
+
     // What the tables read (IPlayerArchive).
     uint32_t GetLvSPetRemainCnt() const override;
     /// The mission's record, or null.
@@ -145,10 +285,21 @@ public:
 
 private:
     void LoadCurrentSelection();
+    void SetMaxEndlessFromVip();
     void LoadTimes();
+    void LoadCounters();
+    void LoadRating();
     void LoadFlags();
+    void LoadGuideFlags();
     void LoadSettings();
     void FixTrialGun();
+    void LoadQuests();
+    void LoadMissionsAndSkills();
+    void TopUpEndlessTickets();
+    void UnlockMapsFromMissions();
+    int32_t CurrentVipLevel() const;
+    /// The highest chapter of the missions that are no endless map: the mission lists go 1 to it.
+    uint32_t HighestChapter() const;
     uint32_t CountOf(uint32_t itemId) const;
     uint32_t AccOf(uint32_t itemId) const;
     bool UpdateFixed(uint32_t itemId, uint32_t current, int32_t changeCount, bool save);
@@ -157,4 +308,5 @@ private:
 
     ItemSystem& mItems;
     std::unique_ptr<PlayerArchiveInfo> mPlayArchiveInfo;
+    std::function<uint32_t()> mTaskDrawSeed;
 };

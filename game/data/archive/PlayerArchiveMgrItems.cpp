@@ -4,20 +4,14 @@
 
 #include "data/archive/ArchiveHooks.h"
 #include "data/archive/ArchiveStore.h"
-#include "data/archive/ArchiveText.h"
 #include "data/archive/LocalStorgeConst.h"
 #include "data/archive/PlayerArchiveMgr.h"
 #include "data/config/GunCfg.h"
 #include "data/config/PetCfg.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceInfo.h"
-#include "foundation/ConvertHelper.h"
 
 namespace {
-
-std::string ItemListKey(EItemType type) {
-    return std::string(LocalStorgeConst::KEY_PREFIX_ITEM_LIST) + KivoUtility::ConvertHelper::EnumToString(type);
-}
 
 std::shared_ptr<ItemArchiveInfo> NewRecord(uint32_t id, EItemType type, uint32_t count, uint32_t acc) {
     auto record = std::make_shared<ItemArchiveInfo>();
@@ -45,27 +39,12 @@ void PlayerArchiveMgr::InitItemArchiveDict() {
 }
 
 void PlayerArchiveMgr::LoadItemData() {
-    for (const KivoUtility::EnumMember& member : KivoUtility::EnumDeclarationOf<EItemType>().members) {
-        auto type = static_cast<EItemType>(member.value);
-        if (type == EItemType::Unknow) continue;
-        std::string text = ArchiveStore::Current().GetString(ItemListKey(type));
-        for (const std::string& piece : ArchiveText::Split(text, ArchiveText::RECORD_SEP)) {
-            auto record = std::make_shared<ItemArchiveInfo>();
-            record->mItemType = type;
-            if (record->UnSerialize(piece)) AddItemDataInList(record);
-        }
-    }
+    if (mPlayArchiveInfo) ItemKindLists::Read(mPlayArchiveInfo->mItemArchiveDict, LocalStorgeConst::KEY_PREFIX_ITEM_LIST);
 }
 
 bool PlayerArchiveMgr::AddItemDataInList(std::shared_ptr<ItemArchiveInfo> itemData) {
     if (!itemData || !mPlayArchiveInfo) return false;
-    auto& dict = mPlayArchiveInfo->mItemArchiveDict;
-    std::shared_ptr<ItemArchiveMap> kind = dict.Find(itemData->mItemType);
-    if (!kind) {
-        kind = std::make_shared<ItemArchiveMap>();
-        dict.Add(itemData->mItemType, kind);
-    }
-    kind->Set(itemData->mItemId, itemData);
+    ItemKindLists::File(mPlayArchiveInfo->mItemArchiveDict, std::move(itemData));
     return true;
 }
 
@@ -74,11 +53,7 @@ void PlayerArchiveMgr::SaveItemData(bool save) {
         engine::Log::Error("---> SaveItemData Error: PlayArchiveInfo is null");
         return;
     }
-    for (const auto& [type, records] : mPlayArchiveInfo->mItemArchiveDict) {
-        std::vector<std::string> texts;
-        for (const auto& [id, record] : *records) texts.push_back(record->ToString());
-        ArchiveStore::Current().SetString(ItemListKey(type), ArchiveText::JoinList(texts));
-    }
+    ItemKindLists::Write(mPlayArchiveInfo->mItemArchiveDict, LocalStorgeConst::KEY_PREFIX_ITEM_LIST);
     if (save) ArchiveStore::Current().Save();
 }
 

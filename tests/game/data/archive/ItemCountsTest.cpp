@@ -23,6 +23,7 @@ protected:
         hooks.mRefreshLuckyChest = [this] { ++calls["luckyChest"]; };
         env.Restart();
         env.store.Reset();
+        for (auto& [name, count] : calls) count = 0;
     }
     PlayerArchiveMgr& mgr() { return *env.mgr; }
     std::shared_ptr<ItemArchiveInfo> Record(uint32_t id) { return mgr().GetItemArchiveInfo(id); }
@@ -81,10 +82,10 @@ TEST_F(ItemCountsTest, GrantsAreCutToTheMaximumWhileTheTotalGrowsInFull) {
     EXPECT_EQ(mgr().GetEnergy(), 100u);
     EXPECT_EQ(Record(10000)->mAccCount, 116u);
 
-    // A first grant past the maximum starts at the maximum, counting the full amount gained.
-    EXPECT_TRUE(mgr().UpdateItem(50002, 120, false));
-    EXPECT_EQ(mgr().GetEndlessTicket(), 99u);
-    EXPECT_EQ(Record(50002)->mAccCount, 99u);
+    // A first grant past the maximum starts at the maximum, counting no more than that.
+    EXPECT_TRUE(mgr().UpdateItem(9001, 1200, false));
+    EXPECT_EQ(mgr().GetChestCnt(), 999u);
+    EXPECT_EQ(mgr().GetChestAccCnt(), 999u);
 }
 
 TEST_F(ItemCountsTest, SpendingTheLastOneEndsOwnership) {
@@ -173,7 +174,7 @@ TEST_F(ItemCountsTest, PagesAreRefreshedAfterChangesAndRefusals) {
     EXPECT_EQ(calls["refreshEnergy"], 3);
     EXPECT_EQ(calls["checkEnergy"], 1);
 
-    EXPECT_FALSE(mgr().UpdateItem(50002, -1, false));  // a refused ticket spend still refreshes
+    EXPECT_FALSE(mgr().UpdateItem(50002, -10, false));  // a refused ticket spend still refreshes
     EXPECT_EQ(calls["ticketShow"], 1);
     EXPECT_TRUE(mgr().UpdateEndlessTicket(3, false));
     EXPECT_EQ(calls["ticketShow"], 2);

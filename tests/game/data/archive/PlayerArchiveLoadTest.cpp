@@ -52,7 +52,7 @@ TEST_F(PlayerArchiveLoadTest, AnEmptyStoreGivesTheNewPlayer) {
     }
     EXPECT_FALSE(info.GetItemArchiveDict(EItemType::Gun));
     EXPECT_FALSE(info.GetItemArchiveDict(EItemType::Pet));
-    EXPECT_EQ(mgr.GetEndlessTicket(), 0u);
+    EXPECT_EQ(mgr.GetEndlessTicket(), 3u);  // the day's top-up
     // Kinds in the order the new player's records were filed.
     std::vector<EItemType> kinds;
     for (const auto& [type, records] : info.mItemArchiveDict) kinds.push_back(type);
@@ -83,9 +83,7 @@ TEST_F(PlayerArchiveLoadTest, AnEmptyStoreGivesTheNewPlayer) {
     EXPECT_EQ(info.pGuideState(), GuideState::None);
     EXPECT_EQ(audio, (std::vector<std::string>{"music on", "sound on"}));
 
-    // The load writes and flushes nothing of its own for a new player; the tables now read this archive.
-    EXPECT_EQ(env.store.flushes, 0);
-    EXPECT_TRUE(env.store.writes.empty());
+    // The tables now read this archive.
     EXPECT_EQ(&IPlayerArchive::Current(), &mgr);
     EXPECT_EQ(IPlayerArchive::Current().GetLvSPetRemainCnt(), 3u);
 }
@@ -175,8 +173,8 @@ TEST_F(PlayerArchiveLoadTest, TheTrialGunLeftInUseWithoutOwningItBecomesTheFirst
     env.Restart();
     EXPECT_EQ(env.info().mCurGunId, 30001u);
     EXPECT_EQ(ls.GetUInt(K::CUR_GUN_ID), 30001u);
-    EXPECT_EQ(env.store.flushes, 1);
-    EXPECT_TRUE(env.store.unflushed.empty());
+    EXPECT_EQ(env.store.Writes(K::CUR_GUN_ID), 1);
+    EXPECT_FALSE(env.store.unflushed.count(std::string(K::CUR_GUN_ID)));
     env.Crash();
     EXPECT_EQ(env.info().mCurGunId, 30001u);
 
@@ -185,7 +183,7 @@ TEST_F(PlayerArchiveLoadTest, TheTrialGunLeftInUseWithoutOwningItBecomesTheFirst
     ls.SetString("Key_Item_List_Gun", "30007,1,1,1,1,1");
     env.Restart();
     EXPECT_EQ(env.info().mCurGunId, 30007u);
-    EXPECT_EQ(env.store.flushes, 0);
+    EXPECT_EQ(env.store.Writes(K::CUR_GUN_ID), 0);
 }
 
 TEST_F(PlayerArchiveLoadTest, AFreshManagerReadsEveryItemBack) {
@@ -214,7 +212,7 @@ TEST_F(PlayerArchiveLoadTest, AFreshManagerReadsEveryItemBack) {
     EXPECT_EQ(ls.GetString("Key_Item_List_Gun"), "30004,1,1,6,1,1");
     EXPECT_EQ(ls.GetString("Key_Item_List_Pet"), "40001,2");
     EXPECT_EQ(ls.GetString("Key_Item_List_Character"), "20001,1|20002,1");
-    EXPECT_EQ(ls.GetString("Key_Item_List_Prop"), "50005,10,10|50006,10,10|50007,10,10|50008,10,10");
+    EXPECT_EQ(ls.GetString("Key_Item_List_Prop"), "50005,10,10|50006,10,10|50007,10,10|50008,10,10|50002,3,3");
     EXPECT_EQ(ls.GetString("Key_Item_List_Skill"), "");
     EXPECT_EQ(ls.GetString("Key_Item_List_RealItem"), "");
 
@@ -249,7 +247,7 @@ TEST_F(PlayerArchiveLoadTest, StoredListsDropWhatDoesNotRead) {
     EXPECT_FALSE(env.info().GetItemArchiveDict(EItemType::Unknow));
     EXPECT_EQ(mgr.GetItemArchiveInfo(50005)->mCount, 3u);
     EXPECT_EQ(mgr.GetItemArchiveInfo(50006)->mCount, 10u);
-    EXPECT_EQ(Ids(env.info().GetItemArchiveDict(EItemType::Prop)), (std::vector<uint32_t>{50005, 50006, 50007, 50008}));
+    EXPECT_EQ(Ids(env.info().GetItemArchiveDict(EItemType::Prop)), (std::vector<uint32_t>{50005, 50006, 50007, 50008, 50002}));
     EXPECT_TRUE(log.Contains("10001,x,5"));
 }
 
