@@ -1,6 +1,7 @@
 #include "ui_menu/UIPBoot.h"
 
 #include "app/state/GameStateMgr.h"
+#include "data/archive/PlayerArchiveMgr.h"
 #include "engine/core/Log.h"
 #include "ui/EventClickListener.h"
 #include "ui/PlaySound.h"
@@ -66,6 +67,9 @@ void UIPBoot::EnterGame() {
     if (mEntered) return;
     mEntered = true;
     Hide();
+    // A game start among the lifetime counters; the setter stores the group and flushes.
+    if (PlayerArchiveInfo* info = PlayerArchiveMgr::isInstanceExist() ? PlayerArchiveMgr::instance().pPlayerArchiveInfo() : nullptr)
+        info->pEnterGameAccCnt(info->pEnterGameAccCnt() + 1);
     GameStateMgr::instance().ChangeToGameState(DST_STATE_NAME, DST_SCENE_NAME);
 }
 

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "app/state/GSBlank.h"
 #include "app/state/GameStateMgr.h"
+#include "data/ItemSystem.h"
+#include "data/archive/IPlayerArchive.h"
+#include "data/archive/PlayerArchiveMgr.h"
 #include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/ResourcePath.h"
+#include "foundation/SimpleLSManager.h"
 #include "engine/ui/PointerEventData.h"
 #include "ui/EventClickListener.h"
 #include "ui/UISystem.h"
@@ -105,6 +114,32 @@ TEST_F(UIPBootTest, TwoTapsAfterFiveSecondsEnterOnce) {
     Tap();
     Until(7.0);
     EXPECT_EQ(gEntries, 1);
+}
+
+TEST_F(UIPBootTest, EnteringTheGameCountsAGameStartAndFlushesIt) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("boot-archive-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    engine::PreferenceStore::SetLocation(dir / "prefs.db");
+    auto oldRoot = engine::ResourcePath::Root();
+    engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+    ItemSystem::instance().DoInitialize();
+    SimpleLSManager::instance().SetString("Key_OtherAccCnt", "4,1");
+    PlayerArchiveMgr::instance().DoInitialize();
+
+    Until(5.5);
+    Tap();
+    Tap();
+    Until(6.0);
+    EXPECT_EQ(PlayerArchiveMgr::instance().pPlayerArchiveInfo()->mEnterGameAccCnt, 5u);
+    engine::PreferenceStore::SetLocation(dir / "prefs.db");  // what reached the disk
+    EXPECT_EQ(SimpleLSManager::instance().GetString("Key_OtherAccCnt"), "5,1,0,0,0,0,0,0,0");
+
+    IPlayerArchive::Install(nullptr);
+    ItemSystem::instance().DoTerminate();
+    engine::ResourcePath::SetRoot(oldRoot);
+    engine::PreferenceStore::SetLocation({});
+    fs::remove_all(dir);
 }
 
 }  // namespace
