@@ -8,6 +8,7 @@ reader trims nothing and treats only the space as a blank, so leaf values stand 
 Usage: tools/gen_tables.py [resource root]   (default: the resources/ folder next to tools/)
 """
 
+import math
 import os
 import sys
 
@@ -377,9 +378,25 @@ def write_skills(x):
 # ---------------------------------------------------------------------------------------------- missions
 
 CHAPTERS = 7
+# Lap lengths of the generated tracks (tools/trackgen), for the time limits.
+LAP_LENGTH = {"shouji01": 3731, "shouji02": 3894, "shouji03": 3648, "shouji04": 3073, "shouji05": 3129}
 MODE_PATTERN = ["JingSuSai", "JingSuSai", "TaoTaiSai", "JingSuSai", "XianShiSai",
                 "JingSuSai", "TaoTaiSai", "DuiKangSai", "XianShiSai", "DuiKangSai"]
 SCENES = ["shouji01", "shouji02", "shouji03", "shouji04", "shouji05"]
+
+
+def balanced_gun(dps):
+    """The first gun whose power span (levels 1 to 10) reaches the recommended power."""
+    for g in GUNS:
+        if g["power"] + 2100 >= dps:
+            return g
+    return GUNS[-1]
+
+
+def time_limit(scene, laps, dps):
+    """Seconds that the gun a mission is balanced for makes at three quarters of its level-1 top speed."""
+    seconds = LAP_LENGTH[scene] * laps / (0.75 * balanced_gun(dps)["speed"])
+    return float(5 * math.ceil(seconds / 5))
 
 
 def mission_row(n):
@@ -391,7 +408,8 @@ def mission_row(n):
     scene = SCENES[(chapter - 1 + (1 if show in (4, 5, 9) else 0)) % 5]
     backward = chapter >= 3 and show in (2, 6, 9)
     laps = {"JingSuSai": 2, "TaoTaiSai": 3, "DuiKangSai": 2, "XianShiSai": 1}[mode] + (1 if chapter >= 5 else 0)
-    deadline = {"TaoTaiSai": 30.0 - chapter, "XianShiSai": 80.0 * laps}.get(mode, 0.0)
+    dps = 900 + int(round(147.1 * (n - 1)))
+    deadline = {"TaoTaiSai": 30.0 - chapter, "XianShiSai": time_limit(scene, laps, dps)}.get(mode, 0.0)
     first_coin = int(round(800 + 200 * (n - 1), -1)) * (2 if boss else 1)
     return dict(
         id=n, chapter=chapter, show=show, mode=mode, boss=boss, scene=scene, backward=backward, laps=laps,
@@ -402,7 +420,7 @@ def mission_row(n):
         common_coin=int(round(first_coin * 0.4, -1)), common_crystal=3 + n // 10,
         # Mission 1 asks for at most the first gun's power at levels 1 (800 + 210), so the first race
         # starts without the power warning; every later mission asks a little more.
-        dps=900 + int(round(147.1 * (n - 1))),
+        dps=dps,
         sec=round(70.0 * laps),
     )
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -416,6 +418,46 @@ TEST_F(ContentLint, MissionRowsAreReadWholeAndPlayable) {
     for (const auto& item : Items().GetItemInfoList(EItemType::Mission))
         fragments += item->pMissionCfg()->pFirstPassAwardFragment();
     EXPECT_GE(fragments, static_cast<int32_t>(Item(30007)->pGunCfg()->pNeedFragment()) / 2);
+}
+
+// The lap length of a race scene, from its checkpoint ring.
+double LapLength(const std::string& scene) {
+    auto file = engine::ResourcePath::Resolve("CheckPoints/Map0" + scene.substr(scene.size() - 1) + "_CheckPoint", {".xml"});
+    if (!file) return 0;
+    pugi::xml_document doc;
+    if (!doc.load_file(file->c_str())) return 0;
+    std::vector<std::array<double, 3>> points;
+    for (const auto& node : doc.select_nodes("/Template/Node/Node/Transform")) {
+        std::array<double, 3> p{};
+        std::sscanf(node.node().attribute("position").value(), "%lf %lf %lf", &p[0], &p[1], &p[2]);
+        points.push_back(p);
+    }
+    double length = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const auto& a = points[i];
+        const auto& b = points[(i + 1) % points.size()];
+        length += std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+    }
+    return length;
+}
+
+TEST_F(ContentLint, TimeLimitsCanBeMetWithTheGunAMissionIsBalancedFor) {
+    auto guns = Items().GetItemInfoList(EItemType::Gun);
+    for (const auto& item : Items().GetItemInfoList(EItemType::Mission)) {
+        const auto& m = item->pMissionCfg();
+        if (m->pRealRaceMode() != ERaceMode::XianShiSaiMode) continue;
+        double lap = LapLength(m->pSceneName());
+        ASSERT_GT(lap, 1000.0) << m->pSceneName() << " has no checkpoint ring";
+        // The first gun whose power reaches the recommendation, at level 1, averaging 80 % of its top speed.
+        const GunCfg* gun = guns.back()->pGunCfg().get();
+        for (const auto& g : guns)
+            if (g->pGunCfg()->pPower() + 2100 >= m->pBetterDPS()) {
+                gun = g->pGunCfg().get();
+                break;
+            }
+        double needed = lap * m->pTotalLap() / m->pDeadline();
+        EXPECT_LE(needed, 0.8 * gun->pR_SpeedParam_Init()) << item->pItemId() << " asks " << needed << " units a second";
+    }
 }
 
 TEST_F(ContentLint, EndlessMapsAreChallengeRowsOnTheirTracks) {
