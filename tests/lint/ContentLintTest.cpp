@@ -29,6 +29,8 @@
 #include "data/config/TaskCfg.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ResourcePath.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
 #include "foundation/TextSystem.h"
 
 namespace {
@@ -645,6 +647,16 @@ TEST(ContentOrder, RowsThatAreReadForwardKeepTheLoadersOrder) {
                 if (found != table.order.end()) at = static_cast<size_t>(found - table.order.begin()) + 1;
             }
         }
+    }
+}
+
+TEST_F(ContentLint, DriverModelsResolveToTemplates) {
+    for (const auto& item : Items().GetItemInfoList(EItemType::Character)) {
+        const std::string& path = item->pCharacterCfg()->pPrefabPath();
+        engine::LogCapture quiet;
+        auto model = engine::Resources::Load<engine::Template>(path);
+        ASSERT_NE(model, nullptr) << item->pItemId() << " names the model " << path;
+        EXPECT_TRUE(model->Validate().empty()) << path;
     }
 }
 
