@@ -257,16 +257,17 @@ void PhysicsWorld::Detect() {
     SyncTransforms();
     mImpl->world.performDiscreteCollisionDetection();
     std::map<Impl::Key, Impl::Pair> now = mImpl->FindTouching();
-    std::vector<Impl::Event> events;
+    std::vector<Impl::Event> exits, events;
     auto next = now.begin();
     auto before = mImpl->touching.begin();
-    // Both maps are sorted by key: one walk gives enters, stays and exits in a fixed order.
+    // Both maps are sorted by key: one walk gives enters, stays and exits in a fixed order. Exits go first,
+    // so a racer passing from one zone into the next leaves the old one before it enters the new one.
     while (next != now.end() || before != mImpl->touching.end()) {
         if (before == mImpl->touching.end() || (next != now.end() && next->first < before->first)) {
             events.push_back({next->second.trigger ? Impl::Kind::TriggerEnter : Impl::Kind::Enter, next->second});
             ++next;
         } else if (next == now.end() || before->first < next->first) {
-            if (before->second.trigger) events.push_back({Impl::Kind::TriggerExit, before->second});
+            if (before->second.trigger) exits.push_back({Impl::Kind::TriggerExit, before->second});
             ++before;
         } else {
             if (!next->second.trigger) events.push_back({Impl::Kind::Stay, next->second});
@@ -274,6 +275,7 @@ void PhysicsWorld::Detect() {
             ++before;
         }
     }
+    events.insert(events.begin(), exits.begin(), exits.end());
     mImpl->touching = std::move(now);
     for (const Impl::Event& e : events) mImpl->Deliver(e);
 }

@@ -138,6 +138,19 @@ TEST_F(ContactTest, TriggersTellEnterAndExitToBothSides) {
     EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10) == false) << "rays pass through triggers";
 }
 
+TEST_F(ContactTest, PassingFromOneZoneIntoTheNextLeavesTheOldOneFirst) {
+    // The next zone is made first, so in collider order it would come first.
+    Trigger("Next", {0, 0, 10}, {6, 4, 6});
+    Trigger("Old", {0, 0, 0}, {6, 4, 6});
+    GameObject* car = Vehicle("Car", {0, 0, 0});
+    Recorder* log = Listen(car);
+    Frame();
+    EXPECT_EQ(log->Take(), Lines{"trigger+ Old"});
+    car->transform()->SetPosition({0, 0, 10});
+    Frame();
+    EXPECT_EQ(log->Take(), (Lines{"trigger- Old", "trigger+ Next"}));
+}
+
 TEST_F(ContactTest, SwitchingATriggerOffSaysNothingAndOnAgainWithTheCarInsideIsAFreshEnter) {
     GameObject* car = Vehicle("Car", {0, 0, 0});
     GameObject* coin = Trigger("Coin", {0, 0, 0}, {2, 2, 2});
