@@ -208,48 +208,58 @@ def icon_character(path, cid, rank):
 
 def pet_face(c, pid, col):
     dark = shade(col, 0.55)
-    if pid == 40001:  # bear
-        for ex in (36, 92):
-            c.circle(ex, 34, 16, col, dark, 3)
-        c.circle(64, 70, 40, col, dark, 4)
-        c.circle(64, 84, 16, shade(col, 1.3))
-        c.circle(64, 78, 6, INK)
-    elif pid == 40002:  # turtle
-        c.circle(64, 74, 42, (90, 160, 70), (40, 90, 30), 4)
-        for hx, hy in ((64, 56), (44, 78), (84, 78), (64, 98)):
-            c.circle(hx, hy, 10, (120, 190, 90))
-        c.circle(64, 30, 16, col, dark, 3)
-        c.circle(58, 28, 3, INK)
-        c.circle(70, 28, 3, INK)
-        return
-    elif pid == 40003:  # cat
-        c.poly([(28, 52), (36, 14), (58, 40)], col, dark, 3)
-        c.poly([(100, 52), (92, 14), (70, 40)], col, dark, 3)
-        c.circle(64, 70, 40, col, dark, 4)
-    elif pid == 40004:  # fox
+    eyes = True
+    if pid == 40001:  # bee
+        for wx, x0, x1 in ((1, 8, 52), (-1, 76, 120)):
+            c.d.ellipse(c.box(x0, 14, x1, 40), fill=(225, 240, 255, 220), outline=(150, 170, 200), width=3 * SS)
+        c.circle(64, 72, 42, col, dark, 4)
+        for y in (80, 98):  # stripes as wide as the body at their height
+            half = math.sqrt(42 * 42 - (y - 72) ** 2) - 3
+            c.d.rectangle(c.box(64 - half, y - 5, 64 + half, y + 5), fill=INK)
+    elif pid == 40002:  # fox
         c.poly([(24, 56), (30, 12), (58, 38)], col, dark, 3)
         c.poly([(104, 56), (98, 12), (70, 38)], col, dark, 3)
         c.poly([(20, 52), (108, 52), (64, 116)], col, dark, 4)
         c.poly([(40, 80), (88, 80), (64, 116)], WHITE)
         c.circle(64, 110, 6, INK)
-    elif pid == 40005:  # dragon
-        c.poly([(38, 40), (30, 8), (52, 30)], GOLD, GOLD_DARK, 3)
-        c.poly([(90, 40), (98, 8), (76, 30)], GOLD, GOLD_DARK, 3)
-        c.rrect(24, 34, 104, 110, 30, col, dark, 4)
-        c.rrect(40, 78, 88, 106, 12, shade(col, 1.25))
-        c.circle(54, 90, 3, INK)
-        c.circle(74, 90, 3, INK)
-    else:  # hawk
-        c.circle(64, 64, 42, col, dark, 4)
-        c.poly([(52, 72), (76, 72), (64, 100)], GOLD, GOLD_DARK, 3)
-    c.circle(48, 62, 7, INK)
-    c.circle(80, 62, 7, INK)
-    c.circle(50, 60, 2.5, WHITE)
-    c.circle(82, 60, 2.5, WHITE)
+    elif pid == 40003:  # drone
+        c.line([(22, 20), (106, 20)], (90, 100, 110), 6)
+        c.line([(64, 20), (64, 34)], (90, 100, 110), 6)
+        c.rrect(22, 34, 106, 108, 22, col, dark, 4)
+        c.rrect(34, 50, 94, 80, 12, (60, 170, 255), BLUE_DARK, 3)
+        c.circle(50, 65, 6, WHITE)
+        c.circle(78, 65, 6, WHITE)
+        eyes = False
+    elif pid == 40004:  # frog
+        for ex in (40, 88):
+            c.circle(ex, 40, 18, col, dark, 3)
+            c.circle(ex, 40, 9, WHITE)
+            c.circle(ex, 42, 5, INK)
+        c.rrect(18, 50, 110, 112, 30, col, dark, 4)
+        c.line([(44, 90), (64, 98), (84, 90)], dark, 5)
+        c.circle(40, 82, 5, (255, 150, 150))
+        c.circle(88, 82, 5, (255, 150, 150))
+        eyes = False
+    elif pid == 40005:  # owl
+        c.poly([(30, 40), (34, 12), (52, 30)], dark)
+        c.poly([(98, 40), (94, 12), (76, 30)], dark)
+        c.circle(64, 68, 44, col, dark, 4)
+        for ex in (46, 82):
+            c.circle(ex, 60, 16, (250, 240, 220))
+        c.poly([(56, 74), (72, 74), (64, 90)], GOLD, GOLD_DARK, 3)
+    else:  # ghost
+        c.poly([(24, 118), (24, 56), (40, 22), (64, 12), (88, 22), (104, 56), (104, 118), (88, 104), (76, 118),
+                (64, 104), (52, 118), (40, 104)], col, PURPLE, 4)
+        c.circle(64, 92, 8, PURPLE_DARK)
+    if eyes:
+        c.circle(48, 62, 7, INK)
+        c.circle(80, 62, 7, INK)
+        c.circle(50, 60, 2.5, WHITE)
+        c.circle(82, 60, 2.5, WHITE)
 
 
-PET_COLOURS = {40001: (170, 120, 80), 40002: (140, 200, 110), 40003: (150, 160, 190), 40004: (255, 140, 50),
-               40005: (235, 70, 60), 40006: (180, 140, 90)}
+PET_COLOURS = {40001: (242, 195, 24), 40002: (255, 140, 50), 40003: (150, 160, 175), 40004: (96, 200, 90),
+               40005: (160, 115, 70), 40006: (240, 240, 255)}
 
 
 def icon_pet(path, pid, rank):

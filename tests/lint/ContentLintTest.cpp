@@ -650,12 +650,20 @@ TEST(ContentOrder, RowsThatAreReadForwardKeepTheLoadersOrder) {
     }
 }
 
-TEST_F(ContentLint, DriverModelsResolveToTemplates) {
-    for (const auto& item : Items().GetItemInfoList(EItemType::Character)) {
-        const std::string& path = item->pCharacterCfg()->pPrefabPath();
+TEST_F(ContentLint, ModelsTheRowsNameResolveToTemplates) {
+    std::vector<std::pair<uint32_t, std::string>> models;
+    for (const auto& item : Items().GetItemInfoList(EItemType::Character))
+        models.emplace_back(item->pItemId(), item->pCharacterCfg()->pPrefabPath());
+    for (const auto& item : Items().GetItemInfoList(EItemType::Gun))
+        for (const auto& path : {item->pGunCfg()->pPrefabPath(), item->pGunCfg()->pPrefabBoatPath(),
+                                 item->pGunCfg()->pPrefabCraftPath()})
+            models.emplace_back(item->pItemId(), path);
+    for (const auto& item : Items().GetItemInfoList(EItemType::Pet))
+        models.emplace_back(item->pItemId(), item->pPetCfg()->pPrefabPath());
+    for (const auto& [id, path] : models) {
         engine::LogCapture quiet;
         auto model = engine::Resources::Load<engine::Template>(path);
-        ASSERT_NE(model, nullptr) << item->pItemId() << " names the model " << path;
+        ASSERT_NE(model, nullptr) << id << " names the model " << path;
         EXPECT_TRUE(model->Validate().empty()) << path;
     }
 }
