@@ -80,6 +80,9 @@ struct Vector3 {
         float a = Angle(from, to);
         return Dot(axis, Cross(from, to)) < 0.0f ? -a : a;
     }
+    /// Turn current toward target by at most maxRadians on the sphere, its length moving toward the
+    /// target's by at most maxMagnitudeDelta; a zero vector moves straight toward the target instead.
+    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians, float maxMagnitudeDelta);
 };
 
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }

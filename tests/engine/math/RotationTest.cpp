@@ -25,3 +25,26 @@ TEST(Mathf, RoundsHalfToEven) {
     EXPECT_FLOAT_EQ(Mathf::Repeat(-1.0f, 4.0f), 3.0f);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350.0f, 10.0f), 20.0f);
 }
+
+TEST(Rotation, RotateTowardsTurnsByAtMostTheAngleAndKeepsTheLength) {
+    const float quarter = Mathf::PI / 2;
+    struct Case {
+        const char* what;
+        Vector3 current, target;
+        float radians;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"a step short of the target", {0, 0, 2}, {1, 0, 0}, quarter / 3, Vector3(0.5f, 0, 0.8660254f) * 2},
+        {"the target within reach", {0, 0, 2}, {3, 0, 0}, quarter * 1.5f, {2, 0, 0}},
+        {"opposite directions still turn", {0, 0, 1}, {0, 0, -1}, quarter, {1, 0, 0}},
+        {"no step", {0, 0, 1}, {1, 0, 0}, 0, {0, 0, 1}},
+        {"a zero vector stays", {0, 0, 0}, {1, 0, 0}, quarter, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Vector3 v = Vector3::RotateTowards(c.current, c.target, c.radians, 0.0f);
+        EXPECT_NEAR(v.x, c.expected.x, 1e-4f) << c.what;
+        EXPECT_NEAR(v.y, c.expected.y, 1e-4f) << c.what;
+        EXPECT_NEAR(v.z, c.expected.z, 1e-4f) << c.what;
+    }
+}

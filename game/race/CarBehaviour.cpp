@@ -1,0 +1,5 @@
+#include "race/CarBehaviour.h"
+
+#include "engine/resources/ComponentRegistry.h"
+
+KIVO_REGISTER_COMPONENT(CarBehaviour, "CarBehaviour") {}

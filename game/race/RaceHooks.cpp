@@ -1,0 +1,8 @@
+#include "race/RaceHooks.h"
+
+RaceHooks& RaceHooks::Current() {
+    static RaceHooks hooks;
+    return hooks;
+}
+
+void RaceHooks::Reset() { Current() = RaceHooks(); }

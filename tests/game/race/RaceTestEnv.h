@@ -1,0 +1,362 @@
+#pragma once
+
+// The race tests' world: a runtime with the UI services, the real texts, a small item table, vehicle
+// templates of their own, fakes of the save archive and the HUD, a recorder of the race logic's later
+// calls and a ring track of ground and rails.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ItemSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/ResourcePath.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "foundation/TextSystem.h"
+#include "race/CheckPoint.h"
+#include "race/IRaceArchive.h"
+#include "race/IRaceMenu.h"
+#include "race/LogicGame.h"
+#include "race/NPC.h"
+#include "race/RaceAudio.h"
+#include "race/RaceHooks.h"
+#include "ui/UIBlockOP.h"
+#include "ui/UIFloatTips.h"
+#include "ui/UISystem.h"
+
+namespace race_test {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+constexpr float kDt = 0.016f;
+constexpr int kGroundLayer = 10;
+constexpr int kRailLayer = 11;
+
+inline std::string Text(std::string_view key) { return TextSystem::instance().pGameText().GetData(key); }
+
+/// A save archive the tests fill by hand; installed while alive.
+class FakeRaceArchive : public IRaceArchive {
+public:
+    FakeRaceArchive() { Install(this); }
+    ~FakeRaceArchive() override { Install(nullptr); }
+    FakeRaceArchive(const FakeRaceArchive&) = delete;
+    FakeRaceArchive& operator=(const FakeRaceArchive&) = delete;
+
+    /// An owned record of the item.
+    RaceItemRecord& Own(uint32_t itemId) {
+        auto& record = records[itemId];
+        record = std::make_shared<RaceItemRecord>();
+        record->mItemId = itemId;
+        record->mCount = 1;
+        return *record;
+    }
+
+    uint32_t GetCurGunId() const override { return gunId; }
+    uint32_t GetCurCharacterId() const override { return characterId; }
+    uint32_t GetCurPetId() const override { return petId; }
+    std::shared_ptr<const RaceItemRecord> GetItemArchiveInfo(uint32_t itemId) const override {
+        auto it = records.find(itemId);
+        return it == records.end() ? nullptr : it->second;
+    }
+    uint32_t GetSkillLevel(uint32_t skillId) const override {
+        auto it = skills.find(skillId);
+        return it == skills.end() ? 0 : it->second;
+    }
+    uint32_t GetGunDps(uint32_t) const override { return gunDps; }
+
+    uint32_t gunId = 0;
+    uint32_t characterId = 20001;
+    uint32_t petId = 0;
+    std::map<uint32_t, std::shared_ptr<RaceItemRecord>> records;
+    std::map<uint32_t, uint32_t> skills;
+    uint32_t gunDps = 0;
+};
+
+/// The HUD as a list of what it was told.
+class FakeHud : public IRaceMenu {
+public:
+    void RefreshLapTimeUI(float t) override { calls.push_back("lapTime " + std::to_string(t)); }
+    void RefreshLapCntUI(int32_t lap) override { calls.push_back("lap " + std::to_string(lap)); }
+    void ShowLastRoundTips() override { calls.push_back("lastRound"); }
+    void ShowWrongSideFlag() override { wrongSide = true; }
+    void HideWrongSideFlag() override { wrongSide = false; }
+
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    std::vector<std::string> calls;
+    bool wrongSide = false;
+};
+
+/// The race's sounds as names in a list.
+class FakeRaceAudio : public RaceAudio {
+public:
+    explicit FakeRaceAudio(std::vector<std::string>& log) : mLog(log) {}
+    void PlayGameSound(const std::string& name) override { mLog.push_back("sound " + name); }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+/// A player's car for the tests: steered by a script or by the AI's steering, checking the wrong way
+/// like the player's forms do.
+class TestCar : public NPC {
+public:
+    explicit TestCar(CreateKey key) : NPC(key, false, nullptr) {}
+
+    void DoInit() override {
+        NPC::DoInit();
+        pIsCar(true);
+        pIsHost(true);
+        mMainGO = engine::Instantiate("Car/13001");
+        SetRigidbodyAndCollider();
+        mMaxSpeed = 56.0f;
+        mWalkSpeed = 15.0f;
+        mRotateSpeed = 0.0f;
+        mSteerMaxRotaSpeed = 60.0f;
+        mSteerRotaAcc = 85.0f;
+    }
+    void DoUpdate(float deltaTime) override {
+        if (autopilot)
+            CalcAIAxisH(deltaTime);
+        else if (steer)
+            mAxisH = steer();
+        CheckWrongSide(deltaTime);
+        CalcMoveDirection(deltaTime);
+        UpdateCurCheckPointId();
+    }
+
+    bool autopilot = false;
+    std::function<float()> steer;
+};
+
+/// The race tests' fixture.
+class RaceTest : public ::testing::Test {
+protected:
+    // The ring track: checkpoints on a circle of radius kRadius, road kHalfWidth to each side, rails beyond.
+    static constexpr float kRadius = 100.0f;
+    static constexpr float kHalfWidth = 12.0f;
+    static constexpr int kRingCheckPoints = 72;
+
+    void SetUp() override {
+        engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+        engine::Resources::ClearCache();
+        engine::Resources::RegisterLoader<engine::Template>([this](const std::string& path) {
+            auto it = templates.find(path);
+            return it != templates.end() ? engine::Template::Parse(it->second, path) : engine::Template::LoadResource(path);
+        });
+        AddVehicleTemplates();
+
+        UISystem::SetAssetSource(nullptr);
+        UISystem::instance().DoInit();
+        UISystem::InstallServiceTickSteps();
+        UISystem::pUIBlockOP().DoDestroy();
+        UISystem::pFloatTips().PopAllTips();
+        TextSystem::instance().ClearAll();
+        TextSystem::instance().LoadGameTextFromConfig("ENG");
+        LoadItems();
+
+        ResetRace();
+        engine::Random::InitState(1);
+        RaceHooks::Reset();
+        RaceHooks& hooks = RaceHooks::Current();
+        hooks.finishGame = [this](bool win) { calls.push_back(win ? "FinishGame win" : "FinishGame lose"); };
+        hooks.finishEndless = [this] { calls.push_back("FinishEndless"); };
+        hooks.pauseGame = [this](bool pause) { calls.push_back(pause ? "PauseGame on" : "PauseGame off"); };
+        hooks.showReLive = [this] { calls.push_back("ShowReLive"); };
+        RaceAudio::Install(std::make_unique<FakeRaceAudio>(calls));
+        hud = std::make_shared<FakeHud>();
+        LogicGame::instance().mUIPage = hud;
+    }
+
+    void TearDown() override {
+        ResetRace();
+        RaceHooks::Reset();
+        RaceAudio::Install(nullptr);
+        UISystem::pUIBlockOP().DoDestroy();
+        UISystem::pFloatTips().PopAllTips();
+        UISystem::instance().CloseAllPage();
+        engine::Time::SetTimeScale(1.0f);
+        runtime.Step(kDt);
+        engine::Resources::RegisterLoader<engine::Template>(&engine::Template::LoadResource);
+        engine::Resources::ClearCache();
+    }
+
+    /// The race logic as before a race: no racers, no checkpoints, no mission.
+    static void ResetRace() {
+        LogicGame& game = LogicGame::instance();
+        for (const auto& racer : game.mPlayersList) racer->DoDestroy();
+        game.mPlayersList.clear();
+        game.mPlayerHost.reset();
+        game.mCheckPointList.clear();
+        game.pCurMapCheckPoint = 0;
+        game.mCurMissionInfo.reset();
+        game.mRaceMode = ERaceMode::None;
+        game.mTotalLap = 0;
+        game.mCPPrefabPath.clear();
+        game.mUIPage.reset();
+        game.mStartRace = false;
+        game.mRaceOver = false;
+        game.m_ReLiveCnt = 0;
+        game.mTimeEscape = 0.0f;
+        game.mCurRank = 0;
+        game.mFinishGameTips.clear();
+        game.mCarBaseParam = CarBaseParam();
+        game.mIfProbationGun = false;
+        CheckPoint::mDistanceOneLap = 0.0f;
+    }
+
+    /// The race's item table of the tests, loaded once.
+    static void LoadItems() {
+        static bool loaded = false;
+        if (std::exchange(loaded, true)) return;
+        std::filesystem::path old = engine::ResourcePath::Root();
+        engine::ResourcePath::SetRoot(std::filesystem::path(KIVO_TEST_DATA_DIR) / "game" / "race");
+        ItemSystem::instance().DoInitialize();
+        engine::ResourcePath::SetRoot(old);
+    }
+
+    /// Race a mission of the test table: its item, mode and laps.
+    static void UseMission(uint32_t missionId) {
+        LogicGame& game = LogicGame::instance();
+        game.mCurMissionInfo = ItemSystem::instance().GetItemInfo(missionId);
+        ASSERT_TRUE(game.mCurMissionInfo) << missionId;
+        game.mRaceMode = game.mCurMissionInfo->pMissionCfg()->pRealRaceMode();
+        game.mTotalLap = game.mCurMissionInfo->pMissionCfg()->mTotalLap;
+    }
+
+    void AddVehicleTemplates() {
+        const std::string car = R"(<Template>
+  <Node name="TestCar">
+    <Node name="Model">
+      <Node name="Body">
+        <Node name="Shell"/>
+        <Node name="PlayerSeat"/>
+        <Node name="effect"><Node name="LFront_SheXian"/><Node name="RFront_SheXian"/></Node>
+      </Node>
+    </Node>
+    <Node name="PhsRoot"/>
+  </Node>
+</Template>)";
+        for (int i = 1; i <= 8; ++i) templates["Car/1300" + std::to_string(i)] = car;
+        for (int i = 1; i <= 3; ++i) templates["PingMinChe/Car1/Car00" + std::to_string(i) + "A"] = car;
+        templates["Effect/CarShadow"] = R"(<Template><Node name="CarShadow"/></Template>)";
+        templates["Effect/CarPoint"] = R"(<Template><Node name="CarPoint"/></Template>)";
+        templates["HalcyraBattle/Effect/feijian_Player"] = R"(<Template><Node name="feijian_Player"/></Template>)";
+    }
+
+    /// A checkpoint template of the given points and yaws.
+    void AddCheckPointTemplate(const std::string& path, const std::vector<std::pair<Vector3, float>>& points) {
+        std::string xml = "<Template><Node name=\"CheckPoints\">";
+        for (size_t i = 0; i < points.size(); ++i) {
+            auto [p, yaw] = points[i];
+            xml += "<Node name=\"c" + std::to_string(i) + "\"><Transform position=\"" + std::to_string(p.x) + " " +
+                   std::to_string(p.y) + " " + std::to_string(p.z) + "\" rotation=\"0 " + std::to_string(yaw) +
+                   " 0\"/></Node>";
+        }
+        templates[path] = xml + "</Node></Template>";
+    }
+
+    /// The centre-line point of the ring at an angle in degrees; travel runs toward larger angles.
+    static Vector3 RingPoint(float degrees, float radius = kRadius) {
+        float a = degrees * engine::Mathf::Deg2Rad;
+        return {radius * std::cos(a), 0.0f, radius * std::sin(a)};
+    }
+
+    /// Checkpoints alone (no ground) round a circle, the first at angle 0, read as the race's ring.
+    void ReadCircleCheckPoints(int count, float radius) {
+        std::vector<std::pair<Vector3, float>> points;
+        for (int k = 0; k < count; ++k) {
+            float degrees = 360.0f * k / count;
+            points.push_back({RingPoint(degrees, radius), -degrees});
+        }
+        std::string path = "CheckPoints/Circle" + std::to_string(count);
+        AddCheckPointTemplate(path, points);
+        LogicGame::instance().mCPPrefabPath = path;
+        LogicGame::instance().ReadCheckPointList();
+    }
+
+    /// The ring track: ground on layer 10, rails on layer 11, and its checkpoints read (backward when the
+    /// mission says so).
+    void BuildRing() {
+        auto road = std::make_shared<engine::Mesh>("RingRoad");
+        const int segments = kRingCheckPoints * 2;
+        for (int s = 0; s < segments; ++s) {
+            float a0 = 360.0f * s / segments;
+            float a1 = 360.0f * (s + 1) / segments;
+            engine::MeshBuilder::AddQuad(*road, RingPoint(a0, kRadius - kHalfWidth), RingPoint(a1, kRadius - kHalfWidth),
+                                         RingPoint(a1, kRadius + kHalfWidth), RingPoint(a0, kRadius + kHalfWidth),
+                                         engine::Color::White());
+            for (float r : {kRadius - kHalfWidth - 0.5f, kRadius + kHalfWidth + 0.5f}) {
+                engine::GameObject* rail = engine::GameObject::Create("Hulan");
+                rail->SetLayer(kRailLayer);
+                Vector3 from = RingPoint(a0, r);
+                Vector3 to = RingPoint(a1, r);
+                rail->transform()->SetPosition((from + to) * 0.5f + Vector3::Up());
+                rail->transform()->SetRotation(Quaternion::LookRotation(to - from));
+                rail->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 2.0f, Vector3::Distance(from, to) + 0.2f});
+            }
+        }
+        engine::GameObject* ground = engine::GameObject::Create("Ground001");
+        ground->SetLayer(kGroundLayer);
+        ground->AddComponent<engine::MeshCollider>()->SetSharedMesh(road);
+        engine::Physics::SyncTransforms();
+
+        ReadCircleCheckPoints(kRingCheckPoints, kRadius);
+    }
+
+    /// Put a racer at a checkpoint, sideways by offset (right positive), facing along it, its current
+    /// checkpoint that one.
+    static void PlaceAt(NPC& racer, int32_t cpId, float offset = 0.0f, float up = 0.0f) {
+        const CheckPoint& cp = *LogicGame::instance().mCheckPointList[static_cast<size_t>(cpId)];
+        engine::Transform* root = racer.mRigidbodyTransform.Get();
+        root->SetPosition(cp.GetPoint() + cp.GetRightDir() * offset + Vector3::Up() * up);
+        root->SetRotation(cp.mRotation);
+        if (racer.mBodyTransform) racer.mBodyTransform->SetRotation(cp.mRotation);
+        racer.mMoveDirection = cp.GetDirection();
+        racer.mCurCPId = cpId;
+    }
+
+    /// Add a racer to the race logic's list (the player as its host).
+    template <typename T>
+    std::shared_ptr<T> Join(std::shared_ptr<T> racer) {
+        LogicGame& game = LogicGame::instance();
+        game.mPlayersList.push_back(racer);
+        if (racer->pIsHost()) game.mPlayerHost = racer;
+        return racer;
+    }
+
+    /// One frame: the engine, the UI on unscaled time, then every racer with the scaled time.
+    void Frame(float dt = kDt) {
+        runtime.Step(dt);
+        UISystem::Update(engine::Time::UnscaledDeltaTime());
+        auto racers = LogicGame::instance().mPlayersList;
+        for (const auto& racer : racers) racer->DoUpdate(engine::Time::DeltaTime());
+    }
+
+    engine::Runtime runtime;
+    std::map<std::string, std::string> templates;
+    FakeRaceArchive archive;
+    std::shared_ptr<FakeHud> hud;
+    /// The race logic's calls of its later members, in order.
+    std::vector<std::string> calls;
+};
+
+}  // namespace race_test
