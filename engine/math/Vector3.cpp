@@ -17,8 +17,11 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
     float length = Mathf::MoveTowards(currentLength, targetLength, maxMagnitudeDelta);
     if (angle <= maxRadians) return to * length;
     Vector3 axis = Cross(from, to);
-    // Opposite directions: any axis at right angles turns one into the other.
-    if (axis.SqrMagnitude() < 1e-12f) axis = Cross(from, std::fabs(from.y) < 0.99f ? Up() : Right());
+    // Opposite directions: any axis at right angles turns one into the other; about the vertical if it can.
+    if (axis.SqrMagnitude() < 1e-12f) {
+        Vector3 candidate = std::fabs(from.y) < 0.99f ? Up() : Right();
+        axis = candidate - from * Dot(from, candidate);
+    }
     axis = axis.Normalized();
     return (from * std::cos(maxRadians) + Cross(axis, from) * std::sin(maxRadians)) * length;
 }

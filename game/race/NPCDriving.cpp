@@ -126,7 +126,8 @@ bool NPC::Tumble(float deltaTime) {
     body->SetPosition(body->Position() + Vector3::Up() * 20.0f * deltaTime + mVelocity * 1.5f * deltaTime);
     body->SetEulerAngles(body->EulerAngles() + Vector3(200.0f * deltaTime, 0.0f, 200.0f * deltaTime));
     *tumbleTime -= deltaTime;
-    if (*tumbleTime < 0.0f) {
+    // Ending exactly at 0 is the end too: a car left there would never be removed.
+    if (*tumbleTime <= 0.0f) {
         if (pIsPingminChe())
             game.CheckIfDestroyPingminChe(*this, deltaTime, true);
         else

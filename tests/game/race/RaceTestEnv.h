@@ -151,8 +151,8 @@ public:
 class RaceTest : public ::testing::Test {
 protected:
     // The ring track: checkpoints on a circle of radius kRadius, road kHalfWidth to each side, rails beyond.
-    static constexpr float kRadius = 100.0f;
-    static constexpr float kHalfWidth = 12.0f;
+    static constexpr float kRadius = 150.0f;
+    static constexpr float kHalfWidth = 16.0f;
     static constexpr int kRingCheckPoints = 72;
 
     void SetUp() override {
@@ -291,6 +291,18 @@ protected:
         AddCheckPointTemplate(path, points);
         LogicGame::instance().mCPPrefabPath = path;
         LogicGame::instance().ReadCheckPointList();
+    }
+
+    /// A flat square of ground on layer 10 round the origin, at height y.
+    static engine::GameObject* BuildFlatGround(float half, float y = 0.0f) {
+        auto mesh = std::make_shared<engine::Mesh>("Flat");
+        engine::MeshBuilder::AddQuad(*mesh, {-half, y, -half}, {-half, y, half}, {half, y, half}, {half, y, -half},
+                                     engine::Color::White());
+        engine::GameObject* ground = engine::GameObject::Create("Ground001");
+        ground->SetLayer(kGroundLayer);
+        ground->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
+        engine::Physics::SyncTransforms();
+        return ground;
     }
 
     /// The ring track: ground on layer 10, rails on layer 11, and its checkpoints read (backward when the
