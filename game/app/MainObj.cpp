@@ -7,6 +7,7 @@
 #include "app/KivoGame.h"
 #include "app/audio/AudioSystem.h"
 #include "app/audio/GUIAudioPlayer.h"
+#include "app/audio/GameRaceAudio.h"
 #include "app/rpc/LogicRpcCollector.h"
 #include "app/state/GSEndlessMode.h"
 #include "app/state/GSRace.h"
@@ -74,7 +75,11 @@ MainObj::Services MainObj::DefaultServices() {
         // The UI plays its clicks and page sounds through the game's audio.
         UIAudioPlayer::SetInterface(std::make_shared<GUIAudioPlayer>());
     };
-    s.audioInit = [] { AudioSystem::instance().DoInit(); };
+    s.audioInit = [] {
+        AudioSystem::instance().DoInit();
+        // The race sits below the shell and plays its sounds through it.
+        RaceAudio::Install(std::make_unique<GameRaceAudio>());
+    };
     s.netInit = [] { NetMgr::instance().DoInit(); };
     s.itemSystemInit = [] {
         // The tables reach sprites through the game's cache.

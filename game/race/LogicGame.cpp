@@ -64,7 +64,7 @@ std::shared_ptr<CheckPoint> LogicGame::GetFinalCheckPoint(int32_t idxBack) const
     return mCheckPointList[static_cast<size_t>(index)];
 }
 
-void LogicGame::GetCarBaseParam(const std::shared_ptr<const RaceItemRecord>& cracftData, const ItemInfoPtr& cracftInfo) {
+void LogicGame::GetCarBaseParam(const std::shared_ptr<ItemArchiveInfo>& cracftData, const ItemInfoPtr& cracftInfo) {
     mCarBaseParam = CarBaseParam();
     const GunCfg* gun = cracftInfo ? cracftInfo->pGunCfg().get() : nullptr;
     if (!gun) return;

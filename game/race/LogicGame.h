@@ -10,7 +10,7 @@
 #include "data/config/ERaceMode.h"
 #include "race/CheckPoint.h"
 #include "race/EComboAction.h"
-#include "race/RaceItemRecord.h"
+#include "data/archive/ItemArchiveInfo.h"
 
 class IRaceMenu;
 class MissionCfg;
@@ -35,7 +35,7 @@ public:
     /// The checkpoint idxBack places before the last one (wrapping round); null for an empty ring.
     std::shared_ptr<CheckPoint> GetFinalCheckPoint(int32_t idxBack) const;
     /// mCarBaseParam from the vehicle: at level 10 for the trial vehicle, else at the record's levels.
-    void GetCarBaseParam(const std::shared_ptr<const RaceItemRecord>& cracftData, const ItemInfoPtr& cracftInfo);
+    void GetCarBaseParam(const std::shared_ptr<ItemArchiveInfo>& cracftData, const ItemInfoPtr& cracftInfo);
     /// The rank of a racer (the player's for null) among the player and the AI racers, and how many they are.
     void CalculateRanking(int32_t& pos, int32_t& allCnt, const NPC* player) const;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/ItemInfo.h"
+#include "data/archive/ItemArchiveInfo.h"
 #include "data/config/CarBaseParam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -19,7 +20,6 @@
 #include "race/DriftType.h"
 #include "race/EPropBoxItem.h"
 #include "race/RaceAudio.h"
-#include "race/RaceItemRecord.h"
 
 namespace engine {
 class Animation;
@@ -122,8 +122,8 @@ public:
     void pHp(int32_t value) { mHp = value; }
     int32_t pMaxHp() const { return mMaxHp; }
     void pMaxHp(int32_t value) { mMaxHp = value; }
-    const std::shared_ptr<const RaceItemRecord>& PetData() const { return petData; }
-    void PetData(std::shared_ptr<const RaceItemRecord> value) { petData = std::move(value); }
+    const std::shared_ptr<ItemArchiveInfo>& PetData() const { return petData; }
+    void PetData(std::shared_ptr<ItemArchiveInfo> value) { petData = std::move(value); }
     const ItemInfoPtr& PetInfo() const { return petInfo; }
     void PetInfo(ItemInfoPtr value) { petInfo = std::move(value); }
     const std::shared_ptr<Pet>& pPet() const { return mPet; }
@@ -327,12 +327,12 @@ public:
     int32_t mHp = 0;
     int32_t mMaxHp = 0;
     /// The player's vehicle (gun) record and item.
-    std::shared_ptr<const RaceItemRecord> craftData;
+    std::shared_ptr<ItemArchiveInfo> craftData;
     ItemInfoPtr cracftInfo;
     /// The player's driver record and item.
-    std::shared_ptr<const RaceItemRecord> characterData;
+    std::shared_ptr<ItemArchiveInfo> characterData;
     ItemInfoPtr characterInfo;
-    std::shared_ptr<const RaceItemRecord> petData;
+    std::shared_ptr<ItemArchiveInfo> petData;
     /// Factor on the small boost's speed cap.
     float addSmallSpeedUpMul_pet = 1.0f;
     /// Small boost length in seconds.

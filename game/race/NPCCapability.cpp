@@ -1,8 +1,8 @@
 #include "data/ItemSystem.h"
+#include "data/archive/PlayerArchiveMgr.h"
 #include "data/config/EPetBuffType.h"
 #include "data/config/PetCfg.h"
 #include "data/config/SkillCfg.h"
-#include "race/IRaceArchive.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
 
@@ -18,7 +18,8 @@ constexpr uint32_t SKILL_CRAFT_SPEED_ID = 11007;
 
 /// A skill's value at the player's level; 0 for a skill not learned or not in the tables.
 float SkillValue(uint32_t skillId) {
-    uint32_t level = IRaceArchive::Current().GetSkillLevel(skillId);
+    std::shared_ptr<SkillArchiveInfo> record = PlayerArchiveMgr::instance().GetSkillArchive(skillId);
+    uint32_t level = record ? record->mLvl : 0;
     if (level < 1) return 0.0f;
     ItemInfoPtr item = ItemSystem::instance().GetItemInfo(skillId);
     if (!item || !item->pSkillCfg()) return 0.0f;
@@ -30,10 +31,12 @@ float SkillValue(uint32_t skillId) {
 void NPC::InitCapability() {
     if (!pIsHost()) return;
     LogicGame& game = LogicGame::instance();
-    const IRaceArchive& archive = IRaceArchive::Current();
+    PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
+    const PlayerArchiveInfo* info = archive.pPlayerArchiveInfo();
+    if (!info) return;
     ItemSystem& items = ItemSystem::instance();
 
-    uint32_t gunId = archive.GetCurGunId();
+    uint32_t gunId = info->mCurGunId;
     if (game.mIfProbationGun) {
         cracftInfo = items.GetItemInfo(gunId);
         game.GetCarBaseParam(nullptr, cracftInfo);
@@ -51,11 +54,11 @@ void NPC::InitCapability() {
     mSteerMaxRotaSpeed = base.mBaseDrift_1;
     mSteerRotaAcc = base.mBaseDrift_2 + 15.0f;
 
-    uint32_t characterId = archive.GetCurCharacterId();
+    uint32_t characterId = info->mCurCharacterId;
     characterData = archive.GetItemArchiveInfo(characterId);
     if (characterData) characterInfo = items.GetItemInfo(characterId);
 
-    uint32_t petId = archive.GetCurPetId();
+    uint32_t petId = info->mCurPetId;
     petData = archive.GetItemArchiveInfo(petId);
     if (petData) {
         petInfo = items.GetItemInfo(petId);
@@ -66,7 +69,8 @@ void NPC::InitCapability() {
 
 void NPC::ApplyPartnerBonus(const CarBaseParam& base) {
     const PetCfg* pet = petInfo ? petInfo->pPetCfg().get() : nullptr;
-    if (!pet || IRaceArchive::Current().GetCurCharacterId() != pet->mCpId) return;
+    const PlayerArchiveInfo* info = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
+    if (!pet || !info || info->mCurCharacterId != pet->mCpId) return;
     float p = pet->mCpBuffParam;
     switch (pet->mCpBuffType) {
         case EPetBuffType::SpeedAdd: mMaxSpeed += p * base.mBaseSpeed; break;

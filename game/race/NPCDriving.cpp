@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "data/StaticDef.h"
+#include "data/archive/PlayerArchiveMgr.h"
 #include "data/config/MissionCfg.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -9,7 +10,6 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "race/IRaceArchive.h"
 #include "race/IRaceMenu.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
@@ -409,7 +409,8 @@ void NPC::AiCarChangeMaxSpeed(float deltaTime) {
     int32_t count = 0;
     game.CalculateRanking(playerRank, count, nullptr);
     game.CalculateRanking(rank, count, this);
-    uint32_t power = IRaceArchive::Current().GetGunDps(IRaceArchive::Current().GetCurGunId());
+    PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
+    uint32_t power = archive.pPlayerArchiveInfo() ? archive.GetGunDps(archive.pPlayerArchiveInfo()->mCurGunId) : 0;
     const MissionCfg* mission = game.pCurMissionCfg();
     uint32_t better = mission ? mission->mBetterDPS : 0;
     uint32_t id = game.mCurMissionInfo ? game.mCurMissionInfo->mItemId : 0;

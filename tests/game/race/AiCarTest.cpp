@@ -1,4 +1,7 @@
+#include <map>
 #include <set>
+
+#include "data/config/MissionCfg.h"
 
 #include "race/AiCar.h"
 #include "race/CarBehaviour.h"
@@ -209,7 +212,19 @@ protected:
         LogicGame::instance().mStartRace = true;
         ai->firstMaxSpeed = 50.0f;
         ai->changeMaxSpeedTi = 0.001f;
-        archive.gunId = 30001;
+    }
+    void TearDown() override {
+        for (auto& [mission, better] : saved) ItemSystem::instance().GetItemInfo(mission)->pMissionCfg()->mBetterDPS = better;
+        RaceTest::TearDown();
+    }
+
+    /// Race the mission with the player's power short of its recommendation by gap (the player has no gun:
+    /// power 0; a gap of 0 is strong enough).
+    void UseMissionShortBy(uint32_t missionId, uint32_t gap) {
+        UseMission(missionId);
+        MissionCfg& mission = *LogicGame::instance().mCurMissionInfo->pMissionCfg();
+        saved.emplace(missionId, mission.mBetterDPS);
+        mission.mBetterDPS = gap;
     }
 
     // Put the player at checkpoint 20 and the AI racer the given checkpoints ahead (behind when negative).
@@ -235,28 +250,27 @@ protected:
 
     std::shared_ptr<TestCar> player;
     std::shared_ptr<AiCar> ai;
+    std::map<uint32_t, uint32_t> saved;
 };
 
 TEST_F(AiSpeedBandTest, BehindThePlayerTheTopSpeedRisesByTheMissionBandAndThePowerGap) {
     struct Case {
         const char* what;
         uint32_t mission;
-        uint32_t power;
+        uint32_t gap;
         float band, k, low, high;
     };
-    // Missions 7 and 20 ask for 2000, the endless map 1000 for 4338.
     const Case cases[] = {
-        {"mission 7, 600 short", 7, 1400, 0.7f, 1.2f, -0.05f, 0.05f},
+        {"mission 7, 600 short", 7, 600, 0.7f, 1.2f, -0.05f, 0.05f},
         {"mission 7, 1000 short", 7, 1000, 0.7f, 1.25f, -0.05f, 0.05f},
-        {"mission 7, 100 short", 7, 1900, 0.7f, 1.15f, -0.05f, 0.05f},
-        {"mission 7, strong enough", 7, 2000, 0.7f, 1.1f, -0.05f, 0.05f},
-        {"mission 20: band 1, a tenth more at most", 20, 1400, 1.0f, 1.2f, 0.0f, 0.1f},
-        {"endless", 1000, 0, 1.0f, 1.15f, -0.1f, 0.1f},
+        {"mission 7, 100 short", 7, 100, 0.7f, 1.15f, -0.05f, 0.05f},
+        {"mission 7, strong enough", 7, 0, 0.7f, 1.1f, -0.05f, 0.05f},
+        {"mission 20: band 1, a tenth more at most", 20, 600, 1.0f, 1.2f, 0.0f, 0.1f},
+        {"endless", 1000, 600, 1.0f, 1.15f, -0.1f, 0.1f},
     };
     uint32_t seed = 11;
     for (const Case& c : cases) {
-        UseMission(c.mission);
-        archive.gunDps = c.power;
+        UseMissionShortBy(c.mission, c.gap);
         Stand(-1);
         ai->mIsAiFalseAddSpeed = false;
         ai->changeMaxSpeedTi = 0.001f;
@@ -267,8 +281,7 @@ TEST_F(AiSpeedBandTest, BehindThePlayerTheTopSpeedRisesByTheMissionBandAndThePow
         EXPECT_TRUE(ai->mIsAiFalseAddSpeed) << c.what << ": the display boost";
     }
     // Level with the player counts as behind.
-    UseMission(7);
-    archive.gunDps = 1400;
+    UseMissionShortBy(7, 600);
     Stand(0);
     ai->mRigidbodyTransform->SetPosition(player->mRigidbodyTransform->Position());
     ai->changeMaxSpeedTi = 0.001f;
@@ -281,23 +294,22 @@ TEST_F(AiSpeedBandTest, AheadOfThePlayerTheTopSpeedFallsWhenTheLeadIsLongOrThePl
     struct Case {
         const char* what;
         uint32_t mission;
-        uint32_t power;
+        uint32_t gap;
         int32_t ahead;
         float band, k, low, high;  // k 0: no change
     };
     // Checkpoints on this ring are about 25 apart: 20 ahead is a lead of about 500.
     const Case cases[] = {
-        {"mission 20, 500 ahead, the player short of power", 20, 1400, 20, 1.0f, 0.92f, -0.05f, 0.05f},
-        {"mission 7, 500 ahead", 7, 1400, 20, 0.7f, 0.9f, -0.05f, 0.05f},
-        {"mission 7, a short lead changes nothing", 7, 1400, 5, 0, 0, 0, 0},
-        {"mission 7, the player strong enough", 7, 2000, 1, 0.7f, 0.87f, -0.05f, 0.05f},
-        {"mission 20, the player strong enough", 20, 2000, 1, 1.0f, 0.92f, -0.05f, 0.05f},
-        {"endless", 1000, 0, 1, 1.0f, 0.85f, -0.1f, 0.1f},
+        {"mission 20, 500 ahead, the player short of power", 20, 600, 20, 1.0f, 0.92f, -0.05f, 0.05f},
+        {"mission 7, 500 ahead", 7, 600, 20, 0.7f, 0.9f, -0.05f, 0.05f},
+        {"mission 7, a short lead changes nothing", 7, 600, 5, 0, 0, 0, 0},
+        {"mission 7, the player strong enough", 7, 0, 1, 0.7f, 0.87f, -0.05f, 0.05f},
+        {"mission 20, the player strong enough", 20, 0, 1, 1.0f, 0.92f, -0.05f, 0.05f},
+        {"endless", 1000, 600, 1, 1.0f, 0.85f, -0.1f, 0.1f},
     };
     uint32_t seed = 40;
     for (const Case& c : cases) {
-        UseMission(c.mission);
-        archive.gunDps = c.power;
+        UseMissionShortBy(c.mission, c.gap);
         Stand(c.ahead);
         ai->mMaxSpeed = 77.0f;
         ai->changeMaxSpeedTi = 0.001f;
@@ -312,8 +324,7 @@ TEST_F(AiSpeedBandTest, AheadOfThePlayerTheTopSpeedFallsWhenTheLeadIsLongOrThePl
 }
 
 TEST_F(AiSpeedBandTest, TheBandChangesEveryFewSecondsAndNotAtAllInTheFinalStretch) {
-    UseMission(7);
-    archive.gunDps = 1400;
+    UseMissionShortBy(7, 600);
     Stand(-1);
     ai->changeMaxSpeedTi = 3.0f;
     ai->mMaxSpeed = 77.0f;

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "data/ItemSystem.h"
+#include "data/archive/ArchiveStore.h"
+#include "data/archive/PlayerArchiveMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -31,7 +33,6 @@
 #include "engine/resources/Template.h"
 #include "foundation/TextSystem.h"
 #include "race/CheckPoint.h"
-#include "race/IRaceArchive.h"
 #include "race/IRaceMenu.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
@@ -52,42 +53,39 @@ constexpr int kRailLayer = 11;
 
 inline std::string Text(std::string_view key) { return TextSystem::instance().pGameText().GetData(key); }
 
-/// A save archive the tests fill by hand; installed while alive.
-class FakeRaceArchive : public IRaceArchive {
+/// The local store in memory: every test's save archive starts as a new player's and nothing reaches disk.
+class MemoryStore : public ArchiveStore {
 public:
-    FakeRaceArchive() { Install(this); }
-    ~FakeRaceArchive() override { Install(nullptr); }
-    FakeRaceArchive(const FakeRaceArchive&) = delete;
-    FakeRaceArchive& operator=(const FakeRaceArchive&) = delete;
+    MemoryStore() { Install(this); }
+    ~MemoryStore() override { Install(nullptr); }
+    MemoryStore(const MemoryStore&) = delete;
+    MemoryStore& operator=(const MemoryStore&) = delete;
 
-    /// An owned record of the item.
-    RaceItemRecord& Own(uint32_t itemId) {
-        auto& record = records[itemId];
-        record = std::make_shared<RaceItemRecord>();
-        record->mItemId = itemId;
-        record->mCount = 1;
-        return *record;
+    uint32_t GetUInt(std::string_view key, uint32_t defaultValue) override {
+        auto it = mInts.find(std::string(key));
+        return it == mInts.end() ? defaultValue : static_cast<uint32_t>(it->second);
     }
+    void SetUInt(std::string_view key, uint32_t value) override { mInts[std::string(key)] = value; }
+    int32_t GetInt(std::string_view key, int32_t defaultValue) override {
+        auto it = mInts.find(std::string(key));
+        return it == mInts.end() ? defaultValue : static_cast<int32_t>(it->second);
+    }
+    void SetInt(std::string_view key, int32_t value) override { mInts[std::string(key)] = value; }
+    bool GetBoolean(std::string_view key, bool defaultValue) override {
+        auto it = mInts.find(std::string(key));
+        return it == mInts.end() ? defaultValue : it->second == 1;
+    }
+    void SetBoolean(std::string_view key, bool value) override { mInts[std::string(key)] = value ? 1 : 0; }
+    std::string GetString(std::string_view key) override {
+        auto it = mTexts.find(std::string(key));
+        return it == mTexts.end() ? std::string() : it->second;
+    }
+    void SetString(std::string_view key, std::string_view value) override { mTexts[std::string(key)] = value; }
+    void Save() override {}
 
-    uint32_t GetCurGunId() const override { return gunId; }
-    uint32_t GetCurCharacterId() const override { return characterId; }
-    uint32_t GetCurPetId() const override { return petId; }
-    std::shared_ptr<const RaceItemRecord> GetItemArchiveInfo(uint32_t itemId) const override {
-        auto it = records.find(itemId);
-        return it == records.end() ? nullptr : it->second;
-    }
-    uint32_t GetSkillLevel(uint32_t skillId) const override {
-        auto it = skills.find(skillId);
-        return it == skills.end() ? 0 : it->second;
-    }
-    uint32_t GetGunDps(uint32_t) const override { return gunDps; }
-
-    uint32_t gunId = 0;
-    uint32_t characterId = 20001;
-    uint32_t petId = 0;
-    std::map<uint32_t, std::shared_ptr<RaceItemRecord>> records;
-    std::map<uint32_t, uint32_t> skills;
-    uint32_t gunDps = 0;
+private:
+    std::map<std::string, int64_t> mInts;
+    std::map<std::string, std::string> mTexts;
 };
 
 /// The HUD as a list of what it was told.
@@ -115,8 +113,7 @@ private:
     std::vector<std::string>& mLog;
 };
 
-/// A player's car for the tests: steered by a script or by the AI's steering, checking the wrong way
-/// like the player's forms do.
+/// A player's car for the tests: steered by a script, checking the wrong way like the player's forms do.
 class TestCar : public NPC {
 public:
     explicit TestCar(CreateKey key) : NPC(key, false, nullptr) {}
@@ -134,16 +131,23 @@ public:
         mSteerRotaAcc = 85.0f;
     }
     void DoUpdate(float deltaTime) override {
-        if (autopilot)
-            CalcAIAxisH(deltaTime);
-        else if (steer)
-            mAxisH = steer();
+        if (steer) mAxisH = steer();
         CheckWrongSide(deltaTime);
         CalcMoveDirection(deltaTime);
         UpdateCurCheckPointId();
     }
 
-    bool autopilot = false;
+    /// A driver that aims at the centre line two checkpoints on, as a thumb would.
+    void FollowTheLine() {
+        steer = [this] {
+            std::shared_ptr<CheckPoint> aim = GetNextCP(1);
+            if (!aim) return 0.0f;
+            engine::Transform* body = mRigidbodyTransform.Get();
+            float degrees = Vector3::SignedAngle(body->Forward(), aim->GetPoint() - body->Position(), body->Up());
+            return engine::Mathf::Clamp(degrees / 10.0f, -1.0f, 1.0f);
+        };
+    }
+
     std::function<float()> steer;
 };
 
@@ -173,6 +177,8 @@ protected:
         TextSystem::instance().LoadGameTextFromConfig("ENG");
         LoadItems();
 
+        // A new player's archive over the test table (the driver 20001 at level 1, no gun, no pet).
+        PlayerArchiveMgr::instance().DoInitialize();
         ResetRace();
         engine::Random::InitState(1);
         RaceHooks::Reset();
@@ -363,9 +369,28 @@ protected:
         for (const auto& racer : racers) racer->DoUpdate(engine::Time::DeltaTime());
     }
 
+    /// The player's archive.
+    static PlayerArchiveInfo& Archive() { return *PlayerArchiveMgr::instance().pPlayerArchiveInfo(); }
+    /// An owned record of the item in the player's archive.
+    static ItemArchiveInfo& Own(uint32_t itemId) {
+        auto record = std::make_shared<ItemArchiveInfo>();
+        record->mItemId = itemId;
+        record->mItemType = ItemSystem::instance().GetItemType(itemId);
+        record->mCount = 1;
+        PlayerArchiveMgr::instance().AddItemDataInList(record);
+        return *record;
+    }
+    /// A learned skill at a level in the player's archive.
+    static void Learn(uint32_t skillId, uint32_t level) {
+        auto record = std::make_shared<SkillArchiveInfo>();
+        record->mId = skillId;
+        record->mLvl = level;
+        PlayerArchiveMgr::instance().AddSkillArchiveInList(record);
+    }
+
     engine::Runtime runtime;
     std::map<std::string, std::string> templates;
-    FakeRaceArchive archive;
+    MemoryStore store;
     std::shared_ptr<FakeHud> hud;
     /// The race logic's calls of its later members, in order.
     std::vector<std::string> calls;

@@ -99,7 +99,7 @@ TEST_F(RacerCoreTest, TheBodyIsFrozenAndTheBoxFitsTheVehicleForm) {
 TEST_F(RacerCoreTest, CarBaseValuesAreLevelTenForTheTrialGunAndTheOwnedLevelsOtherwise) {
     LogicGame& game = LogicGame::instance();
     ItemInfoPtr gun = ItemSystem::instance().GetItemInfo(30001);
-    auto record = std::make_shared<RaceItemRecord>();
+    auto record = std::make_shared<ItemArchiveInfo>();
     record->mLv_GunParam_1 = 1;
     record->mLv_GunParam_2 = 2;
     record->mLv_GunParam_3 = 3;
@@ -139,7 +139,7 @@ TEST_F(RacerCoreTest, TheCapabilityTakesTheGunThePartnerBonusAndTheSkills) {
         const char* what;
         uint32_t petId;
         bool petOwned;
-        std::map<uint32_t, uint32_t> skills;
+        std::vector<std::pair<uint32_t, uint32_t>> skills;
         Expect expect;
     };
     const Case cases[] = {
@@ -158,17 +158,17 @@ TEST_F(RacerCoreTest, TheCapabilityTakesTheGunThePartnerBonusAndTheSkills) {
         {"the car's own speed skill", 0, false, {{11005, 1}, {11006, 1}, {11007, 1}},
          {speed + speed * 0.01 * 6, no2, acc, drift1, drift2 + 15}},
     };
-    RaceItemRecord& gun = archive.Own(30001);
-    gun.mLv_GunParam_1 = 1;
-    gun.mLv_GunParam_2 = 2;
-    gun.mLv_GunParam_3 = 3;
-    gun.mLv_GunParam_4 = 4;
-    archive.gunId = 30001;
-    archive.Own(20001).mCharacterLevel = 1;
     for (const Case& c : cases) {
-        archive.petId = c.petId;
-        if (c.petOwned) archive.Own(c.petId);
-        archive.skills = c.skills;
+        PlayerArchiveMgr::instance().DoInitialize();
+        ItemArchiveInfo& gun = Own(30001);
+        gun.mLv_GunParam_1 = 1;
+        gun.mLv_GunParam_2 = 2;
+        gun.mLv_GunParam_3 = 3;
+        gun.mLv_GunParam_4 = 4;
+        Archive().mCurGunId = 30001;
+        Archive().mCurPetId = c.petId;
+        if (c.petOwned) Own(c.petId);
+        for (auto [skill, level] : c.skills) Learn(skill, level);
         auto player = NPC::Create<TestCar>();
         player->InitCapability();
         EXPECT_NEAR(player->mMaxSpeed, c.expect.maxSpeed, 1e-3) << c.what;
@@ -179,7 +179,6 @@ TEST_F(RacerCoreTest, TheCapabilityTakesTheGunThePartnerBonusAndTheSkills) {
         EXPECT_TRUE(player->characterInfo) << c.what;
         EXPECT_EQ(player->cracftInfo, ItemSystem::instance().GetItemInfo(30001)) << c.what;
         player->DoDestroy();
-        archive.records.erase(c.petId);
     }
     EXPECT_NEAR(LogicGame::instance().mTechno_CarSpeed, 6.0f, 1e-5f);
     EXPECT_NEAR(LogicGame::instance().mTechno_BoatSpeed, 7.0f, 1e-5f);
@@ -189,7 +188,7 @@ TEST_F(RacerCoreTest, WithoutAGunRecordThePreviousBaseValuesStayAndOtherDriversA
     LogicGame& game = LogicGame::instance();
     game.mCarBaseParam.mBaseSpeed = 33.0f;
     game.mCarBaseParam.mBaseDrift_2 = 5.0f;
-    archive.gunId = 30001;
+    Archive().mCurGunId = 30001;
     auto player = NPC::Create<TestCar>();
     player->InitCapability();
     EXPECT_EQ(player->mMaxSpeed, 33.0f);
