@@ -23,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/SettingsSource.h"
+#include "ads/AdsSettings.h"
 #include "app/GameSettings.h"
 
 namespace {
@@ -192,6 +193,7 @@ int main(int argc, char** argv) {
     std::vector<HostCall>& hostCalls = settings.hostCalls;
     engine::Runtime runtime;
     runtime.SetTargetFrameRate(60);
+    AdsSettings::instance().ApplyToEngine();
     engine::Application app(runtime);
     engine::Application::InstallSignalHandlers();
     engine::Input::Attach(runtime);

@@ -74,15 +74,38 @@ void Settings::Declare(Key key) {
     }
 }
 
-void Settings::Clear() { mEntries.clear(); }
+void Settings::DeclareFamily(Key key) {
+    std::erase_if(mFamilies, [&](const Key& family) { return family.name == key.name; });
+    mFamilies.push_back(std::move(key));
+}
+
+std::vector<std::string> Settings::FamilyKeys(std::string_view prefix) const {
+    std::vector<std::string> names;
+    for (const auto& entry : mEntries)
+        if (entry.key.name.size() > prefix.size() && entry.key.name.starts_with(prefix)) names.push_back(entry.key.name);
+    return names;
+}
+
+void Settings::Clear() {
+    mEntries.clear();
+    mFamilies.clear();
+}
 
 std::optional<std::string> Settings::Set(std::string_view name, std::string_view value, Origin origin,
                                          const std::string& where) {
     Entry* entry = Find(name);
-    if (!entry) return where + ": unknown setting '" + std::string(name) + "'";
-    if (!entry->key.kind.valid(value)) {
-        std::string shown = entry->key.secret ? "(secret, not shown)" : "'" + std::string(value) + "'";
-        return where + ": " + entry->key.name + " must be " + entry->key.kind.expected + ", not " + shown;
+    const Key* family = entry ? nullptr : FamilyOf(name);
+    if (!entry && !family) return where + ": unknown setting '" + std::string(name) + "'";
+    const Key& key = entry ? entry->key : *family;
+    if (!key.kind.valid(value)) {
+        std::string shown = key.secret ? "(secret, not shown)" : "'" + std::string(value) + "'";
+        return where + ": " + std::string(name) + " must be " + key.kind.expected + ", not " + shown;
+    }
+    if (!entry) {
+        Key member = *family;
+        member.name = std::string(name);
+        mEntries.push_back({member, member.defaultValue, Origin::Default, "default", true});
+        entry = &mEntries.back();
     }
     entry->value = std::string(value);
     entry->origin = origin;
@@ -146,10 +169,16 @@ std::string Settings::Print() const {
 
 std::string Settings::Help() const {
     size_t width = 0;
-    for (const auto& entry : mEntries) width = std::max(width, entry.key.name.size());
+    std::vector<Key> keys;
+    for (const auto& entry : mEntries)
+        if (!entry.member) keys.push_back(entry.key);
+    for (Key family : mFamilies) {
+        family.name += "<id>";
+        keys.push_back(std::move(family));
+    }
+    for (const auto& key : keys) width = std::max(width, key.name.size());
     std::string text;
-    for (const auto& entry : mEntries) {
-        const Key& key = entry.key;
+    for (const auto& key : keys) {
         std::string shown = key.secret ? "secret" : "default " + (key.defaultValue.empty() ? "empty" : key.defaultValue);
         text += "  " + key.name + std::string(width - key.name.size() + 2, ' ') + key.help + " (" + shown + ")\n";
     }
@@ -159,6 +188,18 @@ std::string Settings::Help() const {
 const Settings::Entry* Settings::Find(std::string_view name) const {
     for (const auto& entry : mEntries)
         if (entry.key.name == name) return &entry;
+    return nullptr;
+}
+
+const Settings::Key* Settings::FamilyOf(std::string_view name) const {
+    for (const auto& family : mFamilies) {
+        if (name.size() <= family.name.size() || !name.starts_with(family.name)) continue;
+        const std::string_view rest = name.substr(family.name.size());
+        const bool plain = std::all_of(rest.begin(), rest.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("_-./~:").find(c) != std::string_view::npos;
+        });
+        if (plain) return &family;
+    }
     return nullptr;
 }
 

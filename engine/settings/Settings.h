@@ -50,6 +50,11 @@ public:
 
     /// Adds a key at its default; declaring a name again replaces it.
     void Declare(Key key);
+    /// Adds a family of keys: key.name is a prefix ending in '.', and every name that goes on from it with
+    /// letters, digits and _ - . / ~ : is a key of the family's kind and default, declared when first set.
+    void DeclareFamily(Key key);
+    /// The names of a family's keys that were set, in the order first set.
+    std::vector<std::string> FamilyKeys(std::string_view prefix) const;
     /// Forgets every key.
     void Clear();
     /// Sets a declared key; the message of a refusal (naming the key and where, never a secret's value) or none.
@@ -81,11 +86,15 @@ private:
         std::string value;
         Origin origin = Origin::Default;
         std::string where;
+        /// Declared by being set, as a member of a family.
+        bool member = false;
     };
     const Entry* Find(std::string_view name) const;
     Entry* Find(std::string_view name);
+    const Key* FamilyOf(std::string_view name) const;
 
     std::vector<Entry> mEntries;
+    std::vector<Key> mFamilies;
 };
 
 }  // namespace engine

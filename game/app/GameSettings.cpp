@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <limits>
 
+#include "ads/AdsSettings.h"
 #include "data/config/SysParamMgr.h"
+#include "engine/ads/AdStandInBehaviour.h"
+#include "engine/device/InstalledPackages.h"
 #include "foundation/Singleton.h"
 #include "net/NetMessage.h"
 #include "net/NetSettings.h"
@@ -24,6 +27,35 @@ bool IsPackageSign(std::string_view text)
     return text.empty() || (text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
                                 return std::isxdigit(static_cast<unsigned char>(c)) != 0;
                             }));
+}
+
+// An ad network id: up to 128 printable characters without blanks, or empty.
+bool IsAdId(std::string_view text)
+{
+    return text.size() <= 128 && std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+bool IsYesNo(std::string_view text) { return text == "yes" || text == "no" || text == "true" || text == "false"; }
+
+bool IsSeconds(std::string_view text)
+{
+    const auto behaviour = engine::AdStandInBehaviour::Parse("duration=" + std::string(text));
+    return behaviour && behaviour->duration > 0.0f;
+}
+
+// Package names: letters, digits, '_' and '.', separated by commas.
+bool IsPackageList(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == ',' || c == ' ';
+    });
+}
+
+std::string Seconds(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 std::string HexByte(uint8_t value)
@@ -60,12 +92,66 @@ void GameSettings::Declare(engine::Settings& settings)
     // The build may bake a signature in (KIVO_PACKAGE_SIGN); the setting starts from it.
     settings.Declare({"net.pkg_sign", Settings::Text("empty or 32 hexadecimal digits", IsPackageSign),
                       SysParamMgr::instance().pPackageSign(), false, "package signature sent with the player's status"});
+    DeclareAds(settings);
     settings.Declare({"app.version_code", Settings::Integer(1, std::numeric_limits<int32_t>::max()), std::to_string(game.mVersionCode), false,
                       "version code sent to the servers"});
 }
 
+void GameSettings::DeclareAds(engine::Settings& settings)
+{
+    using engine::Settings;
+    const AdsSettings ads;
+    const Settings::Kind id = Settings::Text("empty or up to 128 printable characters without blanks", IsAdId);
+    settings.Declare({"ads.vidnet_game_id", id, ads.mVidnetGameId, false, "game id at the video ad network"});
+    settings.Declare({"ads.vidnet_rewarded_placement", id, ads.mVidnetRewardedPlacement, false,
+                      "video ad network's placement for rewarded videos"});
+    settings.Declare({"ads.vidnet_interstitial_placement", id, ads.mVidnetInterstitialPlacement, false,
+                      "video ad network's placement for interstitials"});
+    settings.Declare({"ads.admob_rewarded_unit", id, ads.mAdmobRewardedUnit, false, "AdMob unit of the rewarded video"});
+    settings.Declare({"ads.admob_interstitial_unit", id, ads.mAdmobInterstitialUnit, false,
+                      "AdMob unit of the interstitial (empty: none)"});
+    settings.Declare({"ads.admob_banner_unit", id, ads.mAdmobBannerUnit, false, "AdMob unit of the banner"});
+    settings.Declare({"ads.standin.fill", Settings::Text("yes or no", IsYesNo), "yes", false,
+                      "whether the desktop ad stand-ins fill at all"});
+    settings.DeclareFamily({"ads.standin.",
+                            Settings::Text(engine::AdStandInBehaviour::Expected(),
+                                           [](std::string_view t) { return engine::AdStandInBehaviour::Parse(t).has_value(); }),
+                            "", false, "how the desktop ad stand-ins serve that placement or unit id"});
+    settings.Declare({"ads.video_default_length", Settings::Text("seconds above 0, at most 3600", IsSeconds),
+                      Seconds(ads.mVideoDefaultLength), false, "length of an ad video file that names none"});
+    settings.Declare({"ads.download_max_bytes", Settings::Integer(1, int64_t{1} << 40), std::to_string(ads.mDownloadMaxBytes),
+                      false, "largest ad video download in bytes"});
+    settings.Declare({"ads.installed_packages", Settings::Text("comma-separated package names", IsPackageList), "", false,
+                      "packages that count as installed on this machine"});
+}
+
+void GameSettings::ApplyAds(const engine::Settings& settings)
+{
+    AdsSettings& ads = AdsSettings::instance();
+    ads.mVidnetGameId = settings.GetText("ads.vidnet_game_id");
+    ads.mVidnetRewardedPlacement = settings.GetText("ads.vidnet_rewarded_placement");
+    ads.mVidnetInterstitialPlacement = settings.GetText("ads.vidnet_interstitial_placement");
+    ads.mAdmobRewardedUnit = settings.GetText("ads.admob_rewarded_unit");
+    ads.mAdmobInterstitialUnit = settings.GetText("ads.admob_interstitial_unit");
+    ads.mAdmobBannerUnit = settings.GetText("ads.admob_banner_unit");
+    engine::AdStandInConfig standIn;
+    const std::string& fill = settings.GetText("ads.standin.fill");
+    standIn.fill = fill == "yes" || fill == "true";
+    for (const std::string& name : settings.FamilyKeys("ads.standin.")) {
+        if (name == "ads.standin.fill") continue;
+        if (auto behaviour = engine::AdStandInBehaviour::Parse(settings.GetText(name)))
+            standIn.ids[name.substr(std::string_view("ads.standin.").size())] = *behaviour;
+    }
+    ads.mStandIn = std::move(standIn);
+    if (auto length = engine::AdStandInBehaviour::Parse("duration=" + settings.GetText("ads.video_default_length")))
+        ads.mVideoDefaultLength = length->duration;
+    ads.mDownloadMaxBytes = settings.GetInteger("ads.download_max_bytes");
+    ads.mInstalledPackages = engine::InstalledPackages::Parse(settings.GetText("ads.installed_packages"));
+}
+
 void GameSettings::Apply(const engine::Settings& settings)
 {
+    ApplyAds(settings);
     NetMessage::SetMask(static_cast<uint8_t>(settings.GetInteger("net.mask")));
     NetSettings& net = NetSettings::instance();
     net.mDirHost = settings.GetText("net.dir_host");

@@ -16,10 +16,16 @@ public:
     static GameSettings& instance();
     /// Declares every key of the game at its default.
     static void Declare(engine::Settings& settings);
-    /// Hands the values to the network client, the system parameters (the package signature) and the main
-    /// object.
+    /// Hands the values to the network client, the system parameters (the package signature), the advertising
+    /// settings and the main object.
     static void Apply(const engine::Settings& settings);
 
+private:
+    /// The advertising keys: network ids, the stand-ins' behaviour, video and download limits, packages.
+    static void DeclareAds(engine::Settings& settings);
+    static void ApplyAds(const engine::Settings& settings);
+
+public:
     /// MainObj::VERSION_CODE.
     int32_t mVersionCode = 1;
 };

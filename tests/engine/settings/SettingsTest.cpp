@@ -184,3 +184,32 @@ TEST(SettingsSource, BadFilesStopWithFileAndLine)
     missing.mFile = dir.Path();
     EXPECT_EQ(missing.Apply(s, "app", Env({})), "settings file " + dir.Path().string() + ": not a file");
 }
+
+namespace {
+
+TEST(SettingsFamilyTest, MembersAreDeclaredWhenFirstSetCheckedByTheFamilysKindAndListed)
+{
+    Settings s = Table();
+    s.DeclareFamily({"ad.", Settings::Text("a short text", [](std::string_view t) { return t.size() < 5; }), "", false,
+                     "per-unit behaviour"});
+    s.Declare({"ad.fill", Settings::Text("yes or no", [](std::string_view t) { return t == "yes" || t == "no"; }), "yes",
+               false, "fill anywhere"});
+    EXPECT_FALSE(s.Has("ad.unit-1"));
+    EXPECT_EQ(s.Set("ad.unit-1", "ok", Settings::Origin::File, "f:1"), std::nullopt);
+    EXPECT_EQ(s.Set("ad.ca-app/123~4", "", Settings::Origin::CommandLine, "--set"), std::nullopt);
+    EXPECT_EQ(s.GetText("ad.unit-1"), "ok");
+    EXPECT_EQ(s.FamilyKeys("ad."), (std::vector<std::string>{"ad.fill", "ad.unit-1", "ad.ca-app/123~4"}));
+    // The family's kind checks a member; a declared key of the prefix keeps its own kind.
+    EXPECT_EQ(s.Set("ad.unit-2", "too long", Settings::Origin::File, "f:2"),
+              std::optional<std::string>("f:2: ad.unit-2 must be a short text, not 'too long'"));
+    EXPECT_FALSE(s.Has("ad.unit-2"));
+    EXPECT_TRUE(s.Set("ad.fill", "ok", Settings::Origin::File, "f:3").has_value());
+    // Names outside the family stay unknown.
+    for (const char* name : {"ad.", "ad.with space", "ads.unit", "ad.a=b"})
+        EXPECT_TRUE(s.Set(name, "ok", Settings::Origin::File, "f").has_value()) << name;
+    EXPECT_NE(s.Print().find("ad.unit-1 = ok (f:1)"), std::string::npos);
+    EXPECT_NE(s.Help().find("ad.<id>"), std::string::npos);
+    EXPECT_EQ(s.Help().find("ad.unit-1"), std::string::npos);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "ads/AdsSettings.h"
 #include "app/GameSettings.h"
 #include "data/config/SysParamMgr.h"
 #include "engine/core/Log.h"
@@ -154,11 +155,39 @@ TEST_F(GameSettingsTest, TheExampleFileListsEveryKeyAtItsDefault)
     // Uncommented, the example's key lines load and change nothing.
     std::string line, uncommented;
     while (std::getline(in, line))
-        if (std::regex_search(line, std::regex("^# [a-z_]+\\.[a-z_]+ ="))) uncommented += line.substr(2) + "\n";
+        if (std::regex_search(line, std::regex("^# [a-z_]+(\\.[a-z_]+)+ ="))) uncommented += line.substr(2) + "\n";
     fs::path file = Write(uncommented);
     ASSERT_EQ(Load(file, {}), std::nullopt);
     for (const engine::Settings::Key* key : mSettings.Keys()) {
         EXPECT_EQ(mSettings.GetOrigin(key->name), engine::Settings::Origin::File) << key->name << " is not listed";
         EXPECT_EQ(mSettings.GetText(key->name), key->defaultValue) << key->name;
+    }
+}
+
+TEST_F(GameSettingsTest, AdKeysReachTheAdSettingsAndABadBehaviourStopsTheStart)
+{
+    fs::path file = Write("ads.standin.rewardedVideo = delay=2,outcome=skip\nads.standin.fill = no\n"
+                          "ads.admob_interstitial_unit =\nads.installed_packages = com.kivo.moto, com.kivo.kart\n");
+    ASSERT_EQ(Load(file, {"ads.standin.ca-app-pub-1/2=fill=no", "ads.video_default_length=2.5",
+                          "ads.download_max_bytes=1000"}),
+              std::nullopt);
+    GameSettings::Apply(mSettings);
+    const AdsSettings& ads = AdsSettings::instance();
+    EXPECT_FALSE(ads.mStandIn.fill);
+    ASSERT_EQ(ads.mStandIn.ids.size(), 2u);
+    EXPECT_FLOAT_EQ(ads.mStandIn.ids.at("rewardedVideo").loadDelay, 2.0f);
+    EXPECT_EQ(ads.mStandIn.ids.at("rewardedVideo").outcome, engine::AdStandInBehaviour::Outcome::Skip);
+    EXPECT_FALSE(ads.mStandIn.ids.at("ca-app-pub-1/2").fill);
+    EXPECT_EQ(ads.mAdmobInterstitialUnit, "");
+    EXPECT_EQ(ads.mVidnetRewardedPlacement, "rewardedVideo");
+    EXPECT_FLOAT_EQ(ads.mVideoDefaultLength, 2.5f);
+    EXPECT_EQ(ads.mDownloadMaxBytes, 1000);
+    EXPECT_EQ(ads.mInstalledPackages, (std::vector<std::string>{"com.kivo.moto", "com.kivo.kart"}));
+
+    for (const char* bad : {"ads.standin.x=outcome=win", "ads.standin.fill=maybe", "ads.video_default_length=0",
+                            "ads.vidnet_game_id=a b", "ads.installed_packages=a;b"}) {
+        auto error = Load(std::nullopt, {bad});
+        ASSERT_TRUE(error.has_value()) << bad;
+        EXPECT_NE(error->find(std::string(bad).substr(0, std::string(bad).find('='))), std::string::npos) << *error;
     }
 }
