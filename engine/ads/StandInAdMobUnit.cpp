@@ -1,6 +1,7 @@
 #include "engine/ads/StandInAdMobUnit.h"
 
 #include "engine/ads/AdStandIn.h"
+#include "engine/ads/StandInAdMob.h"
 
 namespace engine {
 
@@ -22,10 +23,26 @@ void StandInAdMobUnit::Load(std::function<void()> loaded, std::function<void(con
     });
 }
 
-std::optional<AdStandInBehaviour> StandInAdMobUnit::TakeLoaded() {
-    auto behaviour = mLoaded;
+void StandInAdMobUnit::Show(const char* kind, std::function<void()> onOpen, std::function<void(const AdMobError&)> failed,
+                            std::function<void(bool watched, const AdStandInBehaviour&)> onEnd) {
+    if (mDestroyed) return;
+    if (!mLoaded) {
+        mStandIn.Schedule(0.0f, mOwner, [failed] { failed({NOT_READY, "The ad is not ready."}); });
+        return;
+    }
+    AdStandIn::ShowRequest request;
+    request.network = StandInAdMob::NAME;
+    request.kind = kind;
+    request.id = mAdUnitId;
+    request.behaviour = *mLoaded;
+    request.owner = mOwner;
     mLoaded.reset();
-    return behaviour;
+    request.onOpen = std::move(onOpen);
+    request.onFail = [failed](const std::string& message) { failed({0, message}); };
+    request.onEnd = [onEnd, behaviour = request.behaviour](const AdStandIn::ShowEnd& end) {
+        onEnd(!end.closedEarly && end.outcome != AdStandInBehaviour::Outcome::Skip, behaviour);
+    };
+    mStandIn.BeginShow(std::move(request));
 }
 
 void StandInAdMobUnit::Destroy() {

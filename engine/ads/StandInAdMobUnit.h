@@ -32,8 +32,10 @@ public:
     bool Destroyed() const { return mDestroyed; }
     /// Start a load; loaded or failed runs from the pump unless the unit is destroyed meanwhile.
     void Load(std::function<void()> loaded, std::function<void(const AdMobError&)> failed);
-    /// The loaded ad's behaviour, taken out for a show; none when nothing is loaded.
-    std::optional<AdStandInBehaviour> TakeLoaded();
+    /// Show the loaded ad under the overlay as kind ("rewarded"); without one, failed (not ready) from the
+    /// pump. onEnd hears how it ended and the behaviour its load took.
+    void Show(const char* kind, std::function<void()> onOpen, std::function<void(const AdMobError&)> failed,
+              std::function<void(bool watched, const AdStandInBehaviour&)> onEnd);
     /// No more events.
     void Destroy();
 

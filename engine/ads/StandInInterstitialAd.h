@@ -18,7 +18,6 @@ public:
     void Destroy() override { mUnit.Destroy(); }
 
 private:
-    AdStandIn& mStandIn;
     StandInAdMobUnit mUnit;
 };
 

@@ -19,7 +19,6 @@ public:
     void Destroy() override { mUnit.Destroy(); }
 
 private:
-    AdStandIn& mStandIn;
     StandInAdMobUnit mUnit;
 };
 
