@@ -71,6 +71,10 @@ struct Mathf {
         }
         return out;
     }
+    /// SmoothDamp for angles in degrees: towards target the short way round.
+    static float SmoothDampAngle(float cur, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
+        return SmoothDamp(cur, cur + DeltaAngle(cur, target), velocity, smoothTime, maxSpeed, dt);
+    }
 };
 
 }  // namespace engine
