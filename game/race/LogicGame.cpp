@@ -111,10 +111,6 @@ void LogicGame::ShowReLive() {
     if (auto& hook = RaceHooks::Current().showReLive) hook();
 }
 
-void LogicGame::RunComboAction(EComboAction action) {
-    if (auto& hook = RaceHooks::Current().runComboAction) hook(action);
-}
-
 void LogicGame::SetEndlessScore(uint32_t score, int32_t logType) {
     if (auto& hook = RaceHooks::Current().setEndlessScore) hook(score, logType);
 }

@@ -11,6 +11,7 @@
 #include "race/CheckPoint.h"
 #include "race/EComboAction.h"
 #include "data/archive/ItemArchiveInfo.h"
+#include "foundation/SimpleEncrypt.h"
 
 class IRaceMenu;
 class MissionCfg;
@@ -47,8 +48,22 @@ public:
     void PauseGame(bool pause);
     /// The revive offer.
     void ShowReLive();
-    /// Extend the combo chain.
+    /// Report one of the player's actions to the combo: it starts a chain at count 0 or adds one to it;
+    /// ignored unless the race runs and is not over.
     void RunComboAction(EComboAction action);
+    /// The chain's timer, once a frame: the chain ends COMBO_TIME after its last action.
+    void TickCombo(float deltaTime);
+    /// End the chain at once and hide the banner (a contact of the player, the finish, the tear-down).
+    void StopComboNow();
+    /// Clear the chain without telling the banner.
+    void StopAndResetCombo();
+    /// Tell the banner of the chain's first action, a further action, or its end.
+    void NotifyComboBegin(EComboAction action);
+    void NotifyComboAdd(EComboAction action);
+    void NotifyComboEnd();
+    uint32_t GetComboCount() const { return mCount.pValue(); }
+    /// The display text of an action; empty for None and values outside the list.
+    static std::string GetComboNameString(EComboAction action);
     /// Add challenge points to the endless score.
     void SetEndlessScore(uint32_t score, int32_t logType);
     /// Remove a traffic car that fell behind, or at once when forced; true when it was removed.
@@ -126,4 +141,15 @@ public:
     float mTechno_CraftSpeed = 0.0f;
     /// This race is driven with the trial vehicle.
     bool mIfProbationGun = false;
+
+    // The combo chain.
+    static constexpr float COMBO_TIME = 3.0f;
+    /// A chain is running.
+    bool mIsBeginCombo = false;
+    /// The chain's count, kept masked.
+    KivoUtility::SE::UInt32 mCount{0};
+    /// Seconds since the chain's last action.
+    float mComboElapseTime = 0.0f;
+    /// The banner is told about the chain; never changed.
+    bool mShowToUI = true;
 };

@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "race/EComboAction.h"
-
 class NPC;
 
-/// Where the race logic's finish, pause, revive offer, combo, endless score and racer removal lead until
+/// Where the race logic's finish, pause, revive offer, endless score and racer removal lead until
 /// those members are built: LogicGame hands each call on here, and nothing happens while a hook is unset.
 /// Tests set hooks to watch the calls.
 class RaceHooks {
@@ -21,7 +19,6 @@ public:
     std::function<void()> finishEndless;
     std::function<void(bool pause)> pauseGame;
     std::function<void()> showReLive;
-    std::function<void(EComboAction action)> runComboAction;
     std::function<void(uint32_t score, int32_t logType)> setEndlessScore;
     /// True when the racer was removed.
     std::function<bool(NPC& racer, float deltaTime, bool forceDestroy)> checkIfDestroyPingminChe;

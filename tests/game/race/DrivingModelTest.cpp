@@ -333,8 +333,9 @@ TEST_F(DrivingModelTest, AJumpLiftsTheRacerAndThePlayersJumpIsHeard) {
 }
 
 TEST_F(DrivingModelTest, FiveSecondsWithoutAContactGiveThePlayerTheComboAndTwelvePoints) {
-    RaceHooks::Current().runComboAction = [this](EComboAction a) { calls.push_back(KivoUtility::ConvertHelper::EnumToString(a)); };
     RaceHooks::Current().setEndlessScore = [this](uint32_t score, int32_t) { calls.push_back(std::to_string(score)); };
+    LogicGame& game = LogicGame::instance();
+    game.mStartRace = true;
     auto player = Player();
     auto ai = Ai();
     for (int i = 0; i < 5 * 64; ++i) {
@@ -342,9 +343,11 @@ TEST_F(DrivingModelTest, FiveSecondsWithoutAContactGiveThePlayerTheComboAndTwelv
         ai->CalcMoveDirection(kStep);
     }
     EXPECT_TRUE(calls.empty()) << "exactly 5 s is not above 5";
+    EXPECT_FALSE(game.mIsBeginCombo);
     player->CalcMoveDirection(kStep);
     ai->CalcMoveDirection(kStep);
-    EXPECT_EQ(calls, (std::vector<std::string>{"NoCollide", "12"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"12"}));
+    EXPECT_TRUE(game.mIsBeginCombo);
     EXPECT_EQ(player->mNoCollideTime, 0.0f);
     EXPECT_GT(ai->mNoCollideTime, 5.0f);
 }

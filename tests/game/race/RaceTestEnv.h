@@ -226,6 +226,7 @@ protected:
         game.mFinishGameTips.clear();
         game.mCarBaseParam = CarBaseParam();
         game.mIfProbationGun = false;
+        game.StopAndResetCombo();
         CheckPoint::mDistanceOneLap = 0.0f;
     }
 
