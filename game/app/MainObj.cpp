@@ -27,6 +27,8 @@
 #include "foundation/TextSystem.h"
 #include "net/NetClientInfo.h"
 #include "net/NetMgr.h"
+#include "race/LogicGame.h"
+#include "race/RaceHooks.h"
 #include "ui/UIAudioPlayer.h"
 #include "ui/UIFloatTips.h"
 #include "ui/UISystem.h"
@@ -69,7 +71,13 @@ MainObj::Services MainObj::DefaultServices() {
     s.textInit = [](ELangType lang) { TextSystem::instance().DoInit(lang); };
     s.sysParamInit = [] { SysParamMgr::instance().DoInitialize(); };
     s.sceneMgrInit = [] { SceneMgr::instance().DoInit(); };
-    s.gameStateMgrInit = [] { GameStateMgr::instance().DoInit(); };
+    s.gameStateMgrInit = [] {
+        GameStateMgr::instance().DoInit();
+        // The race sits below the shell and leaves its state through it.
+        RaceHooks::Current().changeGameState = [](const std::string& state) {
+            GameStateMgr::instance().ChangeToGameState(state);
+        };
+    };
     s.uiInit = [] {
         UISystem::instance().DoInit();
         // The UI plays its clicks and page sounds through the game's audio.
@@ -109,6 +117,7 @@ MainObj::Services MainObj::DefaultServices() {
     s.sceneUpdate = [](float dt) { SceneMgr::instance().DoUpdate(dt); };
     s.audioUpdate = [](float dt) { AudioSystem::instance().DoUpdate(dt); };
     s.uiUpdate = [](float dt) { UISystem::Update(dt); };
+    s.raceUpdate = [](float dt) { LogicGame::instance().DoUpdate(dt); };
     s.saveStore = [] { SimpleLSManager::instance().Save(); };
     s.netShutdown = [] { engine::NetWorker::Instance().Stop(); };
     s.currentState = [] { return GameStateMgr::instance().GetTopActiveGameState(); };
@@ -174,6 +183,8 @@ void MainObj::Update() {
     float deltaTime = engine::Time::DeltaTime();
     float unscaled = engine::Time::UnscaledDeltaTime();
     SysUpdate(deltaTime, unscaled);
+    // Scaled, so a paused race stands still.
+    Call(Svc().raceUpdate, deltaTime);
     BackKey();
 }
 

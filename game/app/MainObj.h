@@ -48,6 +48,8 @@ public:
         std::function<void(float)> sceneUpdate;
         std::function<void(float)> audioUpdate;
         std::function<void(float)> uiUpdate;
+        /// The race logic's frame, scaled time, after the system pump.
+        std::function<void(float)> raceUpdate;
         std::function<void()> showExitDialog;
         std::function<void()> menuReturn;
         std::function<void()> saveStore;

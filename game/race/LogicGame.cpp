@@ -1,24 +1,174 @@
 #include "race/LogicGame.h"
 
+#include <algorithm>
 #include <array>
 
+#include "data/ItemSystem.h"
+#include "data/StaticDef.h"
+#include "data/archive/PlayerArchiveMgr.h"
+#include "data/config/CharacterCfg.h"
 #include "data/config/GunCfg.h"
 #include "data/config/MissionCfg.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Instantiate.h"
 #include "foundation/Singleton.h"
+#include "race/CameraMgr.h"
+#include "race/Car.h"
+#include "race/IRaceMenu.h"
 #include "race/NPC.h"
 #include "race/RaceHooks.h"
+#include "ui/UIBlockOP.h"
+#include "ui/UISystem.h"
+
+namespace {
+
+constexpr const char* WIND_EFFECT_PATH = "Effect/Craft/Wind/Wind";
+constexpr const char* PLAYER_NAME = "PlayerHost";
+constexpr float PASS_OTHER_AFTER = 0.5f;
+constexpr float FIRST_ELIMINATION_TIP_AT = 5.0f;
+
+struct GroundMaterial {
+    const char* object;
+    const char* material;
+};
+constexpr std::array<GroundMaterial, 3> GROUND_MATERIALS = {
+    GroundMaterial{"Ground001", "PhyMaterials/Road"}, GroundMaterial{"Ground002", "PhyMaterials/Water"},
+    GroundMaterial{"Ground003", "PhyMaterials/Water"}};
+
+void SetMeshColliderMaterial(engine::GameObject* object, const char* material) {
+    if (auto* collider = object->GetComponent<engine::MeshCollider>())
+        collider->sharedMaterial = engine::PhysicMaterial::Load(material);
+}
+
+/// The material of a tagged object's mesh renderer, or none.
+std::shared_ptr<engine::Material> MaterialOf(engine::GameObject* object) {
+    auto* renderer = object->GetComponent<engine::MeshRenderer>();
+    return renderer ? renderer->GetMaterial() : nullptr;
+}
+
+}  // namespace
 
 LogicGame& LogicGame::instance() { return Singleton<LogicGame>::Instance(); }
 
 bool LogicGame::isInstanceExist() { return Singleton<LogicGame>::IsLoadInstance(); }
 
-LogicGame::LogicGame() = default;
+LogicGame::LogicGame() : mCheckMiaozhunFreqTi(StaticDef::CheckMiaozhunFreqTi) {}
 
 const MissionCfg* LogicGame::pCurMissionCfg() const {
     return mCurMissionInfo ? mCurMissionInfo->pMissionCfg().get() : nullptr;
+}
+
+void LogicGame::DoInit() {
+    InitScenePhysics();
+    ReadCheckPointList();
+    if (pCurMapCheckPoint < MIN_CHECKPOINTS) {
+        // A lap needs a ring of three at least: back to the screen the race came from.
+        engine::Log::Error("Checkpoint template " + mCPPrefabPath + " holds " + std::to_string(pCurMapCheckPoint) +
+                           " checkpoints, fewer than " + std::to_string(MIN_CHECKPOINTS));
+        const MissionCfg* mission = pCurMissionCfg();
+        if (auto& hook = RaceHooks::Current().changeGameState)
+            hook(mission && mission->mIsEndless ? "GSEndlessChoose" : "GSMissionChoose");
+        return;
+    }
+    InitOtherSceneObjs();
+    ClearResults();
+    InitPlayer();
+    InitAI();
+
+    RaceHooks& hooks = RaceHooks::Current();
+    CameraMgr& camera = CameraMgr::instance();
+    camera.SetFollow(mPlayerHost);
+    camera.DoInit();
+    if (engine::GameObject* old = mWindEffect.Get()) engine::GameObject::Destroy(old);
+    mWindEffect = engine::Instantiate(WIND_EFFECT_PATH);
+    camera.SetParamByBeforeRace();
+
+    mStartRace = false;
+    mRaceOver = false;
+    mTaoTaiSaiFirstShowTip = false;
+    mTimeEscape = 0.0f;
+    mPingminCheCnt = 0;
+    mIsLeafEffectActive = false;
+
+    std::shared_ptr<IRaceMenu> hud = mUIPage.lock();
+    if (hud) hud->SetLapTotalCntAndUI(mTotalLap, mRaceMode);
+    camera.SwitchStartAnimaCamera();
+    UISystem::pUIBlockOP().BeginNoBlock(SHOW_321GO_DELAY,
+                                        [](const std::any& data) { LogicGame::instance().OnBlockOPFinishToShow321GO(data); });
+
+    PlayerArchiveInfo* archive = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
+    const MissionCfg* mission = pCurMissionCfg();
+    if (archive) {
+        if (mission && mission->mIsEndless) {
+            if (hooks.endlessSetScore) hooks.endlessSetScore(0);
+            archive->pEndlessPlayAccCnt(archive->pEndlessPlayAccCnt() + 1);
+        } else {
+            archive->pMissionPlayAccCnt(archive->pMissionPlayAccCnt() + 1);
+        }
+        if (hud) hud->ChangeCtrMode(archive->mCtrlModeVal);
+    }
+}
+
+void LogicGame::InitScenePhysics() {
+    for (const GroundMaterial& ground : GROUND_MATERIALS) {
+        engine::GameObject* object = engine::GameObject::Find(ground.object);
+        if (!object) continue;
+        SetMeshColliderMaterial(object, ground.material);
+        object->SetLayer(GROUND_LAYER);
+    }
+    if (engine::GameObject* rails = engine::GameObject::Find("Hulan")) SetMeshColliderMaterial(rails, "PhyMaterials/Hulan");
+}
+
+void LogicGame::ClearResults() {
+    mStarCnt = 0;
+    mGet3StarCnt = 0;
+    mScore = 0;
+    mCoin = mCrystal = mFragment = mChest = 0;
+    mBaseCoinCnt = mBaseCrystalCnt = mBaseFragmentCnt = 0;
+    mIfRequestGunProbation = false;
+    mIfRequestInvincible = false;
+    mIfShowGunProbation = false;
+    mIfShowRandomCard = false;
+    mCheckMiaozhunFreqTi = StaticDef::CheckMiaozhunFreqTi;
+    mFinishGameTips.clear();
+    m_ReLiveCnt = 0;
+}
+
+void LogicGame::InitPlayer() {
+    std::shared_ptr<Car> car = NPC::Create<Car>();
+    mPlayerHost = car;
+    mCharacterCoinMul = 1.0f;
+    car->SetRenderer();
+
+    PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
+    const PlayerArchiveInfo* info = archive.pPlayerArchiveInfo();
+    ItemInfoPtr driver = info ? ItemSystem::instance().GetItemInfo(info->mCurCharacterId) : nullptr;
+    if (driver && driver->pCharacterCfg()) {
+        const CharacterCfg& cfg = *driver->pCharacterCfg();
+        std::shared_ptr<ItemArchiveInfo> record = archive.GetItemArchiveInfo(info->mCurCharacterId);
+        if (record) {
+            const CharacterLevelInfo& level = cfg.GetLevelInfo(record->mCharacterLevel);
+            car->mMaxHp = car->mHp = static_cast<int32_t>(level.mSkillOneValue);
+            if (cfg.mSkillThreeName == CharacterCfg::SKILL_COIN_ADD) mCharacterCoinMul = level.mSkillThreeValue;
+        } else {
+            car->mMaxHp = car->mHp = 0;
+        }
+    }
+
+    if (engine::GameObject* root = car->mMainGO.Get()) root->SetName(PLAYER_NAME);
+    car->InitCapability();
+    car->UpdateCurCheckPointId();
+    if (engine::Transform* effect = car->mBodyTransform ? car->mBodyTransform->Find("effect") : nullptr) {
+        for (const char* light : {"LFront_SheXian", "RFront_SheXian"})
+            if (engine::Transform* child = effect->Find(light)) child->gameObject()->SetActive(false);
+    }
+    mPlayersList.clear();
+    mPlayersList.push_back(car);
 }
 
 void LogicGame::ReadCheckPointList() {
@@ -56,6 +206,177 @@ void LogicGame::ReadCheckPointList() {
     engine::GameObject::DestroyImmediate(root);
 }
 
+void LogicGame::InitOtherSceneObjs() {
+    const MissionCfg* mission = pCurMissionCfg();
+    bool backward = mission && mission->mIsBackwardScene;
+    for (engine::GameObject* ramp : engine::GameObject::FindGameObjectsWithTag("TiaotaiZhengFlag")) ramp->SetActive(!backward);
+    for (engine::GameObject* ramp : engine::GameObject::FindGameObjectsWithTag("TiaotaiFanFlag")) ramp->SetActive(backward);
+    if (!backward) return;
+    matZhiShiUVx.reset();
+    mAnimOffset = engine::Vector2();
+    for (engine::GameObject* strip : engine::GameObject::FindGameObjectsWithTag("ZhiShiUVx")) {
+        std::shared_ptr<engine::Material> material = MaterialOf(strip);
+        if (!material) continue;
+        material->mainTextureOffset = mAnimOffset;
+        material->mainTextureScale.x = -material->mainTextureScale.x;
+        matZhiShiUVx = material;
+    }
+    for (engine::GameObject* strip : engine::GameObject::FindGameObjectsWithTag("ZhiShiUVy"))
+        if (std::shared_ptr<engine::Material> material = MaterialOf(strip))
+            material->mainTextureScale.y = -material->mainTextureScale.y;
+    for (engine::GameObject* sign : engine::GameObject::FindGameObjectsWithTag("ZhiShiZhuan"))
+        sign->transform()->Rotate(engine::Vector3(0.0f, 180.0f, 0.0f), true);
+}
+
+void LogicGame::DoUpdate(float deltaTime) {
+    if (mStartRace) mTimeEscape += deltaTime;
+    UpdateRacers(deltaTime);
+    RaceHooks& hooks = RaceHooks::Current();
+    if (hooks.goCacheUpdate) hooks.goCacheUpdate(deltaTime);
+
+    std::shared_ptr<IRaceMenu> hud = mUIPage.lock();
+    if (hud && !mRaceOver) {
+        if (engine::Time::FrameCount() % 3 == 0) hud->RefreshTimeUI(mTimeEscape);
+        UpdateRanking(hud);
+    }
+    CreatePingminChe(deltaTime);
+    UpdateRaceModeCal(deltaTime);
+    TickCombo(deltaTime);
+    if (mRaceMode == ERaceMode::TaoTaiSaiMode && mTaoTaiSaiFirstShowTip && mTimeEscape >= FIRST_ELIMINATION_TIP_AT) {
+        if (hud) hud->ShowNextTaoTai(1, 0, 0);
+        mTaoTaiSaiFirstShowTip = false;
+    }
+    if (hud) hud->UpdateHpTipsPos(deltaTime);
+    UpdateArrowStrips(deltaTime);
+}
+
+void LogicGame::UpdateRacers(float deltaTime) {
+    std::shared_ptr<IRaceMenu> hud = mUIPage.lock();
+    // A copy: a racer removed during its own step stays alive until the step returns.
+    std::vector<std::shared_ptr<NPC>> racers = mPlayersList;
+    mTicking = true;
+    for (const std::shared_ptr<NPC>& racer : racers) {
+        if (std::find(mRemoved.begin(), mRemoved.end(), racer) != mRemoved.end()) continue;
+        if (racer->pIsAi() && racer->mAI_id != 0) {
+            if (hud) hud->UpdateEnemyHpTipsPos(racer->mAI_id, racer.get(), deltaTime);
+            if (racer->mHp <= 0 && racer->mAI_ReLiveTi == 0.0f) {
+                racer->mHp = 0;
+                racer->StopEngineNow();
+                racer->mAI_ReLiveTi = 5.0f;
+            }
+        }
+        racer->DoUpdate(deltaTime);
+    }
+    mTicking = false;
+    FlushRemovedRacers();
+}
+
+void LogicGame::UpdateRanking(const std::shared_ptr<IRaceMenu>& hud) {
+    int32_t before = mCurRank;
+    int32_t count = 0;
+    CalculateRanking(mCurRank, count, nullptr);
+    hud->RefreshRankingUI(mCurRank, count);
+    if (mTimeEscape <= PASS_OTHER_AFTER || mCurRank == before) return;
+    if (mCurRank < before) RunComboAction(EComboAction::PassOther);
+    hud->ShowRankTip(mCurRank);
+}
+
+void LogicGame::UpdateArrowStrips(float deltaTime) {
+    for (engine::GameObject* strip : engine::GameObject::FindGameObjectsWithTag("ZhiShiUVx")) {
+        std::shared_ptr<engine::Material> material = MaterialOf(strip);
+        if (!material) continue;
+        float& x = material->mainTextureOffset.x;
+        x = x > 1.0f ? x - 1.0f : x + 2.0f * deltaTime;
+        matZhiShiUVx = material;
+    }
+}
+
+void LogicGame::RemoveRacer(NPC& racer) {
+    racer.StopEngineNow();
+    racer.DoDestroy();
+    auto it = std::find_if(mPlayersList.begin(), mPlayersList.end(),
+                           [&racer](const std::shared_ptr<NPC>& r) { return r.get() == &racer; });
+    if (it == mPlayersList.end()) return;
+    if (mTicking) {
+        mRemoved.push_back(*it);
+        return;
+    }
+    mPlayersList.erase(it);
+}
+
+void LogicGame::FlushRemovedRacers() {
+    for (const std::shared_ptr<NPC>& racer : mRemoved)
+        mPlayersList.erase(std::remove(mPlayersList.begin(), mPlayersList.end(), racer), mPlayersList.end());
+    mRemoved.clear();
+}
+
+void LogicGame::DoFixedUpdate(float deltaTime) {
+    std::vector<std::shared_ptr<NPC>> racers = mPlayersList;
+    for (const std::shared_ptr<NPC>& racer : racers) racer->DoFixedUpdate(deltaTime);
+}
+
+void LogicGame::PauseGame(bool pause) {
+    mPause = pause;
+    engine::Time::SetTimeScale(pause ? 0.0f : 1.0f);
+    CameraMgr::instance().SetStopShake(pause);
+}
+
+void LogicGame::StartEngineNow() {
+    for (const std::shared_ptr<NPC>& racer : mPlayersList) racer->StartEngineNow();
+}
+
+void LogicGame::StopEngineNow() {
+    for (const std::shared_ptr<NPC>& racer : mPlayersList) racer->StopEngineNow();
+}
+
+void LogicGame::StartGame(EBattleMode) {}
+
+void LogicGame::DoDestroy() {
+    mStartRace = false;
+    mTimeEscape = 0.0f;
+    StopComboNow();
+    std::vector<std::shared_ptr<NPC>> racers = std::move(mPlayersList);
+    mPlayersList.clear();
+    mRemoved.clear();
+    for (const std::shared_ptr<NPC>& racer : racers) racer->DoDestroy();
+    if (engine::GameObject* wind = mWindEffect.Get()) engine::GameObject::Destroy(wind);
+    mWindEffect.Reset();
+    if (engine::Transform* leaf = mLeafEffectTrans.Get()) engine::GameObject::Destroy(leaf->gameObject());
+    mLeafEffectTrans.Reset();
+    mPlayerHost.reset();
+    mPingminCheCnt = 0;
+    if (auto& hook = RaceHooks::Current().goCacheDestroy) hook(false);
+    CameraMgr::instance().DoDestroyRace();
+}
+
+void LogicGame::RestartGame() {
+    if (mIfRequestGunProbation) {
+        mIfProbationGun = true;
+        if (PlayerArchiveInfo* archive = PlayerArchiveMgr::instance().pPlayerArchiveInfo()) {
+            mTrueGunId = archive->mCurGunId;
+            archive->mCurGunId = mProbationGunId;
+        }
+    }
+    if (std::shared_ptr<IRaceMenu> hud = mUIPage.lock()) hud->HideRaceMenu();
+    DoDestroy();
+    if (auto& hook = RaceHooks::Current().changeGameState) hook("GSReRaceMid");
+}
+
+void LogicGame::pAxisH(float value) {
+    mAxisH = value;
+    for (const std::shared_ptr<NPC>& racer : mPlayersList)
+        if (racer->pIsHost()) {
+            racer->mAxisH = value;
+            return;
+        }
+}
+
+int32_t LogicGame::GetCurCPId() const {
+    for (const std::shared_ptr<NPC>& racer : mPlayersList)
+        if (racer->pIsHost()) return racer->mCurCPId;
+    return 0;
+}
+
 std::shared_ptr<CheckPoint> LogicGame::GetFinalCheckPoint(int32_t idxBack) const {
     if (mCheckPointList.empty()) return nullptr;
     int32_t last = static_cast<int32_t>(mCheckPointList.size()) - 1;
@@ -76,51 +397,26 @@ void LogicGame::GetCarBaseParam(const std::shared_ptr<ItemArchiveInfo>& cracftDa
     mCarBaseParam = gun->GetCarBaseParam(mIfProbationGun && !cracftData, cracftData != nullptr, levels);
 }
 
-void LogicGame::CalculateRanking(int32_t& pos, int32_t& allCnt, const NPC* player) const {
-    const NPC* ranked = player ? player : mPlayerHost.get();
-    pos = 0;
-    allCnt = 1;
-    if (!ranked) return;
-    float rankedDistance = ranked->GetDistanceFromZero();
-    for (const std::shared_ptr<NPC>& other : mPlayersList) {
-        if (!other || other->mInsId == ranked->mInsId || !(other->pIsHost() || other->pIsAi())) continue;
-        ++allCnt;
-        bool behind = other->mCurLap < ranked->mCurLap ||
-                      (other->mCurLap == ranked->mCurLap && other->mCurCPId < ranked->mCurCPId) ||
-                      (other->mCurLap == ranked->mCurLap && other->mCurCPId == ranked->mCurCPId &&
-                       rankedDistance > other->GetDistanceFromZero());
-        if (behind) --pos;
-    }
-    // One plus the racers not behind: level racers both take the worse rank.
-    pos += allCnt;
+void LogicGame::BeginStartAnimation() {
+    if (mUpdateState == 0) mUpdateState = 1;
 }
 
+void LogicGame::UpdateBaseDamage(const std::shared_ptr<ItemArchiveInfo>&, const ItemInfoPtr&) {}
+
+void LogicGame::Test_TotalDamage() {}
+
 void LogicGame::FinishGame(bool win) {
+    if (mRaceOver) return;
+    mRaceOver = true;
     if (auto& hook = RaceHooks::Current().finishGame) hook(win);
 }
 
 void LogicGame::FinishEndless() {
+    if (mRaceOver) return;
+    mRaceOver = true;
     if (auto& hook = RaceHooks::Current().finishEndless) hook();
-}
-
-void LogicGame::PauseGame(bool pause) {
-    if (auto& hook = RaceHooks::Current().pauseGame) hook(pause);
 }
 
 void LogicGame::ShowReLive() {
     if (auto& hook = RaceHooks::Current().showReLive) hook();
-}
-
-void LogicGame::SetEndlessScore(uint32_t score, int32_t logType) {
-    if (auto& hook = RaceHooks::Current().setEndlessScore) hook(score, logType);
-}
-
-bool LogicGame::CheckIfDestroyPingminChe(NPC& pingminChe, float deltaTime, bool forceDestroy) {
-    auto& hook = RaceHooks::Current().checkIfDestroyPingminChe;
-    return hook && hook(pingminChe, deltaTime, forceDestroy);
-}
-
-bool LogicGame::CheckIfDestroyAIChe(NPC& aiChe, float deltaTime, bool forceDestroy) {
-    auto& hook = RaceHooks::Current().checkIfDestroyAIChe;
-    return hook && hook(aiChe, deltaTime, forceDestroy);
 }

@@ -1,26 +1,43 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/ItemInfo.h"
+#include "data/archive/ItemArchiveInfo.h"
 #include "data/config/CarBaseParam.h"
 #include "data/config/ERaceMode.h"
-#include "race/CheckPoint.h"
-#include "race/EComboAction.h"
-#include "data/archive/ItemArchiveInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector2.h"
 #include "foundation/SimpleEncrypt.h"
+#include "race/CheckPoint.h"
+#include "race/EBattleMode.h"
+#include "race/EComboAction.h"
+
+namespace engine {
+class Material;
+class Transform;
+}  // namespace engine
 
 class IRaceMenu;
 class MissionCfg;
 class NPC;
 
 /// The race logic: the race definition the choose screens write, the track's checkpoint ring, the racers
-/// and the phase of the race, the player's capability values, and the rules the racers consult.
+/// and the phase of the race. It builds a race on the loaded track scene (DoInit), runs its start
+/// sequence, ticks every racer once a frame in a fixed order with the rules of the race mode, and tears
+/// the race down again (DoDestroy).
 class LogicGame {
 public:
+    class MsgID {
+    public:
+        static constexpr int32_t RequestReLive = 1;
+    };
+
     /// The one instance, created on first use.
     static LogicGame& instance();
     /// Whether the instance exists, without creating it.
@@ -30,22 +47,70 @@ public:
     LogicGame(const LogicGame&) = delete;
     LogicGame& operator=(const LogicGame&) = delete;
 
+    // Set-up, frame and tear-down.
+    /// Build the race on the loaded track scene and start its start sequence.
+    void DoInit();
+    /// One frame of race logic, scaled time.
+    void DoUpdate(float deltaTime);
+    /// Each racer's DoFixedUpdate; nothing calls it.
+    void DoFixedUpdate(float deltaTime);
+    /// Tear the race down; the checkpoints and results stay until the next set-up.
+    void DoDestroy();
+    /// Replay the same mission: tear down and enter the race state again through "GSReRaceMid".
+    void RestartGame();
+    /// Pause (time scale 0) or resume.
+    void PauseGame(bool pause);
+    void StartEngineNow();
+    void StopEngineNow();
+    /// Does nothing (the wave mode's state calls it).
+    void StartGame(EBattleMode mode);
+
+    // The start sequence.
+    /// 4.1 s after set-up: the mode tip card before the first race of a mode, else the countdown.
+    void OnBlockOPFinishToShow321GO(const std::any& userData);
+    /// The countdown, unless the first race's teaching comes first; returns 1.
+    int32_t Show321GO();
+    /// The end of the first race's teaching: the countdown.
+    void After_Talk(const std::any& param);
+    /// The end of the countdown: engines on, the race runs.
+    void OnBlockOPFinishToStart(const std::any& userData);
+
     /// The ring from the template at mCPPrefabPath: in child order, or on a backward track child 0 and then
     /// the others from the last, each turned round; distances summed along the ring.
     void ReadCheckPointList();
+    /// The ramps of the driving direction, and the arrow strips turned for a backward track.
+    void InitOtherSceneObjs();
     /// The checkpoint idxBack places before the last one (wrapping round); null for an empty ring.
     std::shared_ptr<CheckPoint> GetFinalCheckPoint(int32_t idxBack) const;
     /// mCarBaseParam from the vehicle: at level 10 for the trial vehicle, else at the record's levels.
     void GetCarBaseParam(const std::shared_ptr<ItemArchiveInfo>& cracftData, const ItemInfoPtr& cracftInfo);
+    /// The player's current checkpoint, 0 without a player; nothing calls it.
+    int32_t GetCurCPId() const;
+
+    // Ranking, race modes, the AI field and traffic.
     /// The rank of a racer (the player's for null) among the player and the AI racers, and how many they are.
     void CalculateRanking(int32_t& pos, int32_t& allCnt, const NPC* player) const;
+    /// The last of the ranked racers, and how many are ranked; null when none is.
+    std::shared_ptr<NPC> GetLastOne(int32_t& rank) const;
+    /// The AI racers of the race mode.
+    void InitAI();
+    /// The per-frame rules of the race mode.
+    void UpdateRaceModeCal(float deltaTime);
+    /// Spawn traffic ahead of the player.
+    void CreatePingminChe(float deltaTime);
+    /// Remove a traffic car that fell 3 s behind, or at once when forced; true when it was removed.
+    bool CheckIfDestroyPingminChe(NPC& pingminChe, float deltaTime, bool forceDestroy);
+    /// Remove an AI racer when forced; true when it was removed.
+    bool CheckIfDestroyAIChe(NPC& aiChe, float deltaTime, bool forceDestroy);
+    /// The traffic limit one up, or one down but not below 0 (the tuning page).
+    void ChangePmcMaxCnt(bool add);
+    /// Add challenge points to the endless score (endless missions only, not after the finish).
+    void SetEndlessScore(uint32_t score, int32_t logType);
 
     /// End a mission race, won or lost.
     void FinishGame(bool win);
     /// End an endless run.
     void FinishEndless();
-    /// Pause (time scale 0) or resume.
-    void PauseGame(bool pause);
     /// The revive offer.
     void ShowReLive();
     /// Report one of the player's actions to the combo: it starts a chain at count 0 or adds one to it;
@@ -64,12 +129,6 @@ public:
     uint32_t GetComboCount() const { return mCount.pValue(); }
     /// The display text of an action; empty for None and values outside the list.
     static std::string GetComboNameString(EComboAction action);
-    /// Add challenge points to the endless score.
-    void SetEndlessScore(uint32_t score, int32_t logType);
-    /// Remove a traffic car that fell behind, or at once when forced; true when it was removed.
-    bool CheckIfDestroyPingminChe(NPC& pingminChe, float deltaTime, bool forceDestroy);
-    /// Remove an AI racer when forced; true when it was removed.
-    bool CheckIfDestroyAIChe(NPC& aiChe, float deltaTime, bool forceDestroy);
 
     /// The mission's record, or null without a mission.
     const MissionCfg* pCurMissionCfg() const;
@@ -79,13 +138,29 @@ public:
     void pRaceMode(ERaceMode value) { mRaceMode = value; }
     int32_t pTotalLap() const { return mTotalLap; }
     void pTotalLap(int32_t value) { mTotalLap = value; }
+    EBattleMode pBattleMode() const { return mBattleMode; }
     const std::shared_ptr<NPC>& pPlayerHost() const { return mPlayerHost; }
     float pTimeEscape() const { return mTimeEscape; }
     int32_t pCurRank() const { return mCurRank; }
     bool pIsReLiveUI() const { return m_IsReLiveUI; }
     void pIsReLiveUI(bool value) { m_IsReLiveUI = value; }
     uint32_t pReLiveCnt() const { return m_ReLiveCnt; }
+    bool pStopUpdate() const { return mStopUpdate; }
+    float pGameTimeElapse() const { return mGameTimeElapse; }
+    int32_t pUpdateState() const { return mUpdateState; }
+    /// Set the start-animation state to 1 when it is 0; nothing calls it.
+    void BeginStartAnimation();
+    /// The start animation is still running; nothing calls it.
+    bool IfPlayStartAnimaState() const { return mUpdateState < 3; }
+    float pAxisH() const { return mAxisH; }
+    /// Store the touch axis and hand it to the player's racer.
+    void pAxisH(float value);
+    static int32_t GetCtrMode() { return mCtrMode; }
+    static void SetCtrMode(int32_t mode) { mCtrMode = mode; }
     bool pIfProbationGun() const { return mIfProbationGun; }
+    uint32_t pProbationGunId() const { return mProbationGunId; }
+    uint32_t pTrueGunId() const { return mTrueGunId; }
+    float pCharacterCoinMul() const { return mCharacterCoinMul; }
     float pTechno_Speed() const { return mTechno_Speed; }
     float pTechno_No2() const { return mTechno_No2; }
     float pTechno_Acc() const { return mTechno_Acc; }
@@ -93,6 +168,37 @@ public:
     float pTechno_CarSpeed() const { return mTechno_CarSpeed; }
     float pTechno_BoatSpeed() const { return mTechno_BoatSpeed; }
     float pTechno_CraftSpeed() const { return mTechno_CraftSpeed; }
+    // Values nothing sets: always 0, or empty.
+    float pBaseSpeed() const { return 0.0f; }
+    float pBaseNo2() const { return 0.0f; }
+    float pBaseAcc() const { return 0.0f; }
+    float pBaseDrift() const { return 0.0f; }
+    float pCharacterCriticalChange() const { return 0.0f; }
+    float pCharacterCriticalMul() const { return 0.0f; }
+    float pCharacterMissMul() const { return 0.0f; }
+    float pTechnoHpMul() const { return 0.0f; }
+    float pTechnoDamageMul() const { return 0.0f; }
+    float pTechnoDropMul() const { return 0.0f; }
+    float pCharacterHurtParam() const { return 0.0f; }
+    float pEnemyHpMul() const { return 0.0f; }
+    float pRotateSpeed() const { return 0.0f; }
+    float pEndlessTimeElapse() const { return 0.0f; }
+    const std::string& pBgMusic() const { return mBgMusic; }
+    /// Does nothing.
+    void UpdateBaseDamage(const std::shared_ptr<ItemArchiveInfo>& data, const ItemInfoPtr& info);
+    /// Does nothing.
+    void Test_TotalDamage();
+
+    /// The page folder of every page the race opens.
+    static constexpr const char* PAGE_FOLDER = "QyxUI/Page/";
+    /// The layer of the road's colliders, which the ground rays look for.
+    static constexpr int32_t GROUND_LAYER = 10;
+    /// The fewest checkpoints a race runs on.
+    static constexpr int32_t MIN_CHECKPOINTS = 3;
+    static constexpr float SHOW_321GO_DELAY = 4.1f;
+    static constexpr float COUNTDOWN_SECONDS = 3.0f;
+    static constexpr float TRAFFIC_INTERVAL = 4.0f;
+    static constexpr float TRAFFIC_BEHIND_SECONDS = 3.0f;
 
     // The race definition, written by the choose flows.
     ItemInfoPtr mCurMissionInfo;
@@ -102,6 +208,8 @@ public:
     std::string mCPPrefabPath;
     /// Track 1 to 5.
     int32_t mMapId = 0;
+    /// Written when the result page opens.
+    EBattleMode mBattleMode = EBattleMode::None;
 
     // Race objects.
     /// The checkpoints in driving order; entry k has id k.
@@ -111,8 +219,15 @@ public:
     /// The player first, then the AI racers, then traffic.
     std::vector<std::shared_ptr<NPC>> mPlayersList;
     std::shared_ptr<NPC> mPlayerHost;
-    /// The HUD page while it lives.
+    /// The HUD page while it lives (the page puts itself here).
     std::weak_ptr<IRaceMenu> mUIPage;
+    engine::Handle<engine::GameObject> mWindEffect;
+    /// The leaf weather effect.
+    engine::Handle<engine::Transform> mLeafEffectTrans;
+    bool mIsLeafEffectActive = false;
+    /// The last arrow-strip material touched, and the offset a backward track gives the strips.
+    std::shared_ptr<engine::Material> matZhiShiUVx;
+    engine::Vector2 mAnimOffset;
 
     // Phase flags and clocks.
     /// The race is running.
@@ -125,13 +240,60 @@ public:
     uint32_t m_ReLiveCnt = 0;
     /// The race clock in seconds.
     float mTimeEscape = 0.0f;
+    /// Seconds left of a time-limit race, or of the current elimination interval.
+    float mDeadline = 0.0f;
+    /// Countdown to the next check whether the player is aimed at; real time of the last aim.
+    float mCheckMiaozhunFreqTi = 0.0f;
+    float mLastTimeAimHost = 0.0f;
+    /// Countdown to the next traffic car, and the traffic cars on the track.
+    float mTimeToCreatePingminChe = 0.0f;
+    int32_t mPingminCheCnt = 0;
     /// The player's rank, 1 leading.
     int32_t mCurRank = 0;
+    /// The first elimination announcement is still due.
+    bool mTaoTaiSaiFirstShowTip = true;
+    /// Nothing sets it.
+    bool mStopUpdate = false;
+    /// Written only by the wave mode.
+    float mGameTimeElapse = 0.0f;
+    /// The start-animation state.
+    int32_t mUpdateState = 0;
+    /// The touch steering axis.
+    float mAxisH = 0.0f;
+    /// Steering: 0 tilt, 1 touch.
+    static inline int32_t mCtrMode = 0;
+
+    // Results of the race.
+    uint8_t mStarCnt = 0;
+    uint32_t mGet3StarCnt = 0;
+    uint32_t mCoin = 0;
+    uint32_t mCrystal = 0;
+    uint32_t mFragment = 0;
+    uint32_t mChest = 0;
+    /// Honey of the race.
+    uint32_t mScore = 0;
+    uint32_t mBaseCoinCnt = 0;
+    uint32_t mBaseCrystalCnt = 0;
+    uint32_t mBaseFragmentCnt = 0;
     /// The finish text, shown when the race ends.
     std::string mFinishGameTips;
 
+    // The trial vehicle.
+    /// This race is driven with the trial vehicle.
+    bool mIfProbationGun = false;
+    uint32_t mProbationGunId = 30007;
+    /// The player's own vehicle while the trial vehicle is in use.
+    uint32_t mTrueGunId = 0;
+    /// The player accepted the trial offer; the replay uses the trial vehicle.
+    bool mIfRequestGunProbation = false;
+    bool mIfRequestInvincible = false;
+    bool mIfShowGunProbation = false;
+    bool mIfShowRandomCard = false;
+
     // The player's capability values.
     CarBaseParam mCarBaseParam;
+    /// The driver's coin multiplier.
+    float mCharacterCoinMul = 1.0f;
     float mTechno_Speed = 0.0f;
     float mTechno_No2 = 0.0f;
     float mTechno_Acc = 0.0f;
@@ -139,8 +301,6 @@ public:
     float mTechno_CarSpeed = 0.0f;
     float mTechno_BoatSpeed = 0.0f;
     float mTechno_CraftSpeed = 0.0f;
-    /// This race is driven with the trial vehicle.
-    bool mIfProbationGun = false;
 
     // The combo chain.
     static constexpr float COMBO_TIME = 3.0f;
@@ -152,4 +312,26 @@ public:
     float mComboElapseTime = 0.0f;
     /// The banner is told about the chain; never changed.
     bool mShowToUI = true;
+
+private:
+    void InitScenePhysics();
+    void InitPlayer();
+    void ClearResults();
+    void StartCountdown();
+    void ShowModeTip();
+    void UpdateRacers(float deltaTime);
+    void UpdateRanking(const std::shared_ptr<IRaceMenu>& hud);
+    void UpdateArrowStrips(float deltaTime);
+    /// Take a racer off the race: stopped and destroyed now, out of the list after the frame's tick.
+    void RemoveRacer(NPC& racer);
+    void FlushRemovedRacers();
+    void PlaceAiField(int32_t count, uint32_t missionId);
+    void UpdateTimeLimit(float deltaTime, const std::shared_ptr<IRaceMenu>& hud);
+    void UpdateElimination(float deltaTime, const std::shared_ptr<IRaceMenu>& hud);
+    float Progress(const NPC* racer) const;
+
+    std::string mBgMusic;
+    /// Racers removed during the frame's tick, dropped from the list after it.
+    std::vector<std::shared_ptr<NPC>> mRemoved;
+    bool mTicking = false;
 };

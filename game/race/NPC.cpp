@@ -28,6 +28,7 @@ constexpr float HP_SHOW_SECONDS = 2.0f;
 constexpr float RELIVE_BLOCK_SECONDS = 2.0f;
 constexpr float AI_TUMBLE_SECONDS = 2.0f;
 constexpr int32_t AI_RELIVE_HP = 100;
+constexpr uint32_t DRIFT_SCORE = 3;
 
 struct ColliderBox {
     engine::Vector3 center;
@@ -104,9 +105,16 @@ void NPC::OnBeginJump() {}
 
 void NPC::OnEndJump() {}
 
-void NPC::OnBeginDrift() {}
+void NPC::OnBeginDrift() {
+    if (!pIsHost()) return;
+    LogicGame::instance().RunComboAction(EComboAction::Drift);
+    LogicGame::instance().SetEndlessScore(DRIFT_SCORE, 0);
+}
 
-void NPC::OnEndDrift() {}
+void NPC::OnEndDrift() {
+    addSmallSpeedUpMul_pet = 1.0f;
+    addSmallSpeedUpDecreaseTime = 1.0f;
+}
 
 void NPC::UpdateInvisible(float) {}
 

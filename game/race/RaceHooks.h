@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 class NPC;
 
-/// Where the race logic's finish, pause, revive offer, endless score and racer removal lead until
-/// those members are built: LogicGame hands each call on here, and nothing happens while a hook is unset.
-/// Tests set hooks to watch the calls.
+/// Where the race logic reaches what it may not call directly, or what is not built yet: the game states
+/// of the shell above the race, the endless run's map and score, the effect pool and the members of
+/// LogicGame still to come. Nothing happens while a hook is unset (a getter gives its default),
+/// so the race runs headless without any of them; the shell installs the game-state switch, tests set
+/// hooks to watch the calls.
 class RaceHooks {
 public:
     /// The one set of hooks.
@@ -15,12 +19,22 @@ public:
     /// Unset every hook.
     static void Reset();
 
+    // Members of LogicGame still to come.
     std::function<void(bool win)> finishGame;
     std::function<void()> finishEndless;
-    std::function<void(bool pause)> pauseGame;
     std::function<void()> showReLive;
-    std::function<void(uint32_t score, int32_t logType)> setEndlessScore;
-    /// True when the racer was removed.
-    std::function<bool(NPC& racer, float deltaTime, bool forceDestroy)> checkIfDestroyPingminChe;
-    std::function<bool(NPC& racer, float deltaTime, bool forceDestroy)> checkIfDestroyAIChe;
+
+    /// The shell's game-state switch (GameStateMgr::ChangeToGameState within the loaded scene).
+    std::function<void(const std::string& state)> changeGameState;
+
+    // The endless run.
+    /// The endless map raced, 1 to 3 (0 without one).
+    std::function<int32_t()> endlessSelectedMapId;
+    /// The run's score so far.
+    std::function<uint32_t()> endlessScore;
+    std::function<void(uint32_t score)> endlessSetScore;
+
+    // The effect pool.
+    std::function<void(float deltaTime)> goCacheUpdate;
+    std::function<void(bool all)> goCacheDestroy;
 };

@@ -333,7 +333,10 @@ TEST_F(DrivingModelTest, AJumpLiftsTheRacerAndThePlayersJumpIsHeard) {
 }
 
 TEST_F(DrivingModelTest, FiveSecondsWithoutAContactGiveThePlayerTheComboAndTwelvePoints) {
-    RaceHooks::Current().setEndlessScore = [this](uint32_t score, int32_t) { calls.push_back(std::to_string(score)); };
+    // An endless run on map 1: 12 points are 1215 there.
+    UseMission(1000);
+    RaceHooks::Current().endlessSelectedMapId = [] { return 1; };
+    RaceHooks::Current().endlessSetScore = [this](uint32_t score) { calls.push_back(std::to_string(score)); };
     LogicGame& game = LogicGame::instance();
     game.mStartRace = true;
     auto player = Player();
@@ -346,19 +349,15 @@ TEST_F(DrivingModelTest, FiveSecondsWithoutAContactGiveThePlayerTheComboAndTwelv
     EXPECT_FALSE(game.mIsBeginCombo);
     player->CalcMoveDirection(kStep);
     ai->CalcMoveDirection(kStep);
-    EXPECT_EQ(calls, (std::vector<std::string>{"12"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"1215"}));
     EXPECT_TRUE(game.mIsBeginCombo);
     EXPECT_EQ(player->mNoCollideTime, 0.0f);
     EXPECT_GT(ai->mNoCollideTime, 5.0f);
 }
 
 TEST_F(DrivingModelTest, AHitTrafficCarTumblesUpAndAwayAndIsRemovedAtTheEnd) {
-    std::vector<bool> asked;
-    RaceHooks::Current().checkIfDestroyPingminChe = [&asked](NPC&, float, bool force) {
-        asked.push_back(force);
-        return force;
-    };
     auto traffic = Join(NPC::Create<AiCar>(true, nullptr));
+    LogicGame::instance().mPingminCheCnt = 1;
     PlaceAt(*traffic, 0);
     traffic->mVelocity = {0, 0, 10};
     traffic->mFangunTimeToDestroyPingminChe = 2.0f;
@@ -375,8 +374,9 @@ TEST_F(DrivingModelTest, AHitTrafficCarTumblesUpAndAwayAndIsRemovedAtTheEnd) {
     }
     // 2 s in steps of 1/64 end exactly at 0, and that ends the tumble too.
     EXPECT_EQ(frames, 128);
-    EXPECT_EQ(asked.size(), 129u);
-    EXPECT_TRUE(asked.back()) << "removed with force at the end";
+    EXPECT_TRUE(LogicGame::instance().mPlayersList.empty()) << "removed at the end";
+    EXPECT_FALSE(traffic->mMainGO);
+    EXPECT_EQ(LogicGame::instance().mPingminCheCnt, 0);
 }
 
 TEST_F(DrivingModelTest, TheCentreAssistPullsThePlayerBackTowardTheLineAtSpeed) {

@@ -31,6 +31,7 @@
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "foundation/ConvertHelper.h"
 #include "foundation/TextSystem.h"
 #include "race/CheckPoint.h"
 #include "race/IRaceMenu.h"
@@ -81,7 +82,10 @@ public:
         return it == mTexts.end() ? std::string() : it->second;
     }
     void SetString(std::string_view key, std::string_view value) override { mTexts[std::string(key)] = value; }
-    void Save() override {}
+    void Save() override { ++saves; }
+
+    /// Flushes asked for.
+    int saves = 0;
 
 private:
     std::map<std::string, int64_t> mInts;
@@ -96,11 +100,34 @@ public:
     void ShowLastRoundTips() override { calls.push_back("lastRound"); }
     void ShowWrongSideFlag() override { wrongSide = true; }
     void HideWrongSideFlag() override { wrongSide = false; }
+    void RefreshSpeedUI(int32_t speed) override { this->speed = speed; }
+    void RefreshTimeUI(float t) override { time = t; }
+    void RefreshRankingUI(int32_t topPos, int32_t allCnt) override { ranking = {topPos, allCnt}; }
+    void SetLapTotalCntAndUI(int32_t totalLap, ERaceMode mode) override {
+        calls.push_back("laps " + std::to_string(totalLap) + " " + std::string(KivoUtility::ConvertHelper::EnumToString(mode)));
+    }
+    void ChangeCtrMode(int32_t mode) override { calls.push_back("ctrMode " + std::to_string(mode)); }
+    void RefreshLimitTimeUI(float t) override { limitTime = t; }
+    void ShowRankTip(int32_t rank) override { calls.push_back("rankTip " + std::to_string(rank)); }
+    void ShowNextTaoTai(int32_t type, int32_t num, int32_t rank) override {
+        // The countdown digits come every frame; only their changes are kept.
+        std::string call = "taoTai " + std::to_string(type) + " " + std::to_string(num) + " " + std::to_string(rank);
+        if (type != 2 || calls.empty() || calls.back() != call) calls.push_back(call);
+    }
+    void initHpTips() override { calls.push_back("initHpTips"); }
+    void initEnemyHpTips(int32_t rank) override { calls.push_back("initEnemyHpTips " + std::to_string(rank)); }
+    void setmxtEndlessScore(uint32_t total) override { endlessScore = total; }
+    void HideRaceMenu() override { calls.push_back("hide"); }
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
     std::vector<std::string> calls;
     bool wrongSide = false;
+    int32_t speed = -1;
+    float time = -1.0f;
+    std::pair<int32_t, int32_t> ranking{0, 0};
+    float limitTime = -1.0f;
+    uint32_t endlessScore = 0;
 };
 
 /// The race's sounds as names in a list.
@@ -185,7 +212,6 @@ protected:
         RaceHooks& hooks = RaceHooks::Current();
         hooks.finishGame = [this](bool win) { calls.push_back(win ? "FinishGame win" : "FinishGame lose"); };
         hooks.finishEndless = [this] { calls.push_back("FinishEndless"); };
-        hooks.pauseGame = [this](bool pause) { calls.push_back(pause ? "PauseGame on" : "PauseGame off"); };
         hooks.showReLive = [this] { calls.push_back("ShowReLive"); };
         RaceAudio::Install(std::make_unique<FakeRaceAudio>(calls));
         hud = std::make_shared<FakeHud>();
@@ -220,6 +246,7 @@ protected:
         game.mUIPage.reset();
         game.mStartRace = false;
         game.mRaceOver = false;
+        game.mPause = false;
         game.m_ReLiveCnt = 0;
         game.mTimeEscape = 0.0f;
         game.mCurRank = 0;

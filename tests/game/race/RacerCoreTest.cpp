@@ -220,7 +220,9 @@ TEST_F(RacerCoreTest, APlayerAtExactlyZeroHpDrivesOnAndTheNextHurtLeadsToTheRevi
     for (int i = 0; i < 120; ++i) Frame();
     EXPECT_TRUE(calls.empty()) << "the offer waits 2 s";
     for (int i = 0; i < 10; ++i) Frame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"PauseGame on", "ShowReLive"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"ShowReLive"}));
+    EXPECT_TRUE(LogicGame::instance().mPause);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
 }
 
 TEST_F(RacerCoreTest, AfterTwoRevivesADeathEndsTheRaceAndAFinishedRaceOnlyStopsTheCar) {

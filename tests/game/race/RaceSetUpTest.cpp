@@ -1,0 +1,188 @@
+// The race's set-up, its start sequence on the UI's unscaled timers, the frame order, pause and tear-down.
+
+#include "race/Car.h"
+#include "race/IMissionTip.h"
+#include "tests/game/race/RaceSetUpEnv.h"
+
+namespace race_test {
+namespace {
+
+TEST_F(RaceSetUpTest, SetUpPutsThePlayerFirstThenTheFieldAndNothingRunsYet) {
+    UseMission(1);
+    LogicGame& game = LogicGame::instance();
+    game.DoInit();
+    ASSERT_EQ(game.mPlayersList.size(), 6u);
+    EXPECT_EQ(game.mPlayersList[0], game.mPlayerHost);
+    EXPECT_TRUE(game.mPlayerHost->pIsHost());
+    EXPECT_EQ(game.mPlayerHost->mMainGO->Name(), "PlayerHost");
+    for (size_t i = 1; i < 6; ++i) {
+        EXPECT_TRUE(game.mPlayersList[i]->pIsAi());
+        EXPECT_EQ(game.mPlayersList[i]->mAI_id, static_cast<int32_t>(i));
+    }
+    // The driver's level-1 entry gives the HP; the headlight beams are off.
+    EXPECT_EQ(game.mPlayerHost->mMaxHp, 100);
+    EXPECT_EQ(game.mPlayerHost->mHp, 100);
+    engine::Transform* effect = game.mPlayerHost->mBodyTransform->Find("effect");
+    EXPECT_FALSE(effect->Find("LFront_SheXian")->gameObject()->ActiveSelf());
+    EXPECT_EQ(hud->Take(), (std::vector<std::string>{"lap 0", "laps 2 JingSuSaiMode", "ctrMode 0"}));
+    EXPECT_EQ(Archive().pMissionPlayAccCnt(), 1u);
+    EXPECT_FALSE(game.mStartRace);
+    for (const auto& racer : game.mPlayersList) EXPECT_TRUE(racer->mStopRace);
+    float clock = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        RaceFrame();
+        clock = game.mTimeEscape;
+    }
+    EXPECT_EQ(clock, 0.0f) << "the clock waits for the start";
+}
+
+TEST_F(RaceSetUpTest, TheStartSequenceWaitsForTheModeTipOnceAndForTheFirstRacesTeaching) {
+    struct Case {
+        const char* what;
+        bool tipSeen;
+        bool firstInGame;
+        std::vector<std::string> pagesAt41;
+        float startAt;
+    };
+    const Case cases[] = {
+        {"a later race counts down at 4.1 s", true, false, {}, 7.1f},
+        {"the first race of a mode pauses for the tip", false, false, {"UIPMissionTip"}, -1.0f},
+        {"the very first race teaches after the tip", false, true, {"UIPMissionTip"}, -1.0f},
+    };
+    for (const Case& c : cases) {
+        UseMission(1);
+        Archive().mRaceModeTips.Clear();
+        if (c.tipSeen) Archive().mRaceModeTips.Set(ERaceMode::JingSuSaiMode, 1);
+        Archive().m_IsFirstInGame = c.firstInGame;
+        LogicGame& game = LogicGame::instance();
+        game.DoInit();
+        RunUnscaled(4.05f);
+        EXPECT_TRUE(shownPages.empty()) << c.what;
+        store.saves = 0;
+        RunUnscaled(0.1f);
+        EXPECT_EQ(shownPages, c.pagesAt41) << c.what;
+        EXPECT_EQ(Archive().mRaceModeTips.Find(ERaceMode::JingSuSaiMode), 1u) << c.what;
+        EXPECT_EQ(store.saves, c.tipSeen ? 0 : 1) << c.what << ": the tip table is flushed";
+        EXPECT_EQ(game.mPause, !c.tipSeen) << c.what;
+        if (!c.tipSeen) {
+            // A while on the tip, paused: the race stands still.
+            RunUnscaled(2.0f);
+            EXPECT_FALSE(game.mStartRace) << c.what;
+            CloseMissionTip();
+            if (c.firstInGame) {
+                EXPECT_EQ(shownPages.back(), "UIPFirstGameTeach") << c.what;
+                EXPECT_TRUE(game.mPause) << c.what;
+                RunUnscaled(5.0f);
+                EXPECT_FALSE(game.mStartRace) << c.what << ": waits for the teaching";
+                game.After_Talk({});
+                EXPECT_FALSE(Archive().m_IsFirstInGame);
+                EXPECT_EQ(Tips().back(), Text("Race.JingSuSai.Text")) << c.what;
+            }
+            EXPECT_FALSE(game.mPause) << c.what;
+            RunUnscaled(2.95f);
+            EXPECT_FALSE(game.mStartRace) << c.what;
+            RunUnscaled(0.1f);
+        } else {
+            EXPECT_EQ(Tips().back(), Text("Race.JingSuSai.Text")) << c.what;
+            RunUnscaled(2.9f);
+            EXPECT_FALSE(game.mStartRace) << c.what;
+            RunUnscaled(0.1f);
+        }
+        EXPECT_TRUE(game.mStartRace) << c.what;
+        for (const auto& racer : game.mPlayersList) EXPECT_FALSE(racer->mStopRace) << c.what;
+        std::vector<std::string> expected = {"initHpTips"};
+        for (int i = 1; i <= 5; ++i) expected.push_back("initEnemyHpTips " + std::to_string(i));
+        std::vector<std::string> hudCalls = hud->Take();
+        hudCalls.erase(hudCalls.begin(), hudCalls.end() - 6);
+        EXPECT_EQ(hudCalls, expected) << c.what;
+        NextRace();
+    }
+}
+
+TEST_F(RaceSetUpTest, ATimeLimitTipShowsWholeMinutesAndTwoDigitSeconds) {
+    const std::pair<float, const char*> cases[] = {{125.0f, "2 05"}, {130.0f, "2 10"}, {59.0f, "0 59"}, {60.0f, "1 00"}};
+    for (auto [deadline, shown] : cases) {
+        UseMission(6);
+        pCfg()->mDeadline = deadline;
+        Archive().mRaceModeTips.Set(ERaceMode::XianShiSaiMode, 1);
+        LogicGame::instance().DoInit();
+        EXPECT_EQ(LogicGame::instance().mPlayersList.size(), 1u) << "no AI in a time-limit race";
+        RunUnscaled(4.2f);
+        std::string minutes = shown;
+        std::string seconds = minutes.substr(2);
+        minutes.resize(1);
+        EXPECT_EQ(Tips().back(), TextSystem::instance().pGameText().GetData("Race.XianShiSai.Text", minutes, seconds))
+            << deadline;
+        EXPECT_EQ(hud->limitTime, deadline);
+        NextRace();
+    }
+}
+
+TEST_F(RaceSetUpTest, TheClockRunsOnlyWhileRacingAndStandsStillWhilePaused) {
+    UseMission(1);
+    Archive().mRaceModeTips.Set(ERaceMode::JingSuSaiMode, 1);
+    LogicGame& game = LogicGame::instance();
+    game.DoInit();
+    RunUnscaled(7.2f);
+    ASSERT_TRUE(game.mStartRace);
+    float before = game.mTimeEscape;
+    for (int i = 0; i < 50; ++i) RaceFrame();
+    EXPECT_NEAR(game.mTimeEscape - before, 50 * kDt, 1e-3f);
+    game.PauseGame(true);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    Vector3 at = game.mPlayerHost->mRigidbodyTransform->Position();
+    before = game.mTimeEscape;
+    for (int i = 0; i < 50; ++i) RaceFrame();
+    EXPECT_EQ(game.mTimeEscape, before);
+    EXPECT_EQ(game.mPlayerHost->mRigidbodyTransform->Position(), at);
+    game.PauseGame(false);
+    RaceFrame();
+    EXPECT_GT(game.mTimeEscape, before);
+}
+
+TEST_F(RaceSetUpTest, TearDownDestroysEveryRacerAndKeepsTheRingAndResults) {
+    UseMission(1);
+    LogicGame& game = LogicGame::instance();
+    game.DoInit();
+    game.mCoin = 7;
+    std::vector<std::shared_ptr<NPC>> racers = game.mPlayersList;
+    game.DoDestroy();
+    EXPECT_TRUE(game.mPlayersList.empty());
+    EXPECT_FALSE(game.mPlayerHost);
+    for (const auto& racer : racers) EXPECT_FALSE(racer->mMainGO);
+    EXPECT_EQ(game.mCheckPointList.size(), static_cast<size_t>(kRingCheckPoints));
+    EXPECT_EQ(game.mCoin, 7u);
+    game.DoDestroy();
+    EXPECT_TRUE(game.mPlayersList.empty()) << "a second tear-down finds nothing";
+}
+
+TEST_F(RaceSetUpTest, ReplayPutsTheTrialGunInAndEntersTheRaceAgainThroughTheMidState) {
+    std::vector<std::string> states;
+    RaceHooks::Current().changeGameState = [&states](const std::string& state) { states.push_back(state); };
+    UseMission(1);
+    LogicGame& game = LogicGame::instance();
+    game.DoInit();
+    game.mIfRequestGunProbation = true;
+    game.RestartGame();
+    EXPECT_TRUE(game.mIfProbationGun);
+    EXPECT_EQ(game.mTrueGunId, 30001u);
+    EXPECT_EQ(Archive().mCurGunId, 30007u);
+    EXPECT_TRUE(game.mPlayersList.empty());
+    EXPECT_EQ(hud->Take().back(), "hide");
+    EXPECT_EQ(states, (std::vector<std::string>{"GSReRaceMid"}));
+}
+
+TEST_F(RaceSetUpTest, ATemplateOfFewerThanThreeCheckPointsGoesBackToTheChooseScreen) {
+    std::vector<std::string> states;
+    RaceHooks::Current().changeGameState = [&states](const std::string& state) { states.push_back(state); };
+    for (uint32_t mission : {1u, 1000u}) {
+        UseMission(mission);
+        ReadCircleCheckPoints(2, 50.0f);
+        LogicGame::instance().DoInit();
+        EXPECT_TRUE(LogicGame::instance().mPlayersList.empty());
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"GSMissionChoose", "GSEndlessChoose"}));
+}
+
+}  // namespace
+}  // namespace race_test
