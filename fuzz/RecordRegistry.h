@@ -8,8 +8,11 @@
 #include "CodecProbe.h"
 #include "FuzzCheck.h"
 #include "net/NetMessageBuilder.h"
+#include "net/messages/Dir2C_GetAdsId.h"
+#include "net/messages/Dir2C_GetServerAddr.h"
 #include "net/messages/G2C_GetActivityList.h"
 #include "net/messages/G2C_GetActivityListNew.h"
+#include "net/messages/G2C_GetSwitchValue.h"
 #include "net/messages/S2C_RTT.h"
 
 /// Decodes one reply record of type T from a message the way a listener does, and checks that a record the
@@ -34,6 +37,9 @@ inline const std::vector<std::function<void(const std::shared_ptr<NetMessage>&)>
         DecodeRecord<G2C_GetActivityListNew>,
         DecodeRecord<G2C_GetActivityList>,
         DecodeRecord<S2C_RTT>,
+        DecodeRecord<Dir2C_GetServerAddr>,
+        DecodeRecord<G2C_GetSwitchValue>,
+        DecodeRecord<Dir2C_GetAdsId>,
     };
     return decoders;
 }

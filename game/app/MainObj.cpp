@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AppNetCodeServices.h"
 #include "app/GameConfig.h"
 #include "app/GameSettings.h"
 #include "app/KivoGame.h"
@@ -26,6 +27,7 @@
 #include "foundation/SimpleLSManager.h"
 #include "foundation/TextSystem.h"
 #include "net/NetClientInfo.h"
+#include "net/NetCodeMgr.h"
 #include "net/NetMgr.h"
 #include "race/LogicGame.h"
 #include "race/RaceHooks.h"
@@ -107,6 +109,10 @@ MainObj::Services MainObj::DefaultServices() {
         // Stored only; the next pause or quit writes the store out.
         if (KivoGame* game = KivoGame::instance()) game->AddEnterCount();
     };
+    s.netCodeInit = [] {
+        NetCodeServices::Install(std::make_unique<AppNetCodeServices>());
+        NetCodeMgr::Init();
+    };
     s.showBootPage = []() -> UIPageCore* {
         // By class name: the boot page belongs to the menu pages, which are built on the shell.
         UIPageCore* page = UISystem::instance().CreateAndGetUIPage(PAGE_FOLDER, BOOT_PAGE_CLASS);
@@ -173,6 +179,7 @@ void MainObj::StartUp() {
     Call(s.rpcInit);
     Call(s.kivoGameInit);
     Call(s.raiseEnterGameCount);
+    Call(s.netCodeInit);
 }
 
 void MainObj::Start() {

@@ -42,6 +42,8 @@ public:
         std::function<void()> kivoGameInit;
         /// Raise the enter-game counter by one and store it.
         std::function<void()> raiseEnterGameCount;
+        /// Create the start-up exchange with the servers (NetCodeMgr::Init), which runs on its own.
+        std::function<void()> netCodeInit;
         /// Create and show the boot page; none when it cannot be made.
         std::function<UIPageCore*()> showBootPage;
         std::function<void(float)> netUpdate;

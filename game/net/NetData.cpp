@@ -117,8 +117,18 @@ uint32_t NetData::GetByteCount() const
 
 void NetData::SetStr16z(const std::string& text, int16_t& count, std::vector<uint8_t>& bytes)
 {
-    size_t length = std::min(text.size(), static_cast<size_t>(std::numeric_limits<int16_t>::max() - 1));
+    count = static_cast<int16_t>(FillStr16z(text, std::numeric_limits<int16_t>::max(), bytes));
+}
+
+void NetData::SetStr16z(const std::string& text, uint16_t& count, std::vector<uint8_t>& bytes)
+{
+    count = static_cast<uint16_t>(FillStr16z(text, std::numeric_limits<uint16_t>::max(), bytes));
+}
+
+size_t NetData::FillStr16z(const std::string& text, size_t maxCount, std::vector<uint8_t>& bytes)
+{
+    size_t length = std::min(text.size(), maxCount - 1);
     bytes.assign(length + 1, 0);
     KivoUtility::StringHelper::ToUTF8ByteWithEnd(text, bytes);
-    count = static_cast<int16_t>(bytes.size());
+    return bytes.size();
 }

@@ -40,4 +40,10 @@ public:
 
     /// Fills a str16z pair: the count (UTF-8 length + 1) and the bytes with their closing NUL.
     static void SetStr16z(const std::string& text, int16_t& count, std::vector<uint8_t>& bytes);
+    /// The same with an unsigned count.
+    static void SetStr16z(const std::string& text, uint16_t& count, std::vector<uint8_t>& bytes);
+
+private:
+    /// Fills bytes with at most maxCount - 1 bytes of the text and a NUL; the count.
+    static size_t FillStr16z(const std::string& text, size_t maxCount, std::vector<uint8_t>& bytes);
 };

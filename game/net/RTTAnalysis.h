@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "net/ConnState.h"
 #include "net/INotifyNetEvent.h"
+#include "net/MSG_ID.h"
 
 /// Measures the round-trip time to a server with one small probe message, over a connection of its own or
 /// one the caller holds. A component on the persistent object "[RTTAnalysis]"; nothing starts a measurement
@@ -36,7 +37,7 @@ public:
     /// What a failed measurement reports: the largest finite float.
     static constexpr float FAILED = std::numeric_limits<float>::max();
     /// The message id of every answer, whatever the request's.
-    static constexpr uint32_t RTT_MSG_ID = 25000;
+    static constexpr uint32_t RTT_MSG_ID = static_cast<uint32_t>(MSG_ID::RTT);
 
     /// The probe, created with its object and registered with the connection manager on first use.
     static RTTAnalysis& instance();

@@ -115,6 +115,15 @@ void RawNetData::Raw_SetBytes_Str16(std::span<const uint8_t> data, SetBytesParam
     field = KivoUtility::StringEx::FromUTF8Byte(bytes);
 }
 
+void RawNetData::Raw_SetBytes_Str16(std::span<const uint8_t> data, SetBytesParam& param, std::optional<std::string>& field)
+{
+    const int32_t countAt = param.mStart;
+    std::string text;
+    Raw_SetBytes_Str16(data, param, text);
+    // The cursor moves past the count alone when the count is 0 or less.
+    if (!param.IsFailed() && param.mStart - countAt > static_cast<int32_t>(sizeof(int16_t))) field = std::move(text);
+}
+
 // clang-format off
 uint8_t RawNetData::Raw_SetBytes_Byte(std::span<const uint8_t> d, int32_t s, RtVal& r) { return ReadValue<uint8_t>(d, s, r); }
 uint8_t RawNetData::Raw_SetBytes_Byte(std::span<const uint8_t> d, SetBytesParam& p) { return ReadValue<uint8_t>(d, p); }

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <ranges>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -114,6 +115,8 @@ public:
     /// A str16 text: an i16 byte count, then that many UTF-8 bytes cut at the first NUL. A count of 0 or
     /// less reads nothing more and leaves the field as it was; a count beyond the data fails the cursor.
     static void Raw_SetBytes_Str16(std::span<const uint8_t> data, SetBytesParam& param, std::string& field);
+    /// The same for a text that may be absent: it is set only when the count is above 0.
+    static void Raw_SetBytes_Str16(std::span<const uint8_t> data, SetBytesParam& param, std::optional<std::string>& field);
     /// A count of a list8 (u8) or list16 (i16, 0 for a negative count), checked against the bytes left with
     /// at least elementSize bytes per element before anything is allocated; 0 when the cursor fails.
     static int32_t Raw_SetBytes_Count8(std::span<const uint8_t> data, SetBytesParam& param, int32_t elementSize = 1);

@@ -32,6 +32,9 @@ uint16_t PortOf(int fd)
     return ntohs(address.sin_port);
 }
 
+// The game's own server ports on this machine: a headless run of the game in a parallel test may knock there.
+bool IsGamePort(uint16_t port) { return port == 35110 || port == 13801; }
+
 }  // namespace
 
 void FakePeer::Connection::WriteAll(std::span<const uint8_t> bytes)
@@ -89,17 +92,20 @@ void FakePeer::Connection::CloseMidFrame(const Frame& frame)
 
 FakePeer::FakePeer(Options options) : mOptions(options)
 {
-    mListenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int one = 1;
-    setsockopt(mListenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (mOptions.accept == AcceptMode::SlowReader) {
-        // Accepted sockets take the listener's buffer size.
-        int size = kSlowBuffer;
-        setsockopt(mListenFd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
-    }
-    sockaddr_in address = Loopback(mOptions.port);
-    if (bind(mListenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("FakePeer: cannot bind 127.0.0.1:" + std::to_string(mOptions.port));
+    do {
+        if (mListenFd >= 0) close(mListenFd);
+        mListenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int one = 1;
+        setsockopt(mListenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        if (mOptions.accept == AcceptMode::SlowReader) {
+            // Accepted sockets take the listener's buffer size.
+            int size = kSlowBuffer;
+            setsockopt(mListenFd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        }
+        sockaddr_in address = Loopback(mOptions.port);
+        if (bind(mListenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("FakePeer: cannot bind 127.0.0.1:" + std::to_string(mOptions.port));
+    } while (mOptions.port == 0 && IsGamePort(PortOf(mListenFd)));
     const bool neverAccept = mOptions.accept == AcceptMode::NeverAccept;
     listen(mListenFd, neverAccept ? 0 : 64);
     mPort = PortOf(mListenFd);
@@ -164,10 +170,13 @@ uint16_t FakePeer::UnusedPort()
 {
     // A bound socket that never listens keeps its port from being handed to another test meanwhile.
     static thread_local std::vector<int> held;
-    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = Loopback(0);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    held.push_back(fd);
+    int fd = -1;
+    do {
+        fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = Loopback(0);
+        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        held.push_back(fd);
+    } while (IsGamePort(PortOf(fd)));
     return PortOf(fd);
 }
 

@@ -48,6 +48,7 @@ protected:
         s.rpcInit = note("LogicRpcCollector::DoInitialize");
         s.kivoGameInit = note("KivoGame::DoInit");
         s.raiseEnterGameCount = note("enter count + 1");
+        s.netCodeInit = note("NetCodeMgr::Init");
         s.showBootPage = [this]() -> UIPageCore* {
             calls.push_back("show UIPBoot");
             return nullptr;
@@ -86,7 +87,8 @@ TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenTheP
     EXPECT_EQ(calls, (std::vector<std::string>{"GameConfig::Init", "TextSystem::DoInit", "SysParamMgr::DoInitialize",
                                                "SceneMgr::DoInit", "GameStateMgr::DoInit", "UISystem::DoInit",
                                                "AudioSystem::DoInit", "NetMgr::DoInit", "ItemSystem::DoInitialize",
-                                               "PlayerArchiveMgr::DoInitialize", "LogicRpcCollector::DoInitialize", "KivoGame::DoInit", "enter count + 1"}));
+                                               "PlayerArchiveMgr::DoInitialize", "LogicRpcCollector::DoInitialize", "KivoGame::DoInit", "enter count + 1",
+                                               "NetCodeMgr::Init"}));
     EXPECT_TRUE(runtime.RunInBackground());
     EXPECT_EQ(runtime.TargetFrameRate(), 60);
     calls.clear();

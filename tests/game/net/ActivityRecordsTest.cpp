@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ReplyDecode.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "net/NetMessageBuilder.h"
@@ -39,15 +40,6 @@ void Unit(WireWriter& w, int32_t id, const std::string& content, int64_t begin =
     w.Utf16Fixed("Title" + std::to_string(id), 62).Utf16Fixed("Tips", 62);
     w.U32(static_cast<uint32_t>(content.size() * 2));
     w.Utf16Fixed(content, content.size() * 2);
-}
-
-template <typename T>
-std::shared_ptr<T> Decode(const std::vector<uint8_t>& payload)
-{
-    std::vector<uint8_t> body(12, 0);
-    body.insert(body.end(), payload.begin(), payload.end());
-    return NetMessageBuilder::instance().UnPackageToRawNetData(12, std::make_shared<NetMessage>(body),
-                                                              std::make_shared<T>());
 }
 
 }  // namespace

@@ -5,43 +5,13 @@
 #include <stdexcept>
 
 #include "NetTestSupport.h"
+#include "ScriptedLookups.h"
 #include "engine/core/Log.h"
 #include "netpeer/FakePeer.h"
 
 namespace {
 
 using Entry = std::optional<DNSResolver::HostEntry>;
-
-/// Scripted lookups: each name answers from the table, or hangs until Finish.
-class ScriptedLookups {
-public:
-    ScriptedLookups()
-    {
-        engine::HostLookup::SetFunction([this](const std::string& host, engine::HostLookup::Done done) {
-            std::lock_guard lock(mMutex);
-            ++mCalls[host];
-            auto it = mAnswers.find(host);
-            if (it == mAnswers.end()) {
-                mHanging.emplace_back(host, std::move(done));
-                return;
-            }
-            done(it->second);
-        });
-    }
-    ~ScriptedLookups() { engine::HostLookup::SetFunction(nullptr); }
-    void Answer(const std::string& host, engine::HostLookup::Result result) { mAnswers[host] = std::move(result); }
-    void FinishHanging(engine::HostLookup::Result result)
-    {
-        for (auto& [host, done] : mHanging) done(result);
-        mHanging.clear();
-    }
-
-private:
-    std::mutex mMutex;
-    std::map<std::string, engine::HostLookup::Result> mAnswers;
-    std::vector<std::pair<std::string, engine::HostLookup::Done>> mHanging;
-    std::map<std::string, int> mCalls;
-};
 
 class DNSResolverTest : public NetFixture {
 protected:

@@ -1,0 +1,38 @@
+#include "app/AppNetCodeServices.h"
+
+#include "app/KivoGame.h"
+#include "app/MainObj.h"
+#include "app/state/GameStateMgr.h"
+
+NetCodeServices::PlayCounters AppNetCodeServices::GetPlayCounters()
+{
+    PlayCounters counters;
+    const KivoGame* game = KivoGame::instance();
+    if (!game) return counters;
+    counters.mReviveAdCount = game->m_ReviveAdCount;
+    counters.mReviveCount = game->m_ReviveCount;
+    counters.mDoubleRewardCount = game->m_DoubleRewardCount;
+    counters.mGameOverShowAdCnt = game->m_GameOverShowAdCnt;
+    counters.mAdmobShowCount = game->m_AdmobShowCount;
+    counters.mVidnetAdsShowCount = game->m_VidnetAdsShowCount;
+    counters.mFacebookAdShowCount = game->m_FacebookAdShowCount;
+    counters.mPlayCount = game->m_PlayCount;
+    counters.mWinCount = game->m_WinCount;
+    counters.mEnterGameCount = game->m_EnterGameCount;
+    counters.mIsRate = game->pIsRate();
+    counters.mIsRateLike = game->pIsRateLike();
+    return counters;
+}
+
+bool AppNetCodeServices::IsBootPageVisible()
+{
+    const MainObj* main = MainObj::instance();
+    UIPageCore* boot = main ? main->pBootPage() : nullptr;
+    return boot && boot->pVisible();
+}
+
+std::string AppNetCodeServices::GetTopGameStateName()
+{
+    const GSBase* state = GameStateMgr::instance().GetTopActiveGameState();
+    return state ? state->name() : std::string();
+}

@@ -1,0 +1,10 @@
+#include "net/messages/Dir2C_GetAdsId.h"
+
+int32_t Dir2C_GetAdsId::SetBytes(std::span<const uint8_t> data, int32_t start)
+{
+    SetBytesParam p(start);
+    Raw_SetBytes(data, p, mGoogleAdmobUnitId);
+    Raw_SetBytes(data, p, mVungleAdsId);
+    Raw_SetBytes(data, p, mVidnetAdsId);
+    return Finish(p);
+}

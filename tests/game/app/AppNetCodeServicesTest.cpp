@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppNetCodeServices.h"
+#include "app/KivoGame.h"
+#include "app/state/GameStateMgr.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/PreferenceStore.h"
+
+// The start-up exchange sees the shell's counters, rating answer and state through the installed services.
+TEST(AppNetCodeServices, CountersRatingAndStateComeFromTheShell) {
+    engine::Runtime runtime;
+    auto folder = std::filesystem::temp_directory_path() / ("kivo_netcode_services_" + std::to_string(::getpid()));
+    engine::PreferenceStore::SetLocation(folder / "preferences.db");
+    AppNetCodeServices services;
+    EXPECT_EQ(services.GetPlayCounters().mPlayCount, 0);  // no KivoGame yet
+    KivoGame::DoInit();
+    KivoGame* game = KivoGame::instance();
+    ASSERT_NE(game, nullptr);
+    game->m_ReviveAdCount = 1;
+    game->m_FacebookAdShowCount = 7;
+    game->m_EnterGameCount = 10;
+    game->RateUnlike();
+    NetCodeServices::PlayCounters counters = services.GetPlayCounters();
+    EXPECT_EQ(counters.mReviveAdCount, 1);
+    EXPECT_EQ(counters.mFacebookAdShowCount, 7);
+    EXPECT_EQ(counters.mEnterGameCount, 10);
+    EXPECT_TRUE(counters.mIsRate);
+    EXPECT_FALSE(counters.mIsRateLike);
+    EXPECT_FALSE(services.IsBootPageVisible());  // no main object
+
+    GameStateMgr& states = GameStateMgr::instance();
+    states.DoTerminate();
+    EXPECT_EQ(services.GetTopGameStateName(), "");
+    states.RegisterState(std::make_unique<GSBase>("GSMainMenu"));
+    states.ChangeToGameState("GSMainMenu");
+    runtime.Step(0.016f);
+    EXPECT_EQ(services.GetTopGameStateName(), "GSMainMenu");
+    states.DoTerminate();
+    engine::PreferenceStore::SetLocation({});
+    std::filesystem::remove_all(folder);
+}

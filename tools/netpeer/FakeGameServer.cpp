@@ -1,0 +1,102 @@
+#include "netpeer/FakeGameServer.h"
+
+#include "netpeer/WireReader.h"
+#include "netpeer/WireWriter.h"
+
+namespace netpeer {
+namespace {
+
+std::string Str16z(WireReader& reader)
+{
+    const auto count = static_cast<size_t>(std::max<int16_t>(reader.I16(), 0));
+    std::vector<uint8_t> bytes = reader.Bytes(count);
+    std::string text(bytes.begin(), bytes.end());
+    return text.substr(0, text.find('\0'));
+}
+
+std::vector<uint8_t> ActivityList(const std::vector<std::pair<int32_t, std::string>>& activities)
+{
+    WireWriter out;
+    out.I16(static_cast<int16_t>(activities.size()));
+    for (const auto& [id, title] : activities) {
+        out.I32(id).I32(1003).I32(20002).U8(1).U8(0).U64(1700000000).U64(1800000000);
+        out.I16(1).I32(10001).I16(1).I32(500);
+        out.Str16(title).Str16("").Str16("");
+    }
+    return out.Take();
+}
+
+}  // namespace
+
+PlayerStatus PlayerStatus::Read(std::span<const uint8_t> payload)
+{
+    WireReader in(payload);
+    PlayerStatus s;
+    s.spId = in.I32();
+    s.lang = in.U8();
+    s.versionCode = in.I32();
+    s.device = Str16z(in);
+    s.pkgSign = Str16z(in);
+    s.rate = in.I16();
+    s.coin = in.I32();
+    s.coinAcc = in.U32();
+    s.diamond = in.I32();
+    s.diamondAcc = in.U32();
+    for (int32_t& counter : s.counters) counter = in.I32();
+    const int16_t guns = in.I16();
+    for (int16_t i = 0; i < guns && in.Ok(); ++i) s.guns.push_back(in.I16());
+    s.skillTotalLvl = in.I16();
+    s.checkInDays = in.I16();
+    s.lastUnlockStage = in.I16();
+    s.achievementPoints = in.I16();
+    s.ok = in.Ok() && in.Left() == 0;
+    return s;
+}
+
+FakeGameServer::FakeGameServer(FakePeer::Options options) : mPeer(options)
+{
+    mPeer.SetHandler([this](FakePeer::Connection& connection, const Frame& frame) { Serve(connection, frame); });
+}
+
+void FakeGameServer::SetScript(Script script)
+{
+    std::lock_guard lock(mMutex);
+    mScript = std::move(script);
+}
+
+FakeGameServer::Script FakeGameServer::CurrentScript() const
+{
+    std::lock_guard lock(mMutex);
+    return mScript;
+}
+
+void FakeGameServer::Serve(FakePeer::Connection& connection, const Frame& frame)
+{
+    const Script script = CurrentScript();
+    if (script.mode == Mode::Silent) return;
+    if (script.mode == Mode::Close) {
+        connection.Close();
+        return;
+    }
+    Frame reply;
+    reply.msgId = frame.msgId;
+    reply.playerId = frame.playerId;
+    if (frame.msgId == 5002) {
+        if (reply.playerId == 0) reply.playerId = script.newPlayerId;
+        WireWriter out;
+        out.U64(script.bools).I16(static_cast<int16_t>(script.numbers.size()));
+        for (int32_t number : script.numbers) out.I32(number);
+        for (const std::string& id : script.adIds) out.Str16(id);
+        reply.payload = out.Take();
+    } else if (frame.msgId == 5003) {
+        if (!script.garbageAfterStatus) return;
+        reply.payload = {0xFF, 0x7F};
+    } else if (frame.msgId == 5005) {
+        reply.payload = ActivityList(script.activities);
+    } else {
+        return;
+    }
+    connection.Send(reply);
+}
+
+}  // namespace netpeer

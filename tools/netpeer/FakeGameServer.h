@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "netpeer/FakePeer.h"
+
+namespace netpeer {
+
+/// A player-status upload (5003) as the fake game server reads it, with a reader of its own.
+struct PlayerStatus {
+    int32_t spId = 0;
+    uint8_t lang = 0;
+    int32_t versionCode = 0;
+    /// The two str16z texts without their NUL.
+    std::string device;
+    std::string pkgSign;
+    int16_t rate = 0;
+    int32_t coin = 0;
+    uint32_t coinAcc = 0;
+    int32_t diamond = 0;
+    uint32_t diamondAcc = 0;
+    /// Revive ads, revives, double coins, game-over ads, AdMob, Vidnet and Audience Network shows, plays, wins
+    /// and entries, in wire order.
+    std::array<int32_t, 10> counters{};
+    std::vector<int16_t> guns;
+    int16_t skillTotalLvl = 0;
+    int16_t checkInDays = 0;
+    int16_t lastUnlockStage = 0;
+    int16_t achievementPoints = 0;
+    /// Every field was there and nothing was left over.
+    bool ok = false;
+
+    static PlayerStatus Read(std::span<const uint8_t> payload);
+};
+
+/// A scripted game server on a FakePeer: 5002 is answered under 5002 with the request's player id (the new id
+/// for 0), the switch word, the number list and six ad ids; 5003 is recorded and not answered (or answered
+/// with garbage); 5005 is answered with the activity list. Every frame stays recorded by its peer.
+class FakeGameServer {
+public:
+    enum class Mode {
+        Answer,
+        /// Records and never answers.
+        Silent,
+        /// Closes the connection on its first frame.
+        Close,
+    };
+    struct Script {
+        Mode mode = Mode::Answer;
+        /// The id a request with player id 0 is given.
+        uint32_t newPlayerId = 4711;
+        uint64_t bools = 0;
+        std::vector<int32_t> numbers;
+        /// AdMob banner, interstitial, rewarded and native, the Vidnet id, the Audience Network id.
+        std::array<std::string, 6> adIds;
+        /// The 5005 answer: activities by id and title.
+        std::vector<std::pair<int32_t, std::string>> activities;
+        /// Answer 5003 with bytes the client cannot read, instead of silence.
+        bool garbageAfterStatus = false;
+    };
+
+    explicit FakeGameServer(FakePeer::Options options = {});
+
+    uint16_t Port() const { return mPeer.Port(); }
+    FakePeer& Peer() { return mPeer; }
+    void SetScript(Script script);
+    /// Answers one frame as the game server would, on any connection (the directory hands over the frames of
+    /// a connection it turned into a game-server connection).
+    void Serve(FakePeer::Connection& connection, const Frame& frame);
+
+private:
+    Script CurrentScript() const;
+
+    mutable std::mutex mMutex;
+    Script mScript;
+    /// Last, so its threads end before the script they read goes.
+    FakePeer mPeer;
+};
+
+}  // namespace netpeer
