@@ -9,6 +9,7 @@
 #include "app/audio/AudioSystem.h"
 #include "app/audio/GUIAudioPlayer.h"
 #include "app/audio/GameRaceAudio.h"
+#include "app/menu/LogicMainMenu.h"
 #include "app/rpc/LogicRpcCollector.h"
 #include "app/state/GSEndlessMode.h"
 #include "app/state/GSRace.h"
@@ -124,6 +125,8 @@ MainObj::Services MainObj::DefaultServices() {
     s.audioUpdate = [](float dt) { AudioSystem::instance().DoUpdate(dt); };
     s.uiUpdate = [](float dt) { UISystem::Update(dt); };
     s.raceUpdate = [](float dt) { LogicGame::instance().DoUpdate(dt); };
+    s.showExitDialog = [] { LogicMainMenu::instance().ShowExitDialog(); };
+    s.menuReturn = [] { LogicMainMenu::instance().Return(); };
     s.saveStore = [] { SimpleLSManager::instance().Save(); };
     s.netShutdown = [] { engine::NetWorker::Instance().Stop(); };
     s.currentState = [] { return GameStateMgr::instance().GetTopActiveGameState(); };

@@ -1,8 +1,15 @@
 #include "app/rpc/LogicRpcInvoker.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "foundation/Singleton.h"
 
 LogicRpcInvoker& LogicRpcInvoker::instance() { return Singleton<LogicRpcInvoker>::Instance(); }
+
+void LogicRpcInvoker::RequestExitApplication() {
+    engine::Log::Info("LogicRpcInvoker: the host is asked to end the game");
+    engine::Application::RequestQuit();
+}
 
 bool LogicRpcInvoker::isInstanceExist() { return Singleton<LogicRpcInvoker>::IsLoadInstance(); }
 

@@ -6,13 +6,15 @@
 #include "app/rpc/CallRpcDialog.h"
 
 /// The game's calls to the Android host. On the desktop the host shows nothing, so every outward call
-/// is empty; the answers of an awaited dialog are still routed to its callbacks.
+/// is empty but the request to end the game, which the desktop answers with the orderly quit; the answers
+/// of an awaited dialog are still routed to its callbacks.
 class LogicRpcInvoker {
 public:
     static LogicRpcInvoker& instance();
     static bool isInstanceExist();
 
-    void RequestExitApplication() {}
+    /// Ask the host to end the game: on the desktop the orderly quit, which saves the store.
+    void RequestExitApplication();
     void RequestCallPhone(const std::string& /*phoneNum*/) {}
     void NoSIM() {}
     void RequestPackageName() {}

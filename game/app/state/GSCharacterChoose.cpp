@@ -1,9 +1,20 @@
 #include "app/state/GSCharacterChoose.h"
 
-#include "app/audio/AudioSystem.h"
+#include "app/menu/LogicMainMenu.h"
 #include "app/state/GSRace.h"
+#include "app/state/MenuSceneSteps.h"
+#include "race/CameraMgr.h"
 
 void GSCharacterChoose::OnActivate(const std::string& statePrev) {
-    // Back from a race the menu music starts again; otherwise the track that plays goes on.
-    if (statePrev == GSRace::STATE_NAME) AudioSystem::instance().pBGMusic().Play(GSRace::MENU_MUSIC_AFTER_RACE);
+    MenuSceneSteps::CameraAfterRace(statePrev);
+    if (statePrev == GSRace::STATE_NAME) {
+        // The race camera keeps its other parameters and goes back to the menus' field of view.
+        float smooth = 0.0f, maxSpeed = 0.0f, height = 0.0f, distance = 0.0f, lookOffset = 0.0f, fov = 0.0f;
+        CameraMgr& camera = CameraMgr::instance();
+        camera.GetParam(smooth, maxSpeed, height, distance, lookOffset, fov);
+        camera.SetParam(smooth, maxSpeed, height, distance, lookOffset, LogicMainMenu::DEFAULT_FOV);
+    }
+    LogicMainMenu::instance().SetUIMainCameraPos(LogicMainMenu::CHARA_VIEW);
 }
+
+void GSCharacterChoose::OnDeactivate(const std::string& stateNext) { MenuSceneSteps::LeaveGearScreen(stateNext); }

@@ -11,4 +11,5 @@ public:
     GSEndlessChoose() : GSBase(STATE_NAME) {}
 
     void OnActivate(const std::string& statePrev) override;
+    void OnDeactivate(const std::string& stateNext) override;
 };

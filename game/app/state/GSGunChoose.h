@@ -9,4 +9,5 @@ public:
     GSGunChoose() : GSBase(STATE_NAME) {}
 
     void OnActivate(const std::string& statePrev) override;
+    void OnDeactivate(const std::string& stateNext) override;
 };

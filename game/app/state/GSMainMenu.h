@@ -10,4 +10,5 @@ public:
     GSMainMenu() : GSBase(STATE_NAME) {}
 
     void OnActivate(const std::string& statePrev) override;
+    void OnDeactivate(const std::string& stateNext) override;
 };

@@ -1,9 +1,11 @@
 #include "app/state/GSMissionChoose.h"
 
-#include "app/audio/AudioSystem.h"
-#include "app/state/GSRace.h"
+#include "app/menu/LogicMainMenu.h"
+#include "app/state/MenuSceneSteps.h"
 
 void GSMissionChoose::OnActivate(const std::string& statePrev) {
-    // Back from a race the menu music starts again; otherwise the track that plays goes on.
-    if (statePrev == GSRace::STATE_NAME) AudioSystem::instance().pBGMusic().Play(GSRace::MENU_MUSIC_AFTER_RACE);
+    MenuSceneSteps::RebuildAfterRace(statePrev);
+    LogicMainMenu::instance().SetUIMainCameraPos(LogicMainMenu::MISSION_LIST_VIEW);
 }
+
+void GSMissionChoose::OnDeactivate(const std::string& stateNext) { MenuSceneSteps::LeaveMapScreen(stateNext); }

@@ -1,9 +1,5 @@
 #include "app/state/GSSkill.h"
 
-#include "app/audio/AudioSystem.h"
-#include "app/state/GSRace.h"
+#include "app/state/MenuSceneSteps.h"
 
-void GSSkill::OnActivate(const std::string& statePrev) {
-    // Back from a race the menu music starts again; otherwise the track that plays goes on.
-    if (statePrev == GSRace::STATE_NAME) AudioSystem::instance().pBGMusic().Play(GSRace::MENU_MUSIC_AFTER_RACE);
-}
+void GSSkill::OnActivate(const std::string& statePrev) { MenuSceneSteps::RebuildAfterRace(statePrev); }

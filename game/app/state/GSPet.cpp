@@ -1,0 +1,8 @@
+#include "app/state/GSPet.h"
+
+#include "app/menu/LogicMainMenu.h"
+#include "app/state/MenuSceneSteps.h"
+
+void GSPet::OnActivate(const std::string&) { LogicMainMenu::instance().SetUIMainCameraPos(LogicMainMenu::CHARA_VIEW); }
+
+void GSPet::OnDeactivate(const std::string& stateNext) { MenuSceneSteps::LeaveGearScreen(stateNext); }

@@ -1,0 +1,6 @@
+#include "meta/MetaHooks.h"
+
+MetaHooks& MetaHooks::Current() {
+    static MetaHooks hooks;
+    return hooks;
+}
