@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/fx/SkidMarks.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -21,6 +22,9 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/ResourcePath.h"
 #include "foundation/ParticleRootController.h"
+#include "race/CameraBlinkBehaviour.h"
+#include "race/CarPointBehaviour.h"
+#include "race/SpeedBillboard.h"
 
 namespace {
 
@@ -133,6 +137,12 @@ TEST_F(RaceResourceLintTest, CamerasShadersMaterialsAndSoundsAreThere) {
     EXPECT_GT(screen->transform()->Position().Magnitude(), 2000.0f) << "far off every track";
     EXPECT_LT(overlay->farClipPlane, 1000.0f);
     for (const char* other : {"Camera/AnimaCamera", "Camera/UIMainCamera"}) EXPECT_NE(Make(other)->GetComponent<engine::Camera>(), nullptr) << other;
+    EXPECT_NE(Make("Camera/AnimaCamera")->GetComponent<CameraBlinkBehaviour>(), nullptr) << "the blink between flyover shots";
+    GameObject* lines = screen->FindChild("SpeedLines");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_NE(lines->GetComponent<SpeedBillboard>(), nullptr);
+    EXPECT_FALSE(lines->GetComponentsInChildren<engine::ParticleSystem>().empty()) << "the speed lines' emitters";
+    EXPECT_NE(Make("Effect/CarPoint")->GetComponent<CarPointBehaviour>(), nullptr) << "the marker grows with distance";
 
     for (const char* shader : {"Reflective/Diffuse", "BlinkShader"}) {
         auto names = engine::Shader::NamesOf(engine::Shader::Find(shader));

@@ -1,4 +1,5 @@
-// Each track seen from straight above under Xvfb: a closed road between rails, in the track's colours.
+// Each track seen from straight above under Xvfb: a closed road between rails, in the track's colours;
+// and from the chase camera's height, with the scenery turned to it.
 // The pictures stay in the build's pictures/ folder.
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -21,6 +24,8 @@
 #include "engine/resources/Template.h"
 #include "engine/support/Screenshot.h"
 #include "engine/support/ScreenshotWindow.h"
+#include "race/CameraMgr.h"
+#include "race/SceneBillBoard.h"
 
 namespace {
 
@@ -40,22 +45,33 @@ Color Lit(Color base) {
             channel(base.b, light->ambient.b, light->color.b)};
 }
 
-TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
-    const int map = GetParam();
-    engine::Runtime runtime;
-    engine::testing::ScreenshotWindow screen(runtime, 1200, 1200);
-    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+// The scene of the map built, and its checkpoints (inactive); the scene's roots.
+std::vector<GameObject*> LoadTrack(int map, GameObject*& list) {
     engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
     engine::RenderLoaders::Register();
     char scene[16], cps[40];
     std::snprintf(scene, sizeof scene, "Scenes/shouji%02d", map);
     std::snprintf(cps, sizeof cps, "CheckPoints/Map%02d_CheckPoint", map);
     auto tpl = engine::Resources::Load<engine::Template>(scene);
-    ASSERT_NE(tpl, nullptr);
-    tpl->InstantiateRoots();
-    GameObject* list = engine::Instantiate(cps);
+    std::vector<GameObject*> roots = tpl ? tpl->InstantiateRoots() : std::vector<GameObject*>{};
+    list = engine::Instantiate(cps);
+    if (list) list->SetActive(false);
+    return roots;
+}
+
+std::filesystem::path PictureOf(const std::string& name) {
+    std::filesystem::create_directories(KIVO_TEST_PICTURE_DIR);
+    return std::filesystem::path(KIVO_TEST_PICTURE_DIR) / (name + ".png");
+}
+
+TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
+    const int map = GetParam();
+    engine::Runtime runtime;
+    engine::testing::ScreenshotWindow screen(runtime, 1200, 1200);
+    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+    GameObject* list = nullptr;
+    ASSERT_FALSE(LoadTrack(map, list).empty());
     ASSERT_NE(list, nullptr);
-    list->SetActive(false);
 
     // An orthographic camera high above the middle of the checkpoints, wide enough for all of them.
     Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
@@ -73,8 +89,7 @@ TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
     cam->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
     runtime.Step(0.02f);
 
-    std::filesystem::create_directories(KIVO_TEST_PICTURE_DIR);
-    auto shot = std::filesystem::path(KIVO_TEST_PICTURE_DIR) / ("track_shouji0" + std::to_string(map) + ".png");
+    auto shot = PictureOf("track_shouji0" + std::to_string(map));
     ASSERT_TRUE(screen.GetRenderer().SaveScreenshot(shot));
     engine::testing::Png png = engine::testing::ReadPng(shot);
     ASSERT_EQ(png.w, 1200);
@@ -95,6 +110,39 @@ TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
         ++checked;
     }
     EXPECT_GT(onRoad, checked * 9 / 10) << onRoad << " of " << checked << " checkpoints on road-coloured pixels";
+}
+
+// From the chase camera's height the tree crowns, painted cards, turn to the camera.
+TEST_P(TrackScreenshotTest, FromTheRoadTheTreeCrownsFaceTheChaseCamera) {
+    const int map = GetParam();
+    engine::Runtime runtime;
+    engine::testing::ScreenshotWindow screen(runtime, 1600, 740);
+    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+    GameObject* list = nullptr;
+    std::vector<GameObject*> roots = LoadTrack(map, list);
+    ASSERT_NE(list, nullptr);
+
+    // Where the chase camera would be behind a car at checkpoint 40.
+    engine::Transform* cp = list->Child(40)->transform();
+    GameObject* chase = engine::Instantiate("Camera/MainCamera");
+    chase->transform()->SetPosition(cp->Position() - cp->Forward() * 6.0f + Vector3::Up() * 3.2f);
+    chase->transform()->SetRotation(cp->Rotation() * engine::Quaternion::Euler(8, 0, 0));
+    CameraMgr::instance().mMainCameraTrans = chase->transform();
+    runtime.Step(0.02f);
+    ASSERT_TRUE(screen.GetRenderer().SaveScreenshot(PictureOf("road_shouji0" + std::to_string(map))));
+    CameraMgr::instance().mMainCameraTrans.Reset();
+
+    int crowns = 0;
+    for (GameObject* root : roots)
+        for (SceneBillBoard* card : root->GetComponentsInChildren<SceneBillBoard>()) {
+            Vector3 toCamera = chase->transform()->Position() - card->transform()->Position();
+            EXPECT_LT(Vector3::Angle(card->transform()->Forward(), toCamera), 0.5f);
+            ++crowns;
+        }
+    // The canyon and the coast grow no broadleaf trees or pines.
+    if (map == 1 || map == 4 || map == 5) {
+        EXPECT_GT(crowns, 20) << "the track's trees";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackScreenshotTest, ::testing::Values(1, 2, 3, 4, 5));

@@ -198,6 +198,63 @@ void Shadow(const std::filesystem::path& file) {
     WritePng(file, kW, kH, px);
 }
 
+// The leaves of a broadleaf tree, seen from the side, for the crown cards that face the camera: a clump
+// of round masses, lit from the upper left, with soft rims. Near white, so the card's colour tints it.
+void TreeCrown(const std::filesystem::path& file) {
+    constexpr int kW = 128, kH = 128;
+    struct Mass {
+        float x, y, r;
+    };
+    // In card units: x across from -1 to 1, y up from -1 to 1.
+    const Mass masses[] = {{0.0f, 0.35f, 0.5f},  {-0.45f, 0.05f, 0.45f}, {0.45f, 0.05f, 0.45f}, {-0.2f, -0.35f, 0.45f},
+                           {0.25f, -0.35f, 0.45f}, {0.0f, -0.05f, 0.5f},  {-0.55f, -0.4f, 0.3f}, {0.55f, -0.4f, 0.3f}};
+    std::vector<uint8_t> px(kW * kH * 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            float u = (static_cast<float>(x) + 0.5f) / kW * 2 - 1;
+            float v = 1 - (static_cast<float>(y) + 0.5f) / kH * 2;  // the first row is the top
+            float alpha = 0.0f, light = 0.0f;
+            for (const Mass& m : masses) {
+                float d = std::hypot(u - m.x, v - m.y) / m.r;
+                float a = std::clamp((1.0f - d) / 0.08f, 0.0f, 1.0f);
+                if (a <= 0.0f) continue;
+                // Brighter towards the upper left of each mass, darker at its lower rim.
+                float shade = 0.72f + 0.28f * std::clamp(((m.x - u) + (v - m.y)) / m.r * 0.7f + 0.3f, 0.0f, 1.0f);
+                if (a >= alpha) light = shade;
+                alpha = std::max(alpha, a);
+            }
+            uint8_t* p = &px[(y * kW + x) * 4];
+            p[0] = p[1] = p[2] = static_cast<uint8_t>(light * 255.0f);
+            p[3] = static_cast<uint8_t>(alpha * 255.0f);
+        }
+    WritePng(file, kW, kH, px);
+}
+
+// The needles of a pine, seen from the side: three tiers of triangles, each lit on its left half.
+void PineCrown(const std::filesystem::path& file) {
+    constexpr int kW = 96, kH = 160;
+    struct Tier {
+        float top, bottom, halfWidth;
+    };
+    const Tier tiers[] = {{1.0f, 0.2f, 0.5f}, {0.55f, -0.4f, 0.75f}, {0.05f, -1.0f, 0.95f}};
+    std::vector<uint8_t> px(kW * kH * 4);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            float u = (static_cast<float>(x) + 0.5f) / kW * 2 - 1;
+            float v = 1 - (static_cast<float>(y) + 0.5f) / kH * 2;
+            float alpha = 0.0f;
+            for (const Tier& t : tiers) {
+                if (v > t.top || v < t.bottom) continue;
+                float half = t.halfWidth * (t.top - v) / (t.top - t.bottom);
+                alpha = std::max(alpha, std::clamp((half - std::fabs(u)) / 0.04f, 0.0f, 1.0f));
+            }
+            uint8_t* p = &px[(y * kW + x) * 4];
+            p[0] = p[1] = p[2] = static_cast<uint8_t>((u < 0.0f ? 0.96f : 0.78f) * 255.0f);
+            p[3] = static_cast<uint8_t>(alpha * 255.0f);
+        }
+    WritePng(file, kW, kH, px);
+}
+
 }  // namespace
 
 void CommonAssets::Write(const std::filesystem::path& root) {
@@ -212,6 +269,8 @@ void CommonAssets::Write(const std::filesystem::path& root) {
     Chevron(root / "Textures" / "Track" / "Chevron.png");
     Arrow(root / "Textures" / "Track" / "Arrow.png");
     Shadow(root / "Textures" / "Vehicles" / "Shadow.png");
+    TreeCrown(root / "Textures" / "Track" / "TreeCrown.png");
+    PineCrown(root / "Textures" / "Track" / "PineCrown.png");
 }
 
 }  // namespace trackgen

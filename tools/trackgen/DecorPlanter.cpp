@@ -62,15 +62,22 @@ void DecorPlanter::Piece(float s, Vector3 at, int index) {
         p.Mesh(mesh, c);
     };
     const Color bark{0.42f, 0.28f, 0.16f};
+    // Tree crowns are painted cards that turn to the chase camera, so they read as full from every side.
+    auto crown = [&](const std::string& texture, Vector3 pos, float width, float height, Color leaves) {
+        SceneXml& c = n.Node("Crown");
+        c.Transform(pos * size);
+        c.Child("SceneBillBoard");
+        SceneXml& card = c.Node("Card");
+        card.Transform({0, 0, 0}, Quaternion::Identity(), Vector3{width, height, 1} * size);
+        card.Mesh("Quad", leaves, "Particles/Alpha Blended").Set("texture", texture).Set("renderQueue", "3000");
+    };
     auto tree = [&](Color leaves) {
         part("Trunk", "Cylinder", {0, 0, 0}, {0.6f, 3.0f, 0.6f}, bark);
-        part("Crown", "Cylinder", {0, 2.6f, 0}, {3.6f, 3.2f, 3.6f}, Vary(leaves, Random(0.85f, 1.1f)));
-        part("Top", "Cylinder", {0, 5.6f, 0}, {2.4f, 1.4f, 2.4f}, Vary(leaves, 1.1f));
+        crown("Textures/Track/TreeCrown", {0, 4.0f, 0}, 5.4f, 5.0f, Vary(leaves, Random(0.85f, 1.1f)));
     };
     auto pine = [&](Color leaves) {
         part("Trunk", "Cylinder", {0, 0, 0}, {0.5f, 2.0f, 0.5f}, bark);
-        part("Lower", "Tracks/Common/Cone", {0, 1.5f, 0}, {4.2f, 4.5f, 4.2f}, leaves);
-        part("Upper", "Tracks/Common/Cone", {0, 4.2f, 0}, {3.0f, 3.8f, 3.0f}, Vary(leaves, 1.08f));
+        crown("Textures/Track/PineCrown", {0, 4.6f, 0}, 4.6f, 7.6f, leaves);
     };
     auto house = [&](Color wall, Color roof) {
         part("Walls", "Box", {0, 1.6f, 0}, {6.0f, 3.2f, 8.0f}, wall);
