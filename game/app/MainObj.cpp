@@ -30,6 +30,7 @@
 #include "net/NetClientInfo.h"
 #include "net/NetCodeMgr.h"
 #include "net/NetMgr.h"
+#include "race/CameraMgr.h"
 #include "race/LogicGame.h"
 #include "race/RaceHooks.h"
 #include "ui/UIAudioPlayer.h"
@@ -125,6 +126,7 @@ MainObj::Services MainObj::DefaultServices() {
     s.audioUpdate = [](float dt) { AudioSystem::instance().DoUpdate(dt); };
     s.uiUpdate = [](float dt) { UISystem::Update(dt); };
     s.raceUpdate = [](float dt) { LogicGame::instance().DoUpdate(dt); };
+    s.cameraLateUpdate = [](float dt) { CameraMgr::instance().DoLateUpdate(dt); };
     s.showExitDialog = [] { LogicMainMenu::instance().ShowExitDialog(); };
     s.menuReturn = [] { LogicMainMenu::instance().Return(); };
     s.saveStore = [] { SimpleLSManager::instance().Save(); };
@@ -197,6 +199,8 @@ void MainObj::Update() {
     Call(Svc().raceUpdate, deltaTime);
     BackKey();
 }
+
+void MainObj::LateUpdate() { Call(Svc().cameraLateUpdate, engine::Time::DeltaTime()); }
 
 void MainObj::SysUpdate(float deltaTime, float unscaledDeltime) {
     const Services& s = Svc();

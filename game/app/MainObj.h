@@ -52,6 +52,8 @@ public:
         std::function<void(float)> uiUpdate;
         /// The race logic's frame, scaled time, after the system pump.
         std::function<void(float)> raceUpdate;
+        /// The race camera's step, scaled time, once every object has updated.
+        std::function<void(float)> cameraLateUpdate;
         std::function<void()> showExitDialog;
         std::function<void()> menuReturn;
         std::function<void()> saveStore;
@@ -120,6 +122,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;

@@ -57,6 +57,7 @@ protected:
         s.sceneUpdate = [this](float dt) { calls.push_back("SceneMgr::DoUpdate " + std::to_string(dt)); };
         s.audioUpdate = [this](float dt) { calls.push_back("AudioSystem::DoUpdate " + std::to_string(dt)); };
         s.uiUpdate = [this](float dt) { calls.push_back("UISystem::Update " + std::to_string(dt)); };
+        s.cameraLateUpdate = [this](float dt) { calls.push_back("CameraMgr::DoLateUpdate " + std::to_string(dt)); };
         s.showExitDialog = note("exit dialog");
         s.menuReturn = note("return");
         s.saveStore = note("save");
@@ -94,9 +95,11 @@ TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenTheP
     calls.clear();
     runtime.SetTimeScale(0.5f);
     runtime.Step(0.02f);
-    // Network first; scene on scaled time; network, audio and UI on unscaled time.
+    // Network first; scene on scaled time; network, audio and UI on unscaled time; after every update the
+    // race camera on scaled time.
     EXPECT_EQ(calls, (std::vector<std::string>{"show UIPBoot", "NetMgr::DoUpdate 0.020000", "SceneMgr::DoUpdate 0.010000",
-                                               "AudioSystem::DoUpdate 0.020000", "UISystem::Update 0.020000"}));
+                                               "AudioSystem::DoUpdate 0.020000", "UISystem::Update 0.020000",
+                                               "CameraMgr::DoLateUpdate 0.010000"}));
 }
 
 TEST_F(MainObjTest, SavesTheStoreOnPauseAndQuitButNotOnResume) {
