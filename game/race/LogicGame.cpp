@@ -18,6 +18,7 @@
 #include "engine/resources/Instantiate.h"
 #include "foundation/Singleton.h"
 #include "race/CameraMgr.h"
+#include "race/LogicGOCache.h"
 #include "race/Car.h"
 #include "race/IRaceMenu.h"
 #include "race/NPC.h"
@@ -231,8 +232,7 @@ void LogicGame::InitOtherSceneObjs() {
 void LogicGame::DoUpdate(float deltaTime) {
     if (mStartRace) mTimeEscape += deltaTime;
     UpdateRacers(deltaTime);
-    RaceHooks& hooks = RaceHooks::Current();
-    if (hooks.goCacheUpdate) hooks.goCacheUpdate(deltaTime);
+    LogicGOCache::instance().DoUpdate(deltaTime);
 
     std::shared_ptr<IRaceMenu> hud = mUIPage.lock();
     if (hud && !mRaceOver) {
@@ -345,7 +345,7 @@ void LogicGame::DoDestroy() {
     mLeafEffectTrans.Reset();
     mPlayerHost.reset();
     mPingminCheCnt = 0;
-    if (auto& hook = RaceHooks::Current().goCacheDestroy) hook(false);
+    LogicGOCache::instance().DoDestroy(false);
     CameraMgr::instance().DoDestroyRace();
 }
 

@@ -17,6 +17,7 @@
 #include "race/CheckPoint.h"
 #include "race/EBattleMode.h"
 #include "race/EComboAction.h"
+#include "race/GOInfo.h"
 
 namespace engine {
 class Material;
@@ -225,6 +226,8 @@ public:
     /// The leaf weather effect.
     engine::Handle<engine::Transform> mLeafEffectTrans;
     bool mIsLeafEffectActive = false;
+    /// A pooled cloud effect; nothing sets or reads it.
+    GOInfo mClouds;
     /// The last arrow-strip material touched, and the offset a backward track gives the strips.
     std::shared_ptr<engine::Material> matZhiShiUVx;
     engine::Vector2 mAnimOffset;

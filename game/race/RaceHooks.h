@@ -8,7 +8,7 @@
 class NPC;
 
 /// Where the race logic reaches what it may not call directly, or what is not built yet: the game states
-/// of the shell above the race, the endless run's map and score, the effect pool and the members of
+/// of the shell above the race, the endless run's map and score and the members of
 /// LogicGame still to come. Nothing happens while a hook is unset (a getter gives its default),
 /// so the race runs headless without any of them; the shell installs the game-state switch, tests set
 /// hooks to watch the calls.
@@ -33,8 +33,4 @@ public:
     /// The run's score so far.
     std::function<uint32_t()> endlessScore;
     std::function<void(uint32_t score)> endlessSetScore;
-
-    // The effect pool.
-    std::function<void(float deltaTime)> goCacheUpdate;
-    std::function<void(bool all)> goCacheDestroy;
 };
