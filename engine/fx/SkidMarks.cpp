@@ -66,7 +66,9 @@ void SkidMarks::Rebuild() {
     mesh.colors.clear();
     mesh.uv.clear();
     mesh.triangles.clear();
-    Transform* t = transform();
+    // Once per rebuild, not per point: the strip can hold thousands of points.
+    const Matrix4x4 toLocal = transform()->WorldToLocalMatrix();
+    const Quaternion toLocalRotation = Quaternion::Inverse(transform()->Rotation());
     for (const Mark& m : mMarks) {
         if (m.lastSerial < 0 || mAdded - m.lastSerial > maxMarks) continue;  // a strip's start, or its mark is gone
         const Mark& from = mMarks[m.lastSerial % maxMarks];
@@ -75,8 +77,8 @@ void SkidMarks::Rebuild() {
                                          std::tuple{from.right, from.normal, from.intensity, Vector2{1, 0}},
                                          std::tuple{m.left, m.normal, m.intensity, Vector2{0, 1}},
                                          std::tuple{m.right, m.normal, m.intensity, Vector2{1, 1}}}) {
-            mesh.vertices.push_back(t->InverseTransformPoint(p));
-            mesh.normals.push_back(t->InverseTransformDirection(n));
+            mesh.vertices.push_back(toLocal.MultiplyPoint3x4(p));
+            mesh.normals.push_back(toLocalRotation * n);
             mesh.colors.push_back({1, 1, 1, a});
             mesh.uv.push_back(u);
         }

@@ -44,9 +44,10 @@ public:
     std::array<engine::Handle<engine::Transform>, WHEELS> mSkidSmoke;
     std::array<engine::Handle<ParticleRootController>, WHEELS> mSkidSmokeControllers;
 
-private:
+protected:
     void PlaceAtStart();
     void UpdateLean(float deltaTime);
+    /// Drift detection and its marks, smoke and sound.
     void UpdateDrift(float deltaTime);
     void PlaceSmoke(size_t wheel, float speedScale);
     void UpdateShadow();

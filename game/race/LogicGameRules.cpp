@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "foundation/TextSystem.h"
 #include "race/AiCar.h"
 #include "race/IRaceMenu.h"
 #include "race/LogicGame.h"
@@ -77,6 +78,8 @@ bool IsBehind(const NPC& a, const NPC& b) {
 }
 
 bool IsRanked(const NPC& racer) { return racer.pIsHost() || racer.pIsAi(); }
+
+std::string GameText(std::string_view key) { return TextSystem::instance().pGameText().GetData(key); }
 
 /// The challenge field's top speeds (AI 1 to 3, AI 4, AI 5) and acceleration, each with its random spread.
 struct ChallengeSpeeds {
@@ -228,7 +231,7 @@ void LogicGame::UpdateTimeLimit(float deltaTime, const std::shared_ptr<IRaceMenu
     if (hud && frame % 3 == 0) hud->RefreshLimitTimeUI(mDeadline);
     if (hud && frame % 5 == 0) hud->RefreshRaceProgress(Progress(mPlayerHost.get()));
     if (mDeadline < 0.0f) {
-        mFinishGameTips = "Mission.TaoTai.Fail.Desc";
+        mFinishGameTips = GameText("Mission.TaoTai.Fail.Desc");
         FinishGame(false);
     }
 }
@@ -246,14 +249,14 @@ void LogicGame::UpdateElimination(float deltaTime, const std::shared_ptr<IRaceMe
     if (!last) return;
     if (last->pIsHost()) {
         bool win = ranked <= 3;
-        mFinishGameTips = ranked >= 4   ? "Mission.TaoTai.Fail.Desc"
-                          : ranked == 3 ? "Mission.TaoTai.Finish.Desc_3"
-                                        : "Mission.TaoTai.Finish.Desc_2";
+        mFinishGameTips = GameText(ranked >= 4   ? "Mission.TaoTai.Fail.Desc"
+                                   : ranked == 3 ? "Mission.TaoTai.Finish.Desc_3"
+                                                 : "Mission.TaoTai.Finish.Desc_2");
         FinishGame(win);
     } else {
         RemoveRacer(*last);
         if (ranked == 2) {
-            mFinishGameTips = "Mission.TaoTai.Finish.Desc_1";
+            mFinishGameTips = GameText("Mission.TaoTai.Finish.Desc_1");
             FinishGame(true);
         }
     }

@@ -54,8 +54,11 @@ protected:
         Own(30001).mLv_GunParam_1 = 1;
         Archive().mCurGunId = 30001;
         Archive().m_IsFirstInGame = false;
-        BuildRing();
+        BuildTrack();
     }
+
+    /// The track the races run on: the ring unless a test brings another.
+    virtual void BuildTrack() { BuildRing(); }
 
     void TearDown() override {
         LogicGame::instance().DoDestroy();

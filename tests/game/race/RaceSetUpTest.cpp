@@ -170,6 +170,12 @@ TEST_F(RaceSetUpTest, ReplayPutsTheTrialGunInAndEntersTheRaceAgainThroughTheMidS
     EXPECT_TRUE(game.mPlayersList.empty());
     EXPECT_EQ(hud->Take().back(), "hide");
     EXPECT_EQ(states, (std::vector<std::string>{"GSReRaceMid"}));
+    // The race state sets the same mission up again: the trial gun at level 10 (40 x 1.05^9).
+    game.DoInit();
+    ASSERT_EQ(game.mPlayersList.size(), 6u);
+    EXPECT_EQ(game.mCurMissionInfo->mItemId, 1u);
+    EXPECT_NEAR(game.mPlayerHost->mMaxSpeed, 62.05f, 0.01f);
+    EXPECT_FALSE(game.mIfRequestGunProbation) << "the request is used up";
 }
 
 TEST_F(RaceSetUpTest, ATemplateOfFewerThanThreeCheckPointsGoesBackToTheChooseScreen) {

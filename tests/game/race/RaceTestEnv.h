@@ -135,6 +135,9 @@ class FakeRaceAudio : public RaceAudio {
 public:
     explicit FakeRaceAudio(std::vector<std::string>& log) : mLog(log) {}
     void PlayGameSound(const std::string& name) override { mLog.push_back("sound " + name); }
+    void PlaySoundInChildren(engine::Transform* node) override {
+        mLog.push_back("sounds of " + (node ? node->gameObject()->Name() : std::string("nothing")));
+    }
 
 private:
     std::vector<std::string>& mLog;
@@ -247,6 +250,8 @@ protected:
         game.mStartRace = false;
         game.mRaceOver = false;
         game.mPause = false;
+        game.mTimeToCreatePingminChe = 0.0f;
+        game.mPingminCheCnt = 0;
         game.m_ReLiveCnt = 0;
         game.mTimeEscape = 0.0f;
         game.mCurRank = 0;
@@ -284,6 +289,10 @@ protected:
         <Node name="Shell"/>
         <Node name="PlayerSeat"/>
         <Node name="effect"><Node name="LFront_SheXian"/><Node name="RFront_SheXian"/></Node>
+        <Node name="WheelFL"><Transform position="-1 0.3 1.4"/></Node>
+        <Node name="WheelFR"><Transform position="1 0.3 1.4"/></Node>
+        <Node name="WheelBL"><Transform position="-1 0.3 -1.4"/></Node>
+        <Node name="WheelBR"><Transform position="1 0.3 -1.4"/></Node>
       </Node>
     </Node>
     <Node name="PhsRoot"/>
@@ -293,6 +302,7 @@ protected:
         for (int i = 1; i <= 3; ++i) templates["PingMinChe/Car1/Car00" + std::to_string(i) + "A"] = car;
         templates["Effect/CarShadow"] = R"(<Template><Node name="CarShadow"/></Template>)";
         templates["Effect/CarPoint"] = R"(<Template><Node name="CarPoint"/></Template>)";
+        templates["Effect/LuoDiPen"] = R"(<Template><Node name="LuoDiPen"/></Template>)";
         templates["HalcyraBattle/Effect/feijian_Player"] = R"(<Template><Node name="feijian_Player"/></Template>)";
     }
 
