@@ -194,6 +194,7 @@ TEST_F(RaceRulesTest, ATimeLimitRaceIsLostWhenTheDeadlinePasses) {
     RunUnscaled(3.0f);
     ASSERT_TRUE(game.mStartRace);
     game.mDeadline = 0.5f;
+    calls.clear();
     while (!game.mRaceOver && game.mTimeEscape < 5.0f) RaceFrame();
     EXPECT_EQ(calls, (std::vector<std::string>{"FinishGame lose"}));
     EXPECT_EQ(game.mFinishGameTips, Text("Mission.TaoTai.Fail.Desc"));
