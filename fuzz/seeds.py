@@ -93,6 +93,46 @@ write("records", "switch_value", b"\5" + head(5002, 4711) + struct.pack("<Qh3i",
       + b"".join(struct.pack("<h", len(t)) + t for t in (b"banner", b"inter", b"rewarded", b"", b"vidnet", b"aud")))
 write("records", "switch_value_short_list", b"\5" + head(5002) + struct.pack("<Qh", 0, 400) + struct.pack("<i", 1))
 write("records", "ads_id", b"\6" + head(5001) + b"ca-app-pub".ljust(80, b"\0") + bytes(80) + b"v" * 80)
+def utf16(text, n):
+    return text.encode("utf-16-le")[:n].ljust(n, b"\0")
+
+
+def utf8(text, n):
+    return text.encode()[:n].ljust(n, b"\0")
+
+
+def winner(rank, name, user):
+    return struct.pack("<I", rank) + utf16(name, 34) + utf8(user, 42) + struct.pack("<II", rank * 100, rank == 1)
+
+
+write("records", "server_info", b"\7" + head(10001) + bytes([10, 0, 0, 2]) + struct.pack("<H", 35111)
+      + utf16("https://kivo.example/up", 512) + b"\3" + utf16("New version", 512))
+write("records", "client_switch", b"\x08" + head(10006) + struct.pack("<IiII", 20010001, -5, 3, 40) + bytes([1]) * 50)
+notice = b"\1\2" + utf16("Title", 50) + utf16("https://kivo.example/n", 512)
+write("records", "notice", b"\x09" + head(10007) + notice + "Maintenance tonight".encode("utf-16-le")[:36])
+write("records", "notice_short", b"\x09" + head(10007) + notice[:300])
+write("records", "custom_service", b"\x0a" + head(10008))
+write("records", "cdkey", b"\x0b" + head(10009) + struct.pack("<I", 2) + utf16("Starter", 52)
+      + struct.pack("<5I5i", 10001, 10002, 0, 0, 0, 500, 10, 0, 0, 0))
+write("records", "luckychest_list", b"\x0c" + head(10003) + struct.pack("<8I8i8iI", *range(24), 300))
+write("records", "luckychest_award", b"\x0d" + head(10004) + struct.pack("<Iii", 9001, 2, 7))
+write("records", "online_awards", b"\x0e" + head(10015) + struct.pack("<20I20i20i", *range(60)))
+write("records", "game_ads_id", b"\x0f" + head(10016) + utf8("admob", 80) + utf8("vungle", 80) + utf8("vidnet", 80)
+      + bytes([0xEE]) * 400)
+top = utf8("device-0042", 42) + struct.pack("<II", 20010001, 4) + utf16("13800000000", 30) + utf16("Me", 34)
+top += struct.pack("<I", 900) + b"".join(utf8("id%d" % i, 42) + utf16("P%d" % i, 34) + struct.pack("<II", max(0, 1000 - i) if i < 5 else 0, i + 1)
+                                         for i in range(30)) + struct.pack("<I", 2)
+assert len(top) == 2642
+write("records", "top_list", b"\x10" + head(5012) + top)
+winners = [winner(3, "c", ""), winner(0, "x", ""), winner(1, "a", "device-0042"), winner(2, "b", ""), winner(0, "y", "")]
+winners += [winner(0, "", "")] * 25
+winner_list = utf8("device-0042", 42) + struct.pack("<IiI", 20010001, 9, 2) + b"".join(winners)
+assert len(winner_list) == 2694
+write("records", "winner_list", b"\x11" + head(5013) + winner_list)
+write("records", "upload_score", b"\x12" + head(5014, 4711, 4))
+write("records", "endless_award", b"\x13" + head(5015) + utf8("device-0042", 42) + struct.pack("<III", 20010001, 1, 5)
+      + utf8("Gold cup", 52) + struct.pack("<5I5i", 10001, 10002, 0, 9, 0, 500, 10, 0, 1, 0))
+write("records", "endless_info", b"\x14" + head(10005) + b"\x18" + "Run far".encode("utf-16-le") + b"!")
 write("records", "probe_full", b"\0" + head(10001) + probe())
 write("records", "probe_short", b"\0" + head(10001) + probe()[:40])
 

@@ -91,7 +91,7 @@ void GameSettings::Declare(engine::Settings& settings)
                       "salt of the score upload's check value, shared with the game server"});
     // The build may bake a signature in (KIVO_PACKAGE_SIGN); the setting starts from it.
     settings.Declare({"net.pkg_sign", Settings::Text("empty or 32 hexadecimal digits", IsPackageSign),
-                      SysParamMgr::instance().pPackageSign(), false, "package signature sent with the player's status"});
+                      SysParamMgr::instance().pPackageSign(), false, "package signature sent to the game server with the status, score, customer-service and gathered-data records"});
     DeclareAds(settings);
     settings.Declare({"app.version_code", Settings::Integer(1, std::numeric_limits<int32_t>::max()), std::to_string(game.mVersionCode), false,
                       "version code sent to the servers"});

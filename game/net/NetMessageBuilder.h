@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "net/C2G.h"
 #include "net/NetData.h"
 #include "net/NetMessage.h"
 #include "net/PacketHead.h"
@@ -21,6 +22,11 @@ public:
     /// A new, unscrambled message: the head (msgId, playerId, SUCCESS), then the record's bytes; none for no
     /// record.
     std::shared_ptr<NetMessage> PackageC2GNetData(uint32_t msgId, uint32_t playerId, const NetData* record);
+    /// The same under a game-server service id.
+    std::shared_ptr<NetMessage> PackageC2GNetData(C2G msgId, uint32_t playerId, const NetData* record)
+    {
+        return PackageC2GNetData(static_cast<uint32_t>(msgId), playerId, record);
+    }
     /// The head at the start of an unscrambled body; none when the body is missing or shorter than a head.
     std::shared_ptr<PacketHead> GetPacketHead(const std::shared_ptr<NetMessage>& msg);
 

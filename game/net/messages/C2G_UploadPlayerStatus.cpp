@@ -4,22 +4,7 @@
 #include "data/archive/PlayerArchiveMgr.h"
 #include "data/config/SysParamMgr.h"
 #include "net/NetCodeServices.h"
-
-namespace {
-
-int16_t TotalAchievementPoints(const PlayerArchiveMgr& archive, ItemSystem& items)
-{
-    const PlayerArchiveInfo* info = archive.pPlayerArchiveInfo();
-    if (!info) return 0;
-    uint32_t sum = 0;
-    for (const auto& record : info->GetAchievementArchiveList()) {
-        if (record->mAchiState != ETaskState::Finish && record->mAchiState != ETaskState::GetAward) continue;
-        if (auto row = items.pAchievementCfgCollector().GetData(record->mId)) sum += row->mPointCnt;
-    }
-    return static_cast<int16_t>(sum);
-}
-
-}  // namespace
+#include "net/messages/AchievementPoints.h"
 
 C2G_UploadPlayerStatus::C2G_UploadPlayerStatus() : C2G_UploadPlayerStatus(PlayerArchiveMgr::instance(), ItemSystem::instance()) {}
 
@@ -50,7 +35,7 @@ C2G_UploadPlayerStatus::C2G_UploadPlayerStatus(const PlayerArchiveMgr& archive, 
     if (const PlayerArchiveInfo* info = archive.pPlayerArchiveInfo())
         m_CheckInTotalDays = static_cast<int16_t>(info->m_nSignInDays & 0xFFFF);
     m_LastUnlockStageId = static_cast<int16_t>(archive.GetNearestMissionId());
-    m_TotalAchievementPoints = TotalAchievementPoints(archive, items);
+    m_TotalAchievementPoints = static_cast<int16_t>(AchievementPoints::Finished(archive, items));
 }
 
 void C2G_UploadPlayerStatus::Fields(NetFieldVisitor& visitor)
