@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Draws the sprites that the game tables name into resources/UISprites/ as PNG files: item icons, the
-chapter title banners, the chapter pictures "xgt".."xgt5" and the mission numbers "shuzi1".."shuzi10".
+chapter title banners, the chapter pictures "xgt".."xgt5" and the mission numbers "shuzi1".."shuzi10";
+and the pictures the race pages name: rank badges, banners in both languages, the control-mode and
+prop-box icons, the HUD's flags, arrows, buttons and marks.
 
 Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
 python3-pil) and the DejaVu fonts; the output is the same on every run.
@@ -15,6 +17,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 SS = 4  # supersampling factor
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+FONT_CJK = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 
 # One palette for the whole game, so icons of one kind look like one family.
 GOLD, GOLD_DARK = (255, 196, 46), (184, 122, 18)
@@ -57,8 +60,8 @@ class Canvas:
     def line(self, pts, fill, width):
         self.d.line(self.p(pts), fill=fill, width=int(width * SS), joint="curve")
 
-    def text(self, cx, cy, s, size, fill, stroke=0, stroke_fill=INK):
-        font = ImageFont.truetype(FONT_BOLD, int(size * SS))
+    def text(self, cx, cy, s, size, fill, stroke=0, stroke_fill=INK, font_file=FONT_BOLD):
+        font = ImageFont.truetype(font_file, int(size * SS))
         self.d.text((cx * SS, cy * SS), s, font=font, fill=fill, anchor="mm", stroke_width=int(stroke * SS),
                     stroke_fill=stroke_fill)
 
@@ -468,6 +471,257 @@ def picture(path, kind):
     c.save(path)
 
 
+# ---------------------------------------------------------------------------------------------- race pages
+
+def text_width(s, size, font_file):
+    return ImageFont.truetype(font_file, int(size * SS)).getlength(s) / SS
+
+
+def ribbon(c, w, h, col, dark):
+    """A banner with two folded tails."""
+    t = h * 0.42
+    c.poly([(2, h * 0.3), (t, h * 0.3), (t, h * 0.96), (2, h * 0.96), (t * 0.4, h * 0.63)], dark)
+    c.poly([(w - 2, h * 0.3), (w - t, h * 0.3), (w - t, h * 0.96), (w - 2, h * 0.96), (w - t * 0.4, h * 0.63)], dark)
+    c.rrect(t * 0.6, 4, w - t * 0.6, h * 0.84, h * 0.16, col, dark, 5)
+    c.line([(t, 12), (w - t, 12)], shade(col, 1.25), 3)
+
+
+def rank_badge(path, rank):
+    w, h = 220, 120
+    c = Canvas(w, h)
+    col = {1: GOLD, 2: (196, 206, 222), 3: (222, 142, 82)}.get(rank, BLUE)
+    dark = shade(col, 0.5)
+    ribbon(c, w, h, col, dark)
+    label = {1: "1ST", 2: "2ND", 3: "3RD"}.get(rank, f"{rank}TH")
+    c.text(w / 2, h * 0.44, label, 54, WHITE, 5, dark)
+    c.save(path)
+
+
+def banner(path, label, w, h, col, cjk, size):
+    c = Canvas(w, h)
+    dark = shade(col, 0.45)
+    ribbon(c, w, h, col, dark)
+    c.text(w / 2, h * 0.44, label, size, WHITE, 4, dark, FONT_CJK if cjk else FONT_BOLD)
+    c.save(path)
+
+
+# The knocked-out banner keeps a slot for the place digit the page lays over it (its centre, from the
+# banner's left edge, in UIPRaceMenu's template).
+OUT_SLOT_X = 230
+
+
+def out_banner(path, left, right, cjk):
+    w, h = 640, 120
+    c = Canvas(w, h)
+    col = RED
+    dark = shade(col, 0.45)
+    ribbon(c, w, h, col, dark)
+    font = FONT_CJK if cjk else FONT_BOLD
+    size = 50 if cjk else 42
+    cy = h * 0.44
+    c.circle(OUT_SLOT_X, cy, 40, shade(col, 0.7), WHITE, 4)
+    lw = text_width(left, size, font)
+    rw = text_width(right, size, font)
+    c.text(OUT_SLOT_X - 52 - lw / 2, cy, left, size, WHITE, 4, dark, font)
+    c.text(OUT_SLOT_X + 52 + rw / 2, cy, right, size, WHITE, 4, dark, font)
+    c.save(path)
+
+
+def gap_label(path, label, cjk):
+    """The duel's distance box: the label on a tab, room for the number on the right."""
+    w, h = 300, 64
+    c = Canvas(w, h)
+    c.rrect(2, 2, w - 2, h - 2, 14, (12, 20, 36), (72, 178, 255), 3)
+    c.rrect(6, 6, 128, h - 6, 10, BLUE_DARK)
+    c.text(67, h / 2, label, 30 if cjk else 28, WHITE, 0, INK, FONT_CJK if cjk else FONT_BOLD)
+    c.save(path)
+
+
+def icon_touch(path):
+    c = Canvas(96)
+    c.circle(48, 48, 44, (12, 20, 36), BLUE, 4)
+    c.rrect(26, 22, 70, 76, 8, None, WHITE, 4)
+    for x in (20, 76):
+        c.circle(x, 49, 9, (255, 196, 46, 200), WHITE, 3)
+    c.line([(40, 68), (56, 68)], WHITE, 3)
+    c.save(path)
+
+
+def icon_gravity(path):
+    c = Canvas(96)
+    c.circle(48, 48, 44, (12, 20, 36), GREEN, 4)
+    # a phone tilted to the side, with the turn marked on both ends
+    c.poly([(22, 40), (62, 24), (74, 56), (34, 72)], None, WHITE, 4)
+    c.line([(18, 62), (14, 50), (20, 40)], GOLD, 4)
+    c.line([(78, 34), (82, 46), (76, 56)], GOLD, 4)
+    c.save(path)
+
+
+def arrow_hint(path, right):
+    c = Canvas(160)
+    for k, alpha in ((0, 150), (1, 230)):
+        x0 = 36 + k * 40
+        pts = [(x0, 34), (x0 + 34, 80), (x0, 126)] if right else [(160 - x0, 34), (160 - x0 - 34, 80), (160 - x0, 126)]
+        c.line(pts, (20, 30, 50, 120), 26)
+        c.line(pts, (255, 255, 255, alpha), 16)
+    c.save(path)
+
+
+def race_flag(path, col):
+    c = Canvas(40, 52)
+    dark = shade(col, 0.5)
+    c.line([(10, 6), (10, 50)], INK, 4)
+    c.poly([(11, 6), (36, 14), (11, 24)], col, dark, 2)
+    c.circle(10, 48, 5, col, dark, 2)
+    c.save(path)
+
+
+def button_ring(path):
+    c = Canvas(128)
+    c.circle(64, 64, 60, (10, 16, 30, 200), (255, 255, 255, 230), 5)
+    c.circle(64, 64, 50, None, (72, 178, 255, 160), 3)
+    c.save(path)
+
+
+def count_badge(path):
+    c = Canvas(48)
+    c.circle(24, 24, 21, RED, WHITE, 3)
+    c.save(path)
+
+
+def prop_slot(path):
+    c = Canvas(128)
+    c.rrect(4, 4, 124, 124, 22, (10, 16, 30, 190), GOLD, 5)
+    c.rrect(16, 16, 112, 112, 14, None, (255, 196, 46, 90), 3)
+    c.save(path)
+
+
+def icon_pause(path):
+    c = Canvas(96)
+    c.circle(48, 48, 44, (10, 16, 30, 210), WHITE, 4)
+    c.rrect(32, 28, 42, 68, 3, WHITE)
+    c.rrect(54, 28, 64, 68, 3, WHITE)
+    c.save(path)
+
+
+def defense_mark(path):
+    c = Canvas(128)
+    c.circle(64, 64, 60, (80, 220, 230, 70))
+    c.poly([(64, 14), (104, 28), (98, 74), (64, 112), (30, 74), (24, 28)], (80, 220, 230), shade((80, 220, 230), 0.5), 5)
+    c.line([(44, 62), (58, 78), (86, 46)], WHITE, 9)
+    c.save(path)
+
+
+def wrong_way(path):
+    w, h = 460, 110
+    c = Canvas(w, h)
+    c.rrect(4, 4, w - 4, h - 4, 22, (200, 36, 40, 235), WHITE, 5)
+    # a U-turn arrow on the left; the words stand on the right
+    c.line([(40, 84), (40, 46), (58, 28), (80, 28), (98, 46), (98, 64)], WHITE, 9)
+    c.poly([(84, 60), (112, 60), (98, 82)], WHITE)
+    c.save(path)
+
+
+def finish_banner(path, win):
+    w, h = 760, 220
+    c = Canvas(w, h)
+    col = GOLD if win else (120, 136, 160)
+    dark = shade(col, 0.45)
+    ribbon(c, w, h, col, dark)
+    for x, r in ((120, 26), (w - 120, 26), (w / 2, 18)):
+        c.poly(star_points(x, 40 if x == w / 2 else h * 0.42, r, r * 0.45), WHITE if win else shade(col, 1.3))
+    c.save(path)
+
+
+def combo_mark(path):
+    c = Canvas(96)
+    c.poly(star_points(48, 48, 46, 26, 8), ORANGE, ORANGE_DARK, 3)
+    c.text(48, 50, "×", 56, WHITE, 3, ORANGE_DARK)
+    c.save(path)
+
+
+def sound_mark(path, music, on):
+    c = Canvas(96)
+    col = GREEN if on else (150, 156, 170)
+    c.circle(48, 48, 44, shade(col, 0.35), col, 4)
+    if music:
+        c.line([(40, 68), (40, 26), (66, 20), (66, 60)], WHITE, 6)
+        c.circle(34, 68, 9, WHITE)
+        c.circle(60, 62, 9, WHITE)
+    else:
+        c.poly([(24, 40), (36, 40), (52, 24), (52, 72), (36, 56), (24, 56)], WHITE)
+        c.line([(60, 36), (66, 48), (60, 60)], WHITE, 5)
+        c.line([(68, 28), (78, 48), (68, 68)], WHITE, 5)
+    if not on:
+        c.line([(22, 74), (74, 22)], RED, 8)
+    c.save(path)
+
+
+def mode_icon(path, mode):
+    c = Canvas(128)
+    col = {1: BLUE, 2: RED, 3: ORANGE, 4: GREEN, 5: PURPLE}[mode]
+    c.circle(64, 64, 60, shade(col, 0.4), col, 5)
+    if mode == 1:  # chequered flag
+        c.line([(36, 26), (36, 104)], WHITE, 6)
+        for i in range(4):
+            for j in range(3):
+                fill = WHITE if (i + j) % 2 == 0 else INK
+                c.d.rectangle(c.box(39 + i * 13, 28 + j * 13, 52 + i * 13, 41 + j * 13), fill=fill)
+    elif mode == 2:  # a cross over the last place
+        c.text(64, 60, "6", 56, WHITE, 3, INK)
+        c.line([(34, 34), (94, 94)], RED, 10)
+        c.line([(94, 34), (34, 94)], RED, 10)
+    elif mode == 3:  # versus
+        c.text(64, 64, "VS", 48, WHITE, 4, INK)
+    elif mode == 4:  # stopwatch
+        c.circle(64, 70, 36, WHITE, INK, 4)
+        c.rrect(56, 20, 72, 32, 3, WHITE, INK, 3)
+        c.line([(64, 70), (64, 46)], INK, 5)
+        c.line([(64, 70), (80, 80)], INK, 5)
+    else:  # trophy
+        c.poly([(38, 30), (90, 30), (84, 62), (64, 76), (44, 62)], GOLD, GOLD_DARK, 4)
+        c.rrect(56, 74, 72, 94, 2, GOLD)
+        c.rrect(42, 92, 86, 104, 3, GOLD, GOLD_DARK, 3)
+    c.save(path)
+
+
+def race_pages(f):
+    for rank in range(1, 7):
+        rank_badge(f(f"{rank}{ {1: 'ST', 2: 'ND', 3: 'RD'}.get(rank, 'TH') }"), rank)
+    banner(f("最后一圈"), "最后一圈", 560, 130, ORANGE, True, 62)
+    banner(f("最后一圈_ENG"), "FINAL LAP", 560, 130, ORANGE, False, 54)
+    banner(f("20秒后淘汰最后一名"), "20秒后淘汰最后一名", 640, 120, RED, True, 48)
+    banner(f("20秒后淘汰最后一名 _ENG"), "LAST PLACE OUT IN 20 S", 640, 120, RED, False, 38)
+    out_banner(f("第N名已被淘汰"), "第", "名已被淘汰", True)
+    out_banner(f("第N名已被淘汰_ENG"), "NO.", "IS OUT!", False)
+    gap_label(f("jlds"), "距对手", True)
+    gap_label(f("jlds_ENG"), "GAP", False)
+    icon_touch(f("touch"))
+    icon_gravity(f("gravity"))
+    # The prop box's items look like the power-ups they give.
+    icon_prop(f("itemIcon4"), 50005)
+    icon_prop(f("itemIcon3"), 50008)
+    icon_prop(f("itemIcon2"), 50006)
+    arrow_hint(f("HudArrowL"), False)
+    arrow_hint(f("HudArrowR"), True)
+    race_flag(f("RaceFlagHost"), GOLD)
+    race_flag(f("RaceFlagAI"), RED)
+    button_ring(f("HudBtnRing"))
+    count_badge(f("HudCountBadge"))
+    prop_slot(f("HudPropSlot"))
+    icon_pause(f("HudPause"))
+    defense_mark(f("HudDefense"))
+    wrong_way(f("HudWrongWay"))
+    finish_banner(f("FinishWinBanner"), True)
+    finish_banner(f("FinishLoseBanner"), False)
+    combo_mark(f("ComboMark"))
+    for music in (True, False):
+        for on in (True, False):
+            sound_mark(f(("PauseMusic" if music else "PauseSound") + ("On" if on else "Off")), music, on)
+    for mode in range(1, 6):
+        mode_icon(f(f"ModeIcon_{mode}"), mode)
+
+
 # ---------------------------------------------------------------------------------------------- main
 
 def main():
@@ -502,6 +756,7 @@ def main():
         number_sprite(f(f"shuzi{n}"), n)
     for name, kind in (("xgt", "coast"), ("xgt2", "canyon"), ("xgt3", "desert"), ("xgt4", "city"), ("xgt5", "peaks")):
         picture(f(name), kind)
+    race_pages(f)
 
 
 if __name__ == "__main__":
