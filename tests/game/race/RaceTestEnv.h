@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "data/ItemSystem.h"
-#include "data/archive/ArchiveStore.h"
+#include "game/data/archive/MemoryArchiveStore.h"
 #include "data/archive/PlayerArchiveMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -54,43 +54,7 @@ constexpr int kRailLayer = 11;
 
 inline std::string Text(std::string_view key) { return TextSystem::instance().pGameText().GetData(key); }
 
-/// The local store in memory: every test's save archive starts as a new player's and nothing reaches disk.
-class MemoryStore : public ArchiveStore {
-public:
-    MemoryStore() { Install(this); }
-    ~MemoryStore() override { Install(nullptr); }
-    MemoryStore(const MemoryStore&) = delete;
-    MemoryStore& operator=(const MemoryStore&) = delete;
-
-    uint32_t GetUInt(std::string_view key, uint32_t defaultValue) override {
-        auto it = mInts.find(std::string(key));
-        return it == mInts.end() ? defaultValue : static_cast<uint32_t>(it->second);
-    }
-    void SetUInt(std::string_view key, uint32_t value) override { mInts[std::string(key)] = value; }
-    int32_t GetInt(std::string_view key, int32_t defaultValue) override {
-        auto it = mInts.find(std::string(key));
-        return it == mInts.end() ? defaultValue : static_cast<int32_t>(it->second);
-    }
-    void SetInt(std::string_view key, int32_t value) override { mInts[std::string(key)] = value; }
-    bool GetBoolean(std::string_view key, bool defaultValue) override {
-        auto it = mInts.find(std::string(key));
-        return it == mInts.end() ? defaultValue : it->second == 1;
-    }
-    void SetBoolean(std::string_view key, bool value) override { mInts[std::string(key)] = value ? 1 : 0; }
-    std::string GetString(std::string_view key) override {
-        auto it = mTexts.find(std::string(key));
-        return it == mTexts.end() ? std::string() : it->second;
-    }
-    void SetString(std::string_view key, std::string_view value) override { mTexts[std::string(key)] = value; }
-    void Save() override { ++saves; }
-
-    /// Flushes asked for.
-    int saves = 0;
-
-private:
-    std::map<std::string, int64_t> mInts;
-    std::map<std::string, std::string> mTexts;
-};
+using MemoryStore = MemoryArchiveStore;
 
 /// The HUD as a list of what it was told.
 class FakeHud : public IRaceMenu {

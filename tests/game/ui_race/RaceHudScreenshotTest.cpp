@@ -1,0 +1,205 @@
+// The race HUD over the map 1 track under Xvfb: the counters, flags, power-ups, HP bars and tips over
+// three cars on the road, in tilt and in touch mode, and the pause page over it. The pictures stay in
+// the build's pictures/ folder.
+#include "RacePagesTestEnv.h"
+
+#include <filesystem>
+
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/RenderLoaders.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Template.h"
+#include "engine/support/Screenshot.h"
+#include "engine/support/ScreenshotWindow.h"
+#include "race/CameraMgr.h"
+#include "race/CheckPoint.h"
+#include "race/IFinishTip.h"
+#include "ui_race/UIPMissionPause.h"
+
+namespace race_pages_test {
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vector3;
+using engine::testing::CountNear;
+using engine::testing::Png;
+
+class RaceHudScreenshotTest : public RacePagesTest {
+protected:
+    void SetUp() override {
+        screen = std::make_unique<engine::testing::ScreenshotWindow>(runtime, 1600, 740);
+        if (!screen->SkipReason().empty()) GTEST_SKIP() << screen->SkipReason();
+        RacePagesTest::SetUp();
+        // The race camera's own projection, not the tests' straight one.
+        RacePageServices::Install(nullptr);
+        services = nullptr;
+        engine::RenderLoaders::Register();
+        ASSERT_TRUE(engine::GlyphAtlas::Instance().HasFont());
+        TextSystem::instance().ClearAll();
+        TextSystem::instance().LoadGameTextFromConfig("CHS");
+        BuildRace();
+    }
+    void TearDown() override {
+        if (!screen || !screen->SkipReason().empty()) return;
+        CameraMgr::instance().mMainCamera = {};
+        CameraMgr::instance().mMainCameraTrans = {};
+        RacePagesTest::TearDown();
+    }
+
+    /// Map 1 with the player two checkpoints past the start and two rivals ahead, seen from behind.
+    void BuildRace() {
+        auto scene = engine::Resources::Load<engine::Template>("Scenes/shouji01");
+        ASSERT_NE(scene, nullptr);
+        scene->InstantiateRoots();
+        LogicGame& game = LogicGame::instance();
+        UseMission(1);
+        game.mCPPrefabPath = "CheckPoints/Map01_CheckPoint";
+        game.ReadCheckPointList();
+        ASSERT_GT(game.mCheckPointList.size(), 12u);
+        auto place = [&](const char* model, int cp, float side, int driver) {
+            const CheckPoint& at = *game.mCheckPointList[static_cast<size_t>(cp)];
+            Vector3 p = at.GetPoint() + at.GetRightDir() * side;
+            std::shared_ptr<NPC> racer = AddRacer(driver, p, cp);
+            engine::GameObject* car = engine::Instantiate(model);
+            objects.emplace_back(car);
+            car->transform()->SetPosition(p);
+            car->transform()->SetRotation(at.mRotation);
+            racer->mBodyTransform = engine::Handle<engine::Transform>(car->transform());
+            return racer;
+        };
+        std::shared_ptr<NPC> player = place("Car/13001", 4, 0.0f, NPC::DRIVER_PLAYER);
+        std::shared_ptr<NPC> first = place("Car/13003", 5, -3.5f, NPC::DRIVER_AI);
+        std::shared_ptr<NPC> second = place("Car/13005", 6, 3.0f, NPC::DRIVER_AI);
+        first->mAI_id = 1;
+        second->mAI_id = 2;
+        player->mMaxHp = 300;
+        player->mHp = 240;
+        second->mHp = 55;
+
+        engine::GameObject* chase = engine::Instantiate("Camera/MainCamera");
+        ASSERT_NE(chase, nullptr);
+        objects.emplace_back(chase);
+        const CheckPoint& behind = *game.mCheckPointList[3];
+        Vector3 look = player->mBodyTransform->Position() - behind.GetPoint();
+        chase->transform()->SetPosition(behind.GetPoint() + Vector3::Up() * 3.2f - look.Normalized() * 4.0f);
+        chase->transform()->SetRotation(engine::Quaternion::LookRotation(
+            player->mBodyTransform->Position() + at(look) - chase->transform()->Position()));
+        CameraMgr::instance().mMainCamera = engine::Handle<engine::Camera>(chase->GetComponent<engine::Camera>());
+        CameraMgr::instance().mMainCameraTrans = engine::Handle<engine::Transform>(chase->transform());
+    }
+    static Vector3 at(Vector3 look) { return look.Normalized() * 12.0f + Vector3::Up() * 0.5f; }
+
+    /// The HUD as a race shows it a minute in: counters, flags, power-ups, bars, a pick-up and the badge.
+    UIPRaceMenu* RaceHud(int32_t ctrMode) {
+        SetCount(PlayerArchiveMgr::RACE_NO2_ITEM_ID, 3);
+        SetCount(PlayerArchiveMgr::RACE_HUDUN_ITEM_ID, 2);
+        SetCount(PlayerArchiveMgr::RACE_YINSHEN_ITEM_ID, 1);
+        SetCount(PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID, 5);
+        UIPRaceMenu* hud = OpenHud(ERaceMode::JingSuSaiMode);
+        hud->SetLapTotalCntAndUI(3, ERaceMode::JingSuSaiMode);
+        hud->ChangeCtrMode(ctrMode);
+        hud->RefreshLapCntUI(2);
+        hud->RefreshRankingUI(3, 6);
+        hud->RefreshSpeedUI(142);
+        hud->RefreshCoinUI(380);
+        hud->RefreshTimeUI(61.37f);
+        hud->RefreshRaceProgress(0.46f, 0.62f, 0.51f, 0.38f, 0.3f, 0.12f);
+        LogicGame::instance().mPlayerHost->curPropItem = EPropBoxItem::DanQi;
+        hud->RefreshPropUI();
+        StartRace(1.0f);
+        hud->initHpTips();
+        hud->pEHpTipsCnt(0);
+        hud->initEnemyHpTips(1);
+        hud->initEnemyHpTips(2);
+        hud->ShowRankTip(3);
+        for (int k = 0; k < 45; ++k) {
+            Frame(0.02f);
+            hud->UpdateHpTipsPos(0.02f);
+            for (const auto& racer : LogicGame::instance().mPlayersList)
+                if (racer->mAI_id) hud->UpdateEnemyHpTipsPos(racer->mAI_id, racer.get(), 0.02f);
+        }
+        return hud;
+    }
+
+    Png Shot(const std::string& name) {
+        std::filesystem::create_directories(KIVO_TEST_PICTURE_DIR);
+        auto file = std::filesystem::path(KIVO_TEST_PICTURE_DIR) / name;
+        EXPECT_TRUE(screen->GetRenderer().SaveScreenshot(file));
+        return engine::testing::ReadPng(file);
+    }
+
+    std::unique_ptr<engine::testing::ScreenshotWindow> screen;
+};
+
+const Color kWhite = Color::White();
+const Color kGold(1.0f, 0.77f, 0.18f);
+const Color kBlue(0.28f, 0.70f, 1.0f);
+const Color kRed(0.94f, 0.30f, 0.27f);
+
+/// Pixels of the region that differ between two pictures.
+int Changed(const Png& a, const Png& b, Rect region) {
+    int n = 0;
+    for (int y = int(region.y); y < int(region.y + region.height); ++y)
+        for (int x = int(region.x); x < int(region.x + region.width); ++x)
+            if (!engine::testing::ColorNear(a.At(x, y), b.At(x, y), 0.08f)) ++n;
+    return n;
+}
+
+// One window for every picture: GPU copies of the sprites stay with the window that made them.
+TEST_F(RaceHudScreenshotTest, TheHudOverTheRaceInBothControlModesThePausePageAndTheFinishBanner) {
+    UIPRaceMenu* hud = RaceHud(0);
+    Png tilt = Shot("race_hud_tilt.png");
+    ASSERT_EQ(tilt.w, 1600);
+    // Rank and lap panels top left: their coloured top edges and white figures.
+    EXPECT_GT(CountNear(tilt, Rect(24, 716, 200, 4), kGold), 600);
+    EXPECT_GT(CountNear(tilt, Rect(24, 604, 200, 4), kBlue), 600);
+    EXPECT_GT(CountNear(tilt, Rect(24, 620, 200, 70), kWhite, 0.1f), 300);
+    // The lap bar's rival flags, the race time under it.
+    EXPECT_GT(CountNear(tilt, Rect(450, 640, 700, 60), kRed, 0.15f), 100);
+    EXPECT_GT(CountNear(tilt, Rect(675, 600, 250, 50), kWhite, 0.1f), 200);
+    // The nitro button's blue canister, bottom right; the HP bars over the cars.
+    EXPECT_GT(CountNear(tilt, Rect(1415, 33, 150, 150), kBlue, 0.12f), 800);
+    EXPECT_GT(CountNear(tilt, Rect(500, 250, 600, 250), Color(0.38f, 0.86f, 0.47f), 0.08f), 300);
+    EXPECT_GT(CountNear(tilt, Rect(500, 250, 600, 250), kRed, 0.08f), 100);
+
+    hud->ChangeCtrMode(1);
+    hud->ShowGetPropTips("Coin", 20);
+    for (int k = 0; k < 5; ++k) Frame(0.02f);
+    Png touch = Shot("race_hud_touch.png");
+    // The steering hints stand left and right of the middle; the pick-up tip names the coins.
+    for (float x : {85.0f, 1365.0f}) EXPECT_GT(Changed(tilt, touch, Rect(x, 315, 150, 150)), 2000) << x;
+    EXPECT_GT(Changed(tilt, touch, Rect(620, 330, 360, 110)), 5000);
+
+    calls.clear();
+    Click(hud->pBtnPause());
+    for (int k = 0; k < 20; ++k) Frame(0.02f);
+    ASSERT_EQ(Take(), std::vector<std::string>{"PauseGame on"});
+    Png pause = Shot("race_pause.png");
+    // The orange title bar with the white title, the red quit and green continue buttons, both marks on.
+    EXPECT_GT(CountNear(pause, Rect(480, 520, 640, 80), Color(0.95f, 0.62f, 0.16f)), 640 * 80 / 2);
+    EXPECT_GT(CountNear(pause, Rect(480, 520, 640, 80), kWhite, 0.1f), 300);
+    EXPECT_GT(CountNear(pause, Rect(820, 180, 260, 80), Color(0.24f, 0.68f, 0.29f)), 260 * 80 / 2);
+    EXPECT_GT(CountNear(pause, Rect(520, 180, 260, 80), Color(0.80f, 0.31f, 0.29f)), 260 * 80 / 2);
+    EXPECT_GT(CountNear(pause, Rect(618, 380, 104, 104), Color(0.38f, 0.86f, 0.47f), 0.1f), 300);
+    // The race under the backdrop is dimmed.
+    EXPECT_LT(CountNear(tilt, Rect(24, 716, 200, 4), kGold) / 2, CountNear(tilt, Rect(24, 716, 200, 4), kGold));
+    EXPECT_EQ(CountNear(pause, Rect(24, 716, 200, 4), kGold), 0);
+
+    Click(UISystem::instance().GetUIPage<UIPMissionPause>()->pBtnContinue());
+    for (int k = 0; k < 20; ++k) Frame(0.02f);
+    UIPageCore* finish = UISystem::instance().CreateAndGetUIPage("QyxUI/Page/", "UIPFinishTip");
+    ASSERT_NE(finish, nullptr);
+    finish->AnimationShow();
+    dynamic_cast<IFinishTip*>(finish)->ShowWinOrLose(true);
+    for (int k = 0; k < 20; ++k) Frame(0.02f);
+    Png won = Shot("race_finish_win.png");
+    // The gold ribbon with its white word in the middle.
+    EXPECT_GT(CountNear(won, Rect(520, 320, 560, 160), Color(1.0f, 0.77f, 0.18f), 0.1f), 560 * 160 / 3);
+    EXPECT_GT(CountNear(won, Rect(520, 320, 560, 160), kWhite, 0.1f), 1500);
+}
+
+}  // namespace
+}  // namespace race_pages_test

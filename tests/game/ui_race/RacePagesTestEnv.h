@@ -1,0 +1,269 @@
+#pragma once
+
+// The race pages' world: a runtime with the UI system over the shipped templates, the shipped item table
+// and English texts, a new player's archive over a store in memory, the race logic's later calls and the
+// race pages' services recorded in one list, and a straight road of checkpoints for ranked racers.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ItemSystem.h"
+#include "data/archive/PlayerArchiveMgr.h"
+#include "game/data/archive/MemoryArchiveStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/resources/ResourcePath.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
+#include "foundation/ConvertHelper.h"
+#include "foundation/TextSystem.h"
+#include "race/LogicGame.h"
+#include "race/NPC.h"
+#include "race/RaceHooks.h"
+#include "ui/EventClickListener.h"
+#include "ui/EventPointerDownListener.h"
+#include "ui/EventPointerUpListener.h"
+#include "ui/UIBlockOP.h"
+#include "ui/UIFloatTips.h"
+#include "ui/UISystem.h"
+#include "ui_race/RacePageServices.h"
+#include "ui_race/UIPRaceMenu.h"
+
+namespace race_pages_test {
+
+constexpr float kDt = 0.016f;
+
+using MemoryStore = MemoryArchiveStore;
+
+/// The race pages' services as entries in the shared call list; a straight projection (10 pixels per
+/// world unit from the screen's centre) stands in for the race camera.
+class FakeServices : public RacePageServices {
+public:
+    explicit FakeServices(std::vector<std::string>& calls) : mCalls(calls) {}
+
+    int32_t CtrMode() override { return ctrMode; }
+    void CtrMode(int32_t mode) override { ctrMode = mode; }
+    float AxisH() override { return axisH; }
+    void AxisH(float value) override {
+        axisH = value;
+        ++axisWrites;
+    }
+    void TriggerSpeedUp() override { mCalls.push_back("SpeedUp"); }
+    void TriggerInvisible(float seconds) override { mCalls.push_back("Invisible " + std::to_string(int(seconds))); }
+    void TriggerInvincible() override { mCalls.push_back("Invincible"); }
+    void TriggerMafengwo() override { mCalls.push_back("Mafengwo"); }
+    void DestroyRace() override { mCalls.push_back("DestroyRace"); }
+    uint32_t TrueGunId() override { return trueGunId; }
+    float GameTimeElapse() override { return gameTimeElapse; }
+    uint32_t ShowGiftPage(uint32_t pack, uint32_t followPack) override {
+        mCalls.push_back("GiftPage " + std::to_string(pack) + " " + std::to_string(followPack));
+        return pack;
+    }
+    ELangType LanguageType() override { return language; }
+    bool WorldToScreen(engine::Vector3 world, engine::Vector2& screen) override {
+        screen = {800.0f + world.x * 10.0f, 370.0f + world.y * 10.0f};
+        return true;
+    }
+
+    int32_t ctrMode = 0;
+    float axisH = 0.0f;
+    int axisWrites = 0;
+    uint32_t trueGunId = 0;
+    float gameTimeElapse = 0.0f;
+    ELangType language = ELangType::CHS;
+
+private:
+    std::vector<std::string>& mCalls;
+};
+
+/// The race pages' fixture.
+class RacePagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+        engine::Resources::ClearCache();
+        UISystem::SetAssetSource(nullptr);
+        UISystem::instance().DoInit();
+        UISystem::InstallServiceTickSteps();
+        UISystem::pUIBlockOP().DoDestroy();
+        UISystem::pFloatTips().PopAllTips();
+        TextSystem::instance().ClearAll();
+        TextSystem::instance().LoadGameTextFromConfig("ENG");
+        LoadItems();
+        PlayerArchiveMgr::instance().DoInitialize();
+        // Past the first race unless a test says otherwise, so float tips show.
+        Archive().pIsFirstInGame(false);
+        UIFloatTips::SetFirstInGameHook([] { return Archive().pIsFirstInGame(); });
+        ResetRace();
+        RaceHooks::Reset();
+        RaceHooks& hooks = RaceHooks::Current();
+        hooks.pauseGame = [this](bool pause) { calls.push_back(pause ? "PauseGame on" : "PauseGame off"); };
+        hooks.runComboAction = [this](EComboAction action) {
+            calls.push_back("Combo " + std::string(KivoUtility::ConvertHelper::EnumToString(action)));
+        };
+        auto fake = std::make_unique<FakeServices>(calls);
+        services = fake.get();
+        RacePageServices::Install(std::move(fake));
+    }
+
+    void TearDown() override {
+        for (auto& go : objects)
+            if (go) engine::GameObject::DestroyImmediate(go.Get());
+        ResetRace();
+        RaceHooks::Reset();
+        RacePageServices::Install(nullptr);
+        UIFloatTips::SetFirstInGameHook(nullptr);
+        UISystem::pUIBlockOP().DoDestroy();
+        UISystem::pFloatTips().PopAllTips();
+        UISystem::instance().CloseAllPage();
+        engine::Time::SetTimeScale(1.0f);
+        runtime.Step(kDt);
+    }
+
+    /// The race logic as before a race.
+    static void ResetRace() {
+        LogicGame& game = LogicGame::instance();
+        for (const auto& racer : game.mPlayersList) racer->DoDestroy();
+        game.mPlayersList.clear();
+        game.mPlayerHost.reset();
+        game.mCheckPointList.clear();
+        game.mCurMissionInfo.reset();
+        game.mRaceMode = ERaceMode::None;
+        game.mTotalLap = 0;
+        game.mUIPage.reset();
+        game.mStartRace = false;
+        game.mRaceOver = false;
+        game.mPause = false;
+        game.mTimeEscape = 0.0f;
+        game.mIfProbationGun = false;
+    }
+
+    /// The shipped item table, loaded once for the binary.
+    static void LoadItems() {
+        static bool loaded = false;
+        if (!loaded) ItemSystem::instance().DoInitialize();
+        loaded = true;
+    }
+
+    static PlayerArchiveInfo& Archive() { return *PlayerArchiveMgr::instance().pPlayerArchiveInfo(); }
+    /// The owned count of an item, 0 without a record.
+    static uint32_t Count(uint32_t itemId) {
+        auto record = PlayerArchiveMgr::instance().GetItemArchiveInfo(itemId);
+        return record ? record->mCount : 0;
+    }
+    /// Own exactly n of the item.
+    static void SetCount(uint32_t itemId, uint32_t n) {
+        PlayerArchiveMgr::instance().UpdateItem(itemId, static_cast<int32_t>(n) - static_cast<int32_t>(Count(itemId)), false);
+    }
+    static std::string Text(std::string_view key) { return TextSystem::instance().pGameText().GetData(key); }
+
+    /// Race a mission of the shipped table: its item and mode.
+    static void UseMission(uint32_t missionId) {
+        LogicGame& game = LogicGame::instance();
+        game.mCurMissionInfo = ItemSystem::instance().GetItemInfo(missionId);
+        ASSERT_TRUE(game.mCurMissionInfo) << missionId;
+        game.mRaceMode = game.mCurMissionInfo->pMissionCfg()->pRealRaceMode();
+    }
+
+    /// The HUD as the race state makes it: created, then shown.
+    UIPRaceMenu* OpenHud(ERaceMode mode = ERaceMode::JingSuSaiMode) {
+        LogicGame::instance().mRaceMode = mode;
+        UIPRaceMenu* hud = UISystem::instance().CreateAndGetUIPage<UIPRaceMenu>("QyxUI/Page/");
+        EXPECT_NE(hud, nullptr);
+        if (hud) hud->Show();
+        return hud;
+    }
+
+    /// One frame: the engine, then the UI on unscaled time.
+    void Frame(float dt = kDt) {
+        runtime.Step(dt);
+        UISystem::Update(engine::Time::UnscaledDeltaTime());
+    }
+    void RunFor(float seconds, float dt = kDt) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += dt) Frame(dt);
+    }
+
+    /// A tap, a press and a release as the listeners deliver them.
+    static void Click(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        auto* listener = go->GetComponentExact<EventClickListener>();
+        ASSERT_TRUE(listener && listener->onPointerClick) << go->Name();
+        engine::PointerEventData data;
+        listener->onPointerClick(data, go);
+    }
+    static void Click(engine::Component* control) { Click(control ? control->gameObject() : nullptr); }
+    static void Press(engine::GameObject* go) {
+        engine::PointerEventData data;
+        go->GetComponentExact<EventPointerDownListener>()->onPointerDown(data, go);
+    }
+    static void Release(engine::GameObject* go) {
+        engine::PointerEventData data;
+        go->GetComponentExact<EventPointerUpListener>()->onPointerUp(data, go);
+    }
+
+    /// The control of type T at the path under the page, failing the test when missing.
+    template <typename T>
+    static T* Ctrl(UIComponent* page, const std::string& path) {
+        T* control = page->GetChildCtrl<T>(path);
+        EXPECT_NE(control, nullptr) << path;
+        return control;
+    }
+    static engine::GameObject* Node(UIComponent* page, const std::string& path) {
+        engine::RectTransform* rt = page->GetChildCtrl(path);
+        EXPECT_NE(rt, nullptr) << path;
+        return rt ? rt->gameObject() : nullptr;
+    }
+    static bool Shown(UIComponent* page, const std::string& path) {
+        engine::GameObject* go = Node(page, path);
+        return go && go->ActiveSelf();
+    }
+    static std::string TextAt(UIComponent* page, const std::string& path) {
+        engine::Text* text = Ctrl<engine::Text>(page, path);
+        return text ? text->GetText() : std::string();
+    }
+    static std::string SpriteAt(UIComponent* page, const std::string& path) {
+        engine::Image* image = Ctrl<engine::Image>(page, path);
+        return image ? image->Sprite() : std::string();
+    }
+
+    /// A racer of the kind at a position, its body there; the player becomes the race's host.
+    std::shared_ptr<NPC> AddRacer(int32_t driverType, engine::Vector3 position, int32_t checkPoint = 0) {
+        auto racer = NPC::Create<NPC>(false, nullptr);
+        racer->mDriverType = driverType;
+        engine::GameObject* body = engine::GameObject::Create("Body");
+        objects.emplace_back(body);
+        body->transform()->SetPosition(position);
+        racer->mBodyTransform = engine::Handle<engine::Transform>(body->transform());
+        racer->mCurCPId = checkPoint;
+        racer->mCurLap = 1;
+        racer->mMaxHp = racer->mHp = 100;
+        LogicGame& game = LogicGame::instance();
+        game.mPlayersList.push_back(racer);
+        if (driverType == NPC::DRIVER_PLAYER) game.mPlayerHost = racer;
+        return racer;
+    }
+
+    /// The race after its countdown, the clock at t.
+    static void StartRace(float t = 0.0f) {
+        LogicGame::instance().mStartRace = true;
+        LogicGame::instance().mTimeEscape = t;
+    }
+
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    engine::Runtime runtime;
+    MemoryStore store;
+    /// The race logic's and the services' calls, in order.
+    std::vector<std::string> calls;
+    FakeServices* services = nullptr;
+    std::vector<engine::Handle<engine::GameObject>> objects;
+};
+
+}  // namespace race_pages_test
