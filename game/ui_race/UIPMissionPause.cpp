@@ -15,7 +15,6 @@
 #include "ui/UIPSysMsgDlg.h"
 #include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
-#include "ui_race/RacePageServices.h"
 #include "ui_race/UIPRaceMenu.h"
 
 KIVO_REGISTER_PAGE(UIPMissionPause);
@@ -119,10 +118,10 @@ bool UIPMissionPause::OnSysMsgDlg(UIPageCore*, int32_t msgID, int32_t btnID, con
         PlayerArchiveInfo* info = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
         if (info && !(mission && mission->pIsEndless())) {
             if (game.mIfProbationGun) {
-                info->pCurGunId(RacePageServices::Current().TrueGunId());
+                info->pCurGunId(game.pTrueGunId());
                 game.mIfProbationGun = false;
             }
-            uint32_t played = static_cast<uint32_t>(RacePageServices::Current().GameTimeElapse());
+            uint32_t played = static_cast<uint32_t>(game.pGameTimeElapse());
             info->pMissionPlaySecAccCnt(info->pMissionPlaySecAccCnt() + played);
         }
     }
@@ -133,7 +132,7 @@ void UIPMissionPause::OnBlockOPFinishToMenu(const std::any&) {
     Hide();
     if (auto* hud = UISystem::instance().GetUIPage<UIPRaceMenu>()) hud->Hide();
     LogicGame& game = LogicGame::instance();
-    RacePageServices::Current().DestroyRace();
+    game.DoDestroy();
     game.PauseGame(false);
     const MissionCfg* mission = game.pCurMissionCfg();
     GameStateMgr::instance().ChangeToGameState(mission && mission->pIsEndless() ? "GSEndlessChoose" : "GSMissionChoose",

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/TextSystem.h"
+#include "app/menu/LogicMainMenu.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
 #include "ui/EventClickListener.h"
@@ -206,7 +207,7 @@ void UIPRaceMenu::ShowDisFromMatch() {
 void UIPRaceMenu::HideDisFromMatch() { SetActive(mImgJLDS.Get(), false); }
 
 std::string UIPRaceMenu::ByLanguage(const std::string& chs, const std::string& eng) {
-    return RacePageServices::Current().LanguageType() == ELangType::CHS ? chs : eng;
+    return LogicMainMenu::instance().mLanguageType == ELangType::CHS ? chs : eng;
 }
 
 // Counters.
@@ -315,7 +316,7 @@ void UIPRaceMenu::RefreshPropCnt() {
 
 void UIPRaceMenu::ChangeCtrMode(int32_t mode) {
     if (engine::Image* img = mImgCtrMode.Get()) img->SetSprite(mode != 0 ? "touch" : "gravity");
-    RacePageServices::Current().CtrMode(mode);
+    LogicGame::SetCtrMode(mode);
     bool touch = mode != 0;
     SetActive(mImgLTip.Get(), touch);
     SetActive(mImgRTip.Get(), touch);
@@ -327,16 +328,16 @@ void UIPRaceMenu::ChangeCtrMode(int32_t mode) {
 }
 
 void UIPRaceMenu::OnTick(float deltaTime) {
-    RacePageServices& services = RacePageServices::Current();
-    if (services.CtrMode() == 1) {
-        float axis = services.AxisH();
+    LogicGame& game = LogicGame::instance();
+    if (LogicGame::GetCtrMode() == 1) {
+        float axis = game.pAxisH();
         if (mLDown) axis -= TOUCH_AXIS_SPEED * deltaTime;
         if (mRDown) axis += TOUCH_AXIS_SPEED * deltaTime;
         if (!mLDown && !mRDown) axis = 0.0f;
         mTempAxisH = axis;
-        services.AxisH(engine::Mathf::Clamp(axis, -TOUCH_AXIS_MAX, TOUCH_AXIS_MAX));
+        game.pAxisH(engine::Mathf::Clamp(axis, -TOUCH_AXIS_MAX, TOUCH_AXIS_MAX));
     }
-    if (LogicGame::instance().mStartRace) {
+    if (game.mStartRace) {
         UpdatePetSkillTip(deltaTime);
         UpdatePropTips(deltaTime);
         UpdateDefenseTips(deltaTime);
@@ -365,9 +366,9 @@ void UIPRaceMenu::UIPointerClick(engine::PointerEventData&, engine::GameObject* 
     LogicGame& game = LogicGame::instance();
     if (clicked == ObjectOf(mImgCtrMode.Get())) {
         // Allowed before the start too; kept for the next race without a flush.
-        ChangeCtrMode(RacePageServices::Current().CtrMode() == 0 ? 1 : 0);
+        ChangeCtrMode(LogicGame::GetCtrMode() == 0 ? 1 : 0);
         if (PlayerArchiveInfo* info = PlayerArchiveMgr::instance().pPlayerArchiveInfo()) {
-            info->pCtrlModeVal(RacePageServices::Current().CtrMode());
+            info->pCtrlModeVal(LogicGame::GetCtrMode());
             PlayerArchiveMgr::instance().SaveCtrlMode(false);
         }
         return;

@@ -140,7 +140,8 @@ private:
     /// Spend one of the prop, run its power-up, show the new count, report the combo and show the tip.
     void UsePowerUp(uint32_t propId, engine::Text* countText, EComboAction combo);
     void PlaceFlag(engine::Image* flag, float value);
-    /// The page-local point of a world point under the rect (its parent's space); false when off camera.
+    /// The point in the rect's space of a world point, through the race camera and the UI camera; false
+    /// without a race camera or behind it.
     bool WorldToLocal(engine::RectTransform* space, engine::Vector3 world, engine::Vector2& local);
     /// Move the rect toward the world point by the fraction (1 puts it there).
     void Follow(engine::RectTransform* rect, engine::Vector3 world, float fraction);

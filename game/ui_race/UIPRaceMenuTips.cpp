@@ -5,15 +5,17 @@
 #include "data/ItemSystem.h"
 #include "data/archive/PlayerArchiveMgr.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "foundation/TextSystem.h"
+#include "race/CameraMgr.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
 #include "ui/PlayTween.h"
 #include "ui/UIBlockOP.h"
 #include "ui/UISystem.h"
-#include "ui_race/RacePageServices.h"
 #include "ui_race/UIPRaceMenu.h"
 
 namespace {
@@ -78,9 +80,13 @@ void UIPRaceMenu::BindTipControls() {
 // World points on the page.
 
 bool UIPRaceMenu::WorldToLocal(engine::RectTransform* space, engine::Vector3 world, engine::Vector2& local) {
-    engine::Vector2 screen;
-    if (!space || !RacePageServices::Current().WorldToScreen(world, screen)) return false;
-    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(space, screen, local);
+    engine::Camera* camera = CameraMgr::isInstanceExist() ? CameraMgr::instance().mMainCamera.Get() : nullptr;
+    if (!space || !camera) return false;
+    engine::Vector2 size = engine::Canvas::ScreenSize();
+    engine::Vector3 screen = camera->WorldToScreenPoint(world, static_cast<int32_t>(size.x), static_cast<int32_t>(size.y));
+    // A point behind the race camera has no place on the screen.
+    if (screen.z <= 0.0f) return false;
+    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(space, {screen.x, screen.y}, local);
 }
 
 void UIPRaceMenu::Follow(engine::RectTransform* rect, engine::Vector3 world, float fraction) {

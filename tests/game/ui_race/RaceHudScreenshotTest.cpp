@@ -33,9 +33,6 @@ protected:
         screen = std::make_unique<engine::testing::ScreenshotWindow>(runtime, 1600, 740);
         if (!screen->SkipReason().empty()) GTEST_SKIP() << screen->SkipReason();
         RacePagesTest::SetUp();
-        // The race camera's own projection, not the tests' straight one.
-        RacePageServices::Install(nullptr);
-        services = nullptr;
         engine::RenderLoaders::Register();
         ASSERT_TRUE(engine::GlyphAtlas::Instance().HasFont());
         TextSystem::instance().ClearAll();
@@ -173,10 +170,9 @@ TEST_F(RaceHudScreenshotTest, TheHudOverTheRaceInBothControlModesThePausePageAnd
     for (float x : {85.0f, 1365.0f}) EXPECT_GT(Changed(tilt, touch, Rect(x, 315, 150, 150)), 2000) << x;
     EXPECT_GT(Changed(tilt, touch, Rect(620, 330, 360, 110)), 5000);
 
-    calls.clear();
     Click(hud->pBtnPause());
     for (int k = 0; k < 20; ++k) Frame(0.02f);
-    ASSERT_EQ(Take(), std::vector<std::string>{"PauseGame on"});
+    ASSERT_TRUE(LogicGame::instance().mPause);
     Png pause = Shot("race_pause.png");
     // The orange title bar with the white title, the red quit and green continue buttons, both marks on.
     EXPECT_GT(CountNear(pause, Rect(480, 520, 640, 80), Color(0.95f, 0.62f, 0.16f)), 640 * 80 / 2);

@@ -22,8 +22,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
-#include "foundation/ConvertHelper.h"
 #include "foundation/TextSystem.h"
+#include "app/menu/LogicMainMenu.h"
+#include "engine/render/Camera.h"
+#include "race/CameraMgr.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
 #include "race/RaceHooks.h"
@@ -42,42 +44,19 @@ constexpr float kDt = 0.016f;
 
 using MemoryStore = MemoryArchiveStore;
 
-/// The race pages' services as entries in the shared call list; a straight projection (10 pixels per
-/// world unit from the screen's centre) stands in for the race camera.
+/// The race pages' services as entries in the shared call list.
 class FakeServices : public RacePageServices {
 public:
     explicit FakeServices(std::vector<std::string>& calls) : mCalls(calls) {}
 
-    int32_t CtrMode() override { return ctrMode; }
-    void CtrMode(int32_t mode) override { ctrMode = mode; }
-    float AxisH() override { return axisH; }
-    void AxisH(float value) override {
-        axisH = value;
-        ++axisWrites;
-    }
     void TriggerSpeedUp() override { mCalls.push_back("SpeedUp"); }
     void TriggerInvisible(float seconds) override { mCalls.push_back("Invisible " + std::to_string(int(seconds))); }
     void TriggerInvincible() override { mCalls.push_back("Invincible"); }
     void TriggerMafengwo() override { mCalls.push_back("Mafengwo"); }
-    void DestroyRace() override { mCalls.push_back("DestroyRace"); }
-    uint32_t TrueGunId() override { return trueGunId; }
-    float GameTimeElapse() override { return gameTimeElapse; }
     uint32_t ShowGiftPage(uint32_t pack, uint32_t followPack) override {
         mCalls.push_back("GiftPage " + std::to_string(pack) + " " + std::to_string(followPack));
         return pack;
     }
-    ELangType LanguageType() override { return language; }
-    bool WorldToScreen(engine::Vector3 world, engine::Vector2& screen) override {
-        screen = {800.0f + world.x * 10.0f, 370.0f + world.y * 10.0f};
-        return true;
-    }
-
-    int32_t ctrMode = 0;
-    float axisH = 0.0f;
-    int axisWrites = 0;
-    uint32_t trueGunId = 0;
-    float gameTimeElapse = 0.0f;
-    ELangType language = ELangType::CHS;
 
 private:
     std::vector<std::string>& mCalls;
@@ -103,14 +82,20 @@ protected:
         UIFloatTips::SetFirstInGameHook([] { return Archive().pIsFirstInGame(); });
         ResetRace();
         RaceHooks::Reset();
-        RaceHooks& hooks = RaceHooks::Current();
-        hooks.pauseGame = [this](bool pause) { calls.push_back(pause ? "PauseGame on" : "PauseGame off"); };
-        hooks.runComboAction = [this](EComboAction action) {
-            calls.push_back("Combo " + std::string(KivoUtility::ConvertHelper::EnumToString(action)));
-        };
+        LogicMainMenu::instance().mLanguageType = ELangType::CHS;
         auto fake = std::make_unique<FakeServices>(calls);
         services = fake.get();
         RacePageServices::Install(std::move(fake));
+        // A race camera that sees the world straight on: 10 pixels a unit from the screen's centre.
+        engine::GameObject* lens = engine::GameObject::Create("TestRaceCamera");
+        objects.emplace_back(lens);
+        auto* camera = lens->AddComponent<engine::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 37.0f;
+        // It only projects; it draws nothing.
+        camera->SetEnabled(false);
+        lens->transform()->SetPosition({0.0f, 0.0f, -100.0f});
+        CameraMgr::instance().mMainCamera = engine::Handle<engine::Camera>(camera);
     }
 
     void TearDown() override {
@@ -118,6 +103,7 @@ protected:
             if (go) engine::GameObject::DestroyImmediate(go.Get());
         ResetRace();
         RaceHooks::Reset();
+        CameraMgr::instance().mMainCamera = {};
         RacePageServices::Install(nullptr);
         UIFloatTips::SetFirstInGameHook(nullptr);
         UISystem::pUIBlockOP().DoDestroy();
@@ -143,6 +129,10 @@ protected:
         game.mPause = false;
         game.mTimeEscape = 0.0f;
         game.mIfProbationGun = false;
+        game.mAxisH = 0.0f;
+        game.StopAndResetCombo();
+        LogicGame::SetCtrMode(0);
+        engine::Time::SetTimeScale(1.0f);
     }
 
     /// The shipped item table, loaded once for the binary.
@@ -257,6 +247,16 @@ protected:
     }
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    /// The combo banner's action and count as the race logic's combo shows it; empty while it is down.
+    static std::string Combo() {
+        UIPageCore* banner = UISystem::instance().GetUIPage(std::string("UIPCombo"));
+        if (!banner || !banner->pVisible()) return "";
+        std::string text = TextAt(banner, "TxtComboName");
+        if (Shown(banner, "TxtNumber")) text += " " + TextAt(banner, "TxtNumber");
+        return text;
+    }
+    static std::string ComboName(EComboAction action) { return LogicGame::GetComboNameString(action); }
 
     engine::Runtime runtime;
     MemoryStore store;

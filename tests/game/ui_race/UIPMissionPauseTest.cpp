@@ -31,6 +31,7 @@ protected:
         AudioSystem::instance().SetMusicOn(true);
         AudioSystem::instance().SetSoundOn(true);
         hud = OpenHud();
+        AddRacer(NPC::DRIVER_PLAYER, {});
         StartRace();
     }
     void TearDown() override {
@@ -42,7 +43,7 @@ protected:
     /// The pause as the HUD's button opens it.
     UIPMissionPause* Pause() {
         Click(hud->pBtnPause());
-        calls.clear();
+        EXPECT_TRUE(LogicGame::instance().mPause);
         auto* page = UISystem::instance().GetUIPage<UIPMissionPause>();
         EXPECT_NE(page, nullptr);
         RunFor(0.3f);
@@ -92,7 +93,7 @@ TEST_F(MissionPauseTest, TheSwitchesFlipTheSettingsAndReachTheStoreAtOnce) {
     EXPECT_TRUE(pause->pSoundClose()->ActiveSelf());
     EXPECT_FALSE(pause->pSoundOpen()->ActiveSelf());
     // The race stays paused meanwhile.
-    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(LogicGame::instance().mPause);
 }
 
 TEST_F(MissionPauseTest, TheMarksFollowTheArchiveOnEveryShow) {
@@ -112,9 +113,10 @@ TEST_F(MissionPauseTest, TheMarksFollowTheArchiveOnEveryShow) {
 TEST_F(MissionPauseTest, ContinueResumesWhenTheHideAnimationEnds) {
     UIPMissionPause* pause = Pause();
     Click(pause->pBtnContinue());
-    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(LogicGame::instance().mPause);
     RunFor(0.3f);
-    EXPECT_EQ(Take(), std::vector<std::string>{"PauseGame off"});
+    EXPECT_FALSE(LogicGame::instance().mPause);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(pause->pVisible());
     // Kept for the next pause.
     EXPECT_EQ(UISystem::instance().GetUIPage<UIPMissionPause>(), pause);
@@ -123,8 +125,10 @@ TEST_F(MissionPauseTest, ContinueResumesWhenTheHideAnimationEnds) {
 TEST_F(MissionPauseTest, QuitThenCancelResumesTheRace) {
     UIPMissionPause* pause = Pause();
     AnswerQuit(pause, "Button_Cancel");
+    EXPECT_TRUE(LogicGame::instance().mPause);
     RunFor(0.4f);
-    EXPECT_EQ(Take(), std::vector<std::string>{"PauseGame off"});
+    EXPECT_FALSE(LogicGame::instance().mPause);
+    EXPECT_TRUE(LogicGame::instance().mStartRace);
     EXPECT_FALSE(pause->pVisible());
     EXPECT_EQ(blank->entries, 0);
     EXPECT_TRUE(hud->pVisible());
@@ -136,8 +140,12 @@ TEST_F(MissionPauseTest, QuitConfirmedInAnEndlessRaceGoesBackToTheEndlessScreen)
     AnswerQuit(pause, "Button_OK");
     RunFor(0.2f);
     EXPECT_EQ(blank->entries, 0);
+    EXPECT_TRUE(LogicGame::instance().mStartRace);
     RunFor(0.2f);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"DestroyRace", "PauseGame off"}));
+    // Torn down and resumed.
+    EXPECT_FALSE(LogicGame::instance().mStartRace);
+    EXPECT_TRUE(LogicGame::instance().mPlayersList.empty());
+    EXPECT_FALSE(LogicGame::instance().mPause);
     EXPECT_FALSE(pause->pVisible());
     EXPECT_FALSE(hud->pVisible());
     EXPECT_EQ(blank->entries, 1);
@@ -148,8 +156,8 @@ TEST_F(MissionPauseTest, QuitConfirmedInAnEndlessRaceGoesBackToTheEndlessScreen)
 TEST_F(MissionPauseTest, QuitConfirmedInAMissionGivesTheTrialGunBackAndGoesToTheMissions) {
     UseMission(1);
     LogicGame::instance().mIfProbationGun = true;
-    services->trueGunId = 30002;
-    services->gameTimeElapse = 7.8f;
+    LogicGame::instance().mTrueGunId = 30002;
+    LogicGame::instance().mGameTimeElapse = 7.8f;
     Archive().pCurGunId(30007);
     uint32_t played = Archive().pMissionPlaySecAccCnt();
     UIPMissionPause* pause = Pause();

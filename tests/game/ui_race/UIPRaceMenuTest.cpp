@@ -154,7 +154,7 @@ TEST_F(RaceMenuTest, ShowingLaysThePageOutForTheMode) {
 }
 
 TEST_F(RaceMenuTest, TheDuelBoxAndTheEndlessBoxFollowTheRace) {
-    services->language = ELangType::ENG;
+    LogicMainMenu::instance().mLanguageType = ELangType::ENG;
     UseMission(1000);
     UIPRaceMenu* hud = OpenHud(ERaceMode::DuiKangSaiMode);
     EXPECT_EQ(SpriteAt(hud, "ImgDisFromMatch"), "jlds_ENG");
@@ -174,7 +174,7 @@ TEST_F(RaceMenuTest, TheDuelBoxAndTheEndlessBoxFollowTheRace) {
 
     UISystem::instance().DeleteUIPage(hud);
     Frame();
-    services->language = ELangType::CHS;
+    LogicMainMenu::instance().mLanguageType = ELangType::CHS;
     UseMission(1);
     hud = OpenHud(ERaceMode::DuiKangSaiMode);
     EXPECT_EQ(SpriteAt(hud, "ImgDisFromMatch"), "jlds");
@@ -220,45 +220,49 @@ TEST_F(RaceMenuTest, TouchSteeringRampsToItsLimitAndSnapsBackOnRelease) {
     EXPECT_FALSE(Shown(hud, "ImgR"));
     // 4.5 a second: -1.1 is reached after 0.244 s, between the 15th and the 16th frame of 0.016 s.
     for (int k = 0; k < 15; ++k) Frame();
-    EXPECT_NEAR(services->axisH, -4.5f * 0.24f, 1e-4f);
-    EXPECT_GT(services->axisH, -1.1f);
+    EXPECT_NEAR(LogicGame::instance().mAxisH, -4.5f * 0.24f, 1e-4f);
+    EXPECT_GT(LogicGame::instance().mAxisH, -1.1f);
     Frame();
-    EXPECT_FLOAT_EQ(services->axisH, -1.1f);
+    EXPECT_FLOAT_EQ(LogicGame::instance().mAxisH, -1.1f);
     RunFor(1.0f);
-    EXPECT_FLOAT_EQ(services->axisH, -1.1f);
+    EXPECT_FLOAT_EQ(LogicGame::instance().mAxisH, -1.1f);
     Release(left);
     Frame();
-    EXPECT_FLOAT_EQ(services->axisH, 0.0f);
+    EXPECT_FLOAT_EQ(LogicGame::instance().mAxisH, 0.0f);
 
     // Right and back past the middle.
     engine::GameObject* right = hud->pImgRTouch();
     Press(right);
     for (int k = 0; k < 10; ++k) Frame();
-    EXPECT_NEAR(services->axisH, 0.72f, 1e-4f);
+    EXPECT_NEAR(LogicGame::instance().mAxisH, 0.72f, 1e-4f);
     Release(right);
 }
 
 TEST_F(RaceMenuTest, BothZonesHeldKeepTheSteeringWhereItWas) {
     UIPRaceMenu* hud = OpenHud();
+    std::shared_ptr<NPC> player = AddRacer(NPC::DRIVER_PLAYER, {});
     hud->ChangeCtrMode(1);
-    services->axisH = 0.5f;
+    LogicGame::instance().mAxisH = 0.5f;
+    player->mAxisH = 0.9f;
     Press(hud->pImgLTouch());
     Press(hud->pImgRTouch());
     RunFor(0.5f);
-    EXPECT_FLOAT_EQ(services->axisH, 0.5f);
-    EXPECT_GT(services->axisWrites, 0);
+    EXPECT_FLOAT_EQ(LogicGame::instance().mAxisH, 0.5f);
+    // Written through to the player all the same.
+    EXPECT_FLOAT_EQ(player->mAxisH, 0.5f);
 }
 
 TEST_F(RaceMenuTest, TiltModeNeverWritesTheAxis) {
     UIPRaceMenu* hud = OpenHud();
+    std::shared_ptr<NPC> player = AddRacer(NPC::DRIVER_PLAYER, {});
     hud->ChangeCtrMode(1);
     Press(hud->pImgLTouch());
     hud->ChangeCtrMode(0);
-    services->axisWrites = 0;
-    services->axisH = 0.3f;
+    LogicGame::instance().mAxisH = 0.3f;
+    player->mAxisH = 0.7f;
     RunFor(0.5f);
-    EXPECT_EQ(services->axisWrites, 0);
-    EXPECT_FLOAT_EQ(services->axisH, 0.3f);
+    EXPECT_FLOAT_EQ(LogicGame::instance().mAxisH, 0.3f);
+    EXPECT_FLOAT_EQ(player->mAxisH, 0.7f);
     // The held flag survives the change of mode.
     EXPECT_TRUE(hud->pLDown());
 }
@@ -273,7 +277,7 @@ TEST_F(RaceMenuTest, TheSwitchChangesModeShowsItsTipAndStoresItUnflushed) {
     int saves = store.saves;
     // Before the start too.
     Click(hud->pImgCtrMode());
-    EXPECT_EQ(services->ctrMode, 1);
+    EXPECT_EQ(LogicGame::GetCtrMode(), 1);
     EXPECT_EQ(SpriteAt(hud, "ImgCtrMode"), "touch");
     for (const char* path : {"ImgL", "ImgR", "ImgLTouch", "ImgRTouch"}) EXPECT_TRUE(Shown(hud, path)) << path;
     // The earlier tip is gone.
@@ -282,7 +286,7 @@ TEST_F(RaceMenuTest, TheSwitchChangesModeShowsItsTipAndStoresItUnflushed) {
     EXPECT_EQ(store.saves, saves);
 
     Click(hud->pImgCtrMode());
-    EXPECT_EQ(services->ctrMode, 0);
+    EXPECT_EQ(LogicGame::GetCtrMode(), 0);
     EXPECT_EQ(Archive().pCtrlModeVal(), 0);
     EXPECT_EQ(FloatTips(), std::vector<std::string>{Text("Gravity.Desc")});
 }
@@ -316,7 +320,8 @@ TEST_F(RaceMenuTest, ANitroOfCountOneFiresThenTheNextClickOffersThePack) {
     StartRace();
     int saves = store.saves;
     Click(hud->pBtnN2o());
-    EXPECT_EQ(Take(), (std::vector<std::string>{"SpeedUp", "Combo UseNo2"}));
+    EXPECT_EQ(Take(), std::vector<std::string>{"SpeedUp"});
+    EXPECT_EQ(Combo(), ComboName(EComboAction::UseNo2));
     EXPECT_EQ(TextAt(hud, "BtnN2O/ItemCnt/Text"), "0");
     EXPECT_EQ(Count(PlayerArchiveMgr::RACE_NO2_ITEM_ID), 0u);
     // Spent with a flush.
@@ -328,7 +333,8 @@ TEST_F(RaceMenuTest, ANitroOfCountOneFiresThenTheNextClickOffersThePack) {
     EXPECT_FALSE(Shown(hud, "UsePropTips"));
 
     Click(hud->pBtnN2o());
-    EXPECT_EQ(Take(), (std::vector<std::string>{"GiftPage 10013 0", "PauseGame on"}));
+    EXPECT_EQ(Take(), std::vector<std::string>{"GiftPage 10013 0"});
+    EXPECT_TRUE(LogicGame::instance().mPause);
     EXPECT_EQ(TextAt(hud, "BtnN2O/ItemCnt/Text"), "0");
 }
 
@@ -336,19 +342,22 @@ TEST_F(RaceMenuTest, EachPowerUpSpendsItsPropAndReportsItsCombo) {
     struct Case {
         uint32_t prop;
         const char* button;
-        std::vector<std::string> calls;
+        const char* call;
+        EComboAction combo;
     };
     const Case cases[] = {
-        {PlayerArchiveMgr::RACE_YINSHEN_ITEM_ID, "BtnYinshen", {"Invisible 8", "Combo UseYinShen"}},
-        {PlayerArchiveMgr::RACE_HUDUN_ITEM_ID, "BtnHudun", {"Invincible", "Combo UseHuDun"}},
-        {PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID, "BtnMafengwo", {"Mafengwo", "Combo UseMaFengWo"}},
+        {PlayerArchiveMgr::RACE_YINSHEN_ITEM_ID, "BtnYinshen", "Invisible 8", EComboAction::UseYinShen},
+        {PlayerArchiveMgr::RACE_HUDUN_ITEM_ID, "BtnHudun", "Invincible", EComboAction::UseHuDun},
+        {PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID, "BtnMafengwo", "Mafengwo", EComboAction::UseMaFengWo},
     };
     UIPRaceMenu* hud = OpenHud();
     StartRace();
     for (const Case& c : cases) {
         SetCount(c.prop, 4);
+        LogicGame::instance().StopAndResetCombo();
         Click(Node(hud, c.button));
-        EXPECT_EQ(Take(), c.calls) << c.button;
+        EXPECT_EQ(Take(), std::vector<std::string>{c.call}) << c.button;
+        EXPECT_EQ(Combo(), ComboName(c.combo)) << c.button;
         EXPECT_EQ(Count(c.prop), 3u) << c.button;
         EXPECT_EQ(TextAt(hud, std::string(c.button) + "/ItemCnt/Text"), "3") << c.button;
         EXPECT_EQ(SpriteAt(hud, "UsePropTips/Image"), "Icon_Prop_" + std::to_string(c.prop)) << c.button;
@@ -362,11 +371,12 @@ TEST_F(RaceMenuTest, AClickWhilePausedSpendsNothing) {
     player->curPropItem = EPropBoxItem::HuDun;
     hud->RefreshPropUI();
     StartRace();
-    LogicGame::instance().mPause = true;
+    LogicGame::instance().PauseGame(true);
     int saves = store.saves;
     Click(hud->pBtnN2o());
     Click(hud->pPropItem());
     EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(Combo(), "");
     EXPECT_EQ(Count(PlayerArchiveMgr::RACE_NO2_ITEM_ID), 2u);
     EXPECT_EQ(store.saves, saves);
     EXPECT_EQ(player->curPropItem, EPropBoxItem::HuDun);
@@ -382,6 +392,7 @@ TEST_F(RaceMenuTest, ClicksBeforeTheStartDoNothing) {
     for (engine::GameObject* go : {hud->pBtnN2o(), hud->pBtnHudun(), hud->pBtnPause(), hud->pPropItem()->gameObject()})
         Click(go);
     EXPECT_TRUE(Take().empty());
+    EXPECT_FALSE(LogicGame::instance().mPause);
     EXPECT_EQ(Count(PlayerArchiveMgr::RACE_NO2_ITEM_ID), 2u);
     EXPECT_EQ(UISystem::instance().GetUIPage<UIPMissionPause>(), nullptr);
 }
@@ -390,7 +401,8 @@ TEST_F(RaceMenuTest, ThePauseButtonPausesAndOpensThePausePage) {
     UIPRaceMenu* hud = OpenHud();
     StartRace();
     Click(hud->pBtnPause());
-    EXPECT_EQ(Take(), std::vector<std::string>{"PauseGame on"});
+    EXPECT_TRUE(LogicGame::instance().mPause);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     auto* pause = UISystem::instance().GetUIPage<UIPMissionPause>();
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->pVisible());
@@ -401,12 +413,13 @@ TEST_F(RaceMenuTest, ThePropBoxItemIsShownUsedOnceAndCostsNothing) {
         EPropBoxItem item;
         const char* sprite;
         uint32_t id;
-        std::vector<std::string> calls;
+        const char* call;
+        EComboAction combo;
     };
     const Case cases[] = {
-        {EPropBoxItem::DanQi, "itemIcon4", PlayerArchiveMgr::RACE_NO2_ITEM_ID, {"SpeedUp", "Combo UseNo2"}},
-        {EPropBoxItem::HuDun, "itemIcon3", PlayerArchiveMgr::RACE_HUDUN_ITEM_ID, {"Invincible", "Combo UseHuDun"}},
-        {EPropBoxItem::MaFendWo, "itemIcon2", PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID, {"Mafengwo", "Combo UseMaFengWo"}},
+        {EPropBoxItem::DanQi, "itemIcon4", PlayerArchiveMgr::RACE_NO2_ITEM_ID, "SpeedUp", EComboAction::UseNo2},
+        {EPropBoxItem::HuDun, "itemIcon3", PlayerArchiveMgr::RACE_HUDUN_ITEM_ID, "Invincible", EComboAction::UseHuDun},
+        {EPropBoxItem::MaFendWo, "itemIcon2", PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID, "Mafengwo", EComboAction::UseMaFengWo},
     };
     UIPRaceMenu* hud = OpenHud();
     std::shared_ptr<NPC> player = AddRacer(NPC::DRIVER_PLAYER, {});
@@ -417,8 +430,10 @@ TEST_F(RaceMenuTest, ThePropBoxItemIsShownUsedOnceAndCostsNothing) {
         hud->RefreshPropUI();
         EXPECT_TRUE(Shown(hud, "PropBtn/prop"));
         EXPECT_EQ(SpriteAt(hud, "PropBtn/prop"), c.sprite);
+        LogicGame::instance().StopAndResetCombo();
         Click(hud->pPropItem());
-        EXPECT_EQ(Take(), c.calls) << c.sprite;
+        EXPECT_EQ(Take(), std::vector<std::string>{c.call}) << c.sprite;
+        EXPECT_EQ(Combo(), ComboName(c.combo)) << c.sprite;
         EXPECT_FALSE(Shown(hud, "PropBtn/prop"));
         EXPECT_EQ(player->curPropItem, EPropBoxItem::None);
         EXPECT_EQ(SpriteAt(hud, "UsePropTips/Image"), "Icon_Prop_" + std::to_string(c.id));

@@ -277,7 +277,7 @@ TEST_F(RaceMenuTipsTest, TheLastLapBannerByLanguageForFiveSecondsOfGameTime) {
     RunFor(5.1f);
     EXPECT_FALSE(Shown(hud, "ImgLastRound"));
 
-    services->language = ELangType::ZHT;
+    LogicMainMenu::instance().mLanguageType = ELangType::ZHT;
     hud->ShowLastRoundTips();
     EXPECT_EQ(SpriteAt(hud, "ImgLastRound"), "最后一圈_ENG");
     // A new show of the page hides it.
@@ -306,7 +306,7 @@ TEST_F(RaceMenuTipsTest, EliminationTips) {
     EXPECT_EQ(SpriteAt(hud, "CtrlTaotaiTips/taotaiRank"), "shuzi6");
     EXPECT_EQ(SpriteAt(hud, "CtrlTaotaiTips/ImgTaoTai"), "第N名已被淘汰");
 
-    services->language = ELangType::ENG;
+    LogicMainMenu::instance().mLanguageType = ELangType::ENG;
     hud->ShowNextTaoTai(1, 0, 0);
     EXPECT_EQ(SpriteAt(hud, "CtrlTaotaiTips/ImgTaoTai"), "20秒后淘汰最后一名 _ENG");
     hud->ShowNextTaoTai(3, 0, 2);
