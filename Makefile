@@ -46,6 +46,7 @@ tsan: deps
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 	@cmake --build $(BUILD_DIR)-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	@for t in $(TSAN_TESTS); do \
+		XDG_DATA_HOME=$(abspath $(BUILD_DIR)-tsan)/test-data XDG_CONFIG_HOME=$(abspath $(BUILD_DIR)-tsan)/test-config \
 		TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(BUILD_DIR)-tsan/tests/$$t --gtest_brief=1 || exit 1; \
 	done
 
