@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/AppNetCodeServices.h"
+#include "app/AppMetaHooks.h"
+#include "app/AppSysMsgDlgServices.h"
 #include "app/GameConfig.h"
 #include "app/GameSettings.h"
 #include "app/KivoGame.h"
@@ -33,6 +35,7 @@
 #include "race/CameraMgr.h"
 #include "race/LogicGame.h"
 #include "race/RaceHooks.h"
+#include "ui/SysMsgDlgServices.h"
 #include "ui/UIAudioPlayer.h"
 #include "ui/UIFloatTips.h"
 #include "ui/UISystem.h"
@@ -86,6 +89,7 @@ MainObj::Services MainObj::DefaultServices() {
         UISystem::instance().DoInit();
         // The UI plays its clicks and page sounds through the game's audio.
         UIAudioPlayer::SetInterface(std::make_shared<GUIAudioPlayer>());
+        SysMsgDlgServices::Install(std::make_unique<AppSysMsgDlgServices>());
     };
     s.audioInit = [] {
         AudioSystem::instance().DoInit();
@@ -102,6 +106,7 @@ MainObj::Services MainObj::DefaultServices() {
         // The load hands the stored sound settings to the audio; the float tips keep quiet for a new player.
         ArchiveHooks::Current().mSetMusicOn = [](bool on) { AudioSystem::instance().SetMusicOn(on); };
         ArchiveHooks::Current().mSetSoundOn = [](bool on) { AudioSystem::instance().SetSoundOn(on); };
+        AppMetaHooks::Install();
         PlayerArchiveMgr::instance().DoInitialize();
         UIFloatTips::SetFirstInGameHook(&ArchiveFirstInGame);
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -115,7 +116,29 @@ void SimpleLSManager::DeleteKey(std::string_view key) {
 
 void SimpleLSManager::DeleteAll() { Store().DeleteAll(); }
 
-void SimpleLSManager::Save() { Store().Save(); }
+void SimpleLSManager::Save() {
+    if (mScopeDepth > 0) {
+        mSaveAsked = true;
+        return;
+    }
+    Store().Save();
+    ++mSaveCount;
+}
+
+void SimpleLSManager::BeginSaveScope() { ++mScopeDepth; }
+
+void SimpleLSManager::EndSaveScope() {
+    if (mScopeDepth == 0) {
+        engine::Log::Error("SimpleLSManager: a save scope ended that was never begun");
+        return;
+    }
+    if (--mScopeDepth > 0 || !std::exchange(mSaveAsked, false)) return;
+    Save();
+}
+
+SimpleLSManager::SaveScope::SaveScope() { SimpleLSManager::instance().BeginSaveScope(); }
+
+SimpleLSManager::SaveScope::~SaveScope() { SimpleLSManager::instance().EndSaveScope(); }
 
 SimpleLSManager::Lines SimpleLSManager::ReadStandaloneWin() {
     Lines lines;

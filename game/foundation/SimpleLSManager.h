@@ -15,8 +15,22 @@
 /// The typed key-value store of everything the game keeps between runs, over the engine's preference store.
 /// Every type is written in one fixed form: unsigned numbers as decimal text, bools as 1 and 0, byte arrays as
 /// "0A-FF-03", objects as their text, dictionaries as one entry per key under depart + "_" + key.
+///
+/// A save scope makes several changes one save: while one is open (scopes nest) Save only notes that a
+/// save was asked, and the end of the outermost scope saves once, in one transaction, when one was. A
+/// purchase and what it buys thus reach the disk together or not at all. A scope ends before control goes
+/// back to the frame loop, so the store's own periodic commit never falls inside one.
 class SimpleLSManager {
 public:
+    /// Holds a save scope open while alive.
+    class SaveScope {
+    public:
+        SaveScope();
+        ~SaveScope();
+        SaveScope(const SaveScope&) = delete;
+        SaveScope& operator=(const SaveScope&) = delete;
+    };
+
     /// The one instance, created on first use.
     static SimpleLSManager& instance();
     /// Whether the instance exists, without creating it.
@@ -90,8 +104,16 @@ public:
     /// Remove the key; a missing key is left alone.
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    /// Write every change to disk now, in one transaction.
+    /// Write every change to disk now, in one transaction; inside a save scope, at the scope's end.
     void Save();
+    /// Open a save scope (SaveScope does it for a block).
+    void BeginSaveScope();
+    /// Close a save scope; the outermost runs the save asked inside it.
+    void EndSaveScope();
+    /// Whether a save scope is open.
+    bool pInSaveScope() const { return mScopeDepth > 0; }
+    /// How many saves reached the store in this run.
+    uint64_t pSaveCount() const { return mSaveCount; }
 
     // The text-file variant: lines of key=value in STNDALONE_WIN_SAVE_FILE, read whole on every call.
     void SetStringStandaloneWin(std::string_view key, std::string_view data);
@@ -129,4 +151,8 @@ private:
 
     Lines ReadStandaloneWin();
     void WriteStandaloneWin(const Lines& lines);
+
+    int32_t mScopeDepth = 0;
+    bool mSaveAsked = false;
+    uint64_t mSaveCount = 0;
 };

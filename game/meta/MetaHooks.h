@@ -1,9 +1,17 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <string>
 
+#include "data/config/EAchievementType.h"
+#include "data/config/EActivityType.h"
+#include "foundation/EPayType.h"
+#include "meta/EFeePointID.h"
+#include "meta/EGiftID.h"
+#include "meta/LogicCurrencySystem.h"
 #include "meta/MetaSlot.h"
+#include "ui/EBuyTargetType.h"
 
 /// The calls of the menu flow and the meta-game into classes that later layers build (the choose-screen
 /// logic, the endless logic, the switches, the pages) and into the application shell above the meta-game.
@@ -25,7 +33,6 @@ public:
     // The exit flow.
     /// LogicSwitch::TransToGiftID of the decimal text of LogicSwitch::mExitPopGift: the exit gift's pack, 0 for none.
     MetaSlot<uint32_t()> mLogicSwitchExitPopGiftId{"LogicSwitch::TransToGiftID(mExitPopGift)"};
-    MetaSlot<uint32_t(uint32_t giftId)> mLogicGiftSystemShowGiftPageOnMainMenu{"LogicGiftSystem::ShowGiftPageOnMainMenu"};
     MetaSlot<void()> mReceptionMgrShowQuitGameTipsPage{"ReceptionMgr::ShowQuitGameTipsPage"};
 
     // The main-menu bars.
@@ -40,4 +47,47 @@ public:
     MetaSlot<void(const std::string& title, const std::string& freeDesc, const std::string& payDesc, uint32_t price,
                   const std::string& buttonText)>
         mUIPUnlockAllMissionBuySetData{"UIPUnlockAllMissionBuy::SetData"};
+
+    // The application shell above the meta-game.
+    MetaSlot<void(bool value)> mMainObjSetDoNotEscape{"MainObj::mDoNotEscape"};
+    /// The current game state's name; empty before the first one.
+    MetaSlot<std::string()> mCurrentStateName{"GameStateMgr::GetTopActiveGameState"};
+    MetaSlot<void()> mLogicMainMenuRefreshCoinDiamond_Num{"LogicMainMenu::RefreshCoinDiamond_Num"};
+    /// A game sound played once, its source removed when it ends.
+    MetaSlot<void(const std::string& name)> mPlayGameSound{"Sound::PlaySound"};
+
+    // The shop, reward and menu pages (called when the page is live, or shown where the caller says so).
+    MetaSlot<void(EBuyTargetType target, LogicCurrencySystem::Dele_ReChargeDlgHide callback, uint32_t itemId,
+                  EPayType payType, uint32_t price, EFeePointID fee, std::any userData)>
+        mUIPReChargePromptShow_RC{"UIPReChargePrompt::Show_RC"};
+    MetaSlot<void(bool rebuild)> mUIPMoneyShoppingRefreshWallet{"UIPMoneyShopping::RefreshWallet"};
+    MetaSlot<void()> mUIPMainShortcutRefreshUI_GiftBtn{"UIPMainShortcut::RefreshUI_GiftBtn"};
+    MetaSlot<void()> mUIPGunChooseRefreshUI{"UIPGunChoose::RefreshUI"};
+    MetaSlot<void()> mUIPCharacterChooseRefreshUI{"UIPCharacterChoose::RefreshUI"};
+    MetaSlot<void()> mUIPEndlessChooseRefreshGiftBtn{"UIPEndlessChoose::RefreshGiftBtn"};
+    MetaSlot<void()> mUIPMissionChooseSetMissionUI{"UIPMissionChoose::SetMissionUI"};
+    MetaSlot<void()> mUIPMainBottomUnlockSkillPetEndless{"UIPMainBottom::UnlockSkillPetEndless"};
+    MetaSlot<void()> mUIPRandomRewardGrantToMax{"UIPRandomReward::GrantToMax"};
+    /// The free-coin pack page's follow-up pack (its mNextGift).
+    MetaSlot<void(EGiftID nextGift)> mUIPGiftFreeCoinSetNextGift{"UIPGiftFreeCoin::mNextGift"};
+
+    // The meta-game's later classes and the race's later members.
+    MetaSlot<void(EAchievementType type, uint32_t count, bool save)> mLogicAchievementCheckAndFinishAchievement{
+        "LogicAchievement::CheckAndFinishAchievement"};
+    MetaSlot<void(EActivityType type, uint32_t param, bool save)> mLogicActivitiesCheckAndFinishActivity{
+        "LogicActivities::CheckAndFinishActivity"};
+    MetaSlot<uint32_t()> mLogicGunChooseGetGunCnt{"LogicGunChoose::GetGunCnt"};
+    MetaSlot<uint32_t()> mLogicCharacterChooseGetCharacterCnt{"LogicCharacterChoose::GetCharacterCnt"};
+    MetaSlot<uint32_t()> mLogicPetGetPetCnt{"LogicPet::GetPetCnt"};
+    MetaSlot<void()> mLogicGunChooseGrantToMax{"LogicGunChoose::GrantToMax"};
+    MetaSlot<void()> mLogicCharacterChooseGrantToMax{"LogicCharacterChoose::GrantToMax"};
+    MetaSlot<void()> mLogicSkillGrantToMax{"LogicSkill::GrantToMax"};
+    MetaSlot<void()> mLogicPetGrantToMax{"LogicPet::GrantToMax"};
+    /// True when the grade rose.
+    MetaSlot<bool()> mLogicVIPUpgradeVipLevel{"LogicVIP::UpgradeVipLevel"};
+    MetaSlot<void()> mLogicVIPGrantToMax{"LogicVIP::GrantToMax"};
+    MetaSlot<void()> mLogicGatherUserDataResetGatherTime{"LogicGatherUserData::ResetGatherTime"};
+    MetaSlot<bool()> mLogicSwitchCoinDiamonPayConfirmDlgHide{"LogicSwitch::pCoinDiamonPayConfirmDlgHide"};
+    MetaSlot<uint32_t()> mLogicSwitchGetPopGiftPageId{"LogicSwitch::GetPopGiftPageId"};
+    MetaSlot<void()> mLogicGameRelive{"LogicGame::Relive"};
 };

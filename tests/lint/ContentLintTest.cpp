@@ -208,6 +208,42 @@ TEST_F(ContentLint, PropsHaveTheirShopPrices) {
     }
 }
 
+// The wallet gives away what costs nothing: every vehicle and driver the shops sell has a price in a
+// currency, every vehicle won with fragments a fragment count (pets and props are held to theirs above).
+TEST_F(ContentLint, EveryVehicleAndDriverOnSaleHasAPrice) {
+    for (const auto& item : Items().GetItemInfoList(EItemType::Gun)) {
+        const auto& cfg = item->pGunCfg();
+        ASSERT_NE(cfg, nullptr) << item->pItemId();
+        switch (cfg->pGetType()) {
+            case EItemGetType::Buy:
+            case EItemGetType::Chest:
+            case EItemGetType::Chest_Buy:
+                EXPECT_GT(cfg->pCost_Coin() + cfg->pCost_Diamond(), 0u) << item->pItemId();
+                break;
+            case EItemGetType::GunFragment: EXPECT_GT(cfg->pNeedFragment(), 0u) << item->pItemId(); break;
+            default: break;
+        }
+    }
+    for (const auto& item : Items().GetItemInfoList(EItemType::Character)) {
+        // The first driver is every player's from the start.
+        if (item->pItemId() == 20001) continue;
+        const auto& cfg = item->pCharacterCfg();
+        EXPECT_GT(cfg->pCost_Coin() + cfg->pCost_Diamond(), 0u) << item->pItemId();
+    }
+}
+
+// A stack at its maximum is refused with a tip naming the item.
+TEST_F(ContentLint, TheFullStackTipNamesTheItemInEveryLanguage) {
+    const auto& tables = TextTables::Shipped();
+    for (ELangType lang : TextTables::Languages()) {
+        ASSERT_TRUE(tables.Has(lang, "Buy.Item.CountMax")) << TextTables::Name(lang);
+        TextSystem::instance().DoReload(lang);
+        std::string text = TextSystem::instance().pGameText().GetData("Buy.Item.CountMax", std::string("NITRO"));
+        EXPECT_NE(text.find("NITRO"), std::string::npos) << TextTables::Name(lang) << ": " << text;
+    }
+    TextSystem::instance().DoReload(ELangType::CHS);
+}
+
 TEST_F(ContentLint, PetsCanBeSummonedAtEveryRankAndRaised) {
     std::set<uint32_t> summonable;
     for (const auto& item : Items().GetItemInfoList(EItemType::Pet)) {

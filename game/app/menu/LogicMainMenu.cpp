@@ -25,6 +25,7 @@
 #include "engine/resources/Instantiate.h"
 #include "foundation/RandomHelper.h"
 #include "foundation/Singleton.h"
+#include "meta/LogicGiftSystem.h"
 #include "meta/MetaHooks.h"
 #include "net/NetMgr.h"
 #include "ui/ESysMsgDlgBtn.h"
@@ -219,7 +220,7 @@ void LogicMainMenu::ShowExitDialog() {
         uint32_t giftId = hooks.mLogicSwitchExitPopGiftId();
         if (giftId != 0) {
             mIsExitPopGift = true;
-            hooks.mLogicGiftSystemShowGiftPageOnMainMenu(giftId);
+            LogicGiftSystem::instance().ShowGiftPageOnMainMenu(static_cast<EGiftID>(giftId));
             return;
         }
     }

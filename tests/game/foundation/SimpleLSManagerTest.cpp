@@ -170,3 +170,53 @@ TEST_F(SimpleLSManagerTest, TextFileVariantKeepsTheFirstWellFormedLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a fresh store over the file reads back, as a dropped process would see it.
+std::string AfterDrop(const fs::path& file, std::string_view key) {
+    engine::PreferenceStore::SetLocation(file);
+    return SimpleLSManager::instance().GetString(key, "-");
+}
+
+TEST_F(SimpleLSManagerTest, ASaveScopeSavesOnceAtTheEndOfTheOutermostAndNothingBefore) {
+    uint64_t before = ls.pSaveCount();
+    {
+        SimpleLSManager::SaveScope outer;
+        ls.SetString("paid", "yes");
+        ls.Save();
+        {
+            SimpleLSManager::SaveScope inner;
+            ls.SetString("goods", "yes");
+            ls.Save();
+        }
+        EXPECT_TRUE(ls.pInSaveScope());
+        EXPECT_EQ(ls.pSaveCount(), before) << "the inner end saves nothing";
+        EXPECT_TRUE(engine::PreferenceStore::Shared().HasUnsavedChanges());
+    }
+    EXPECT_FALSE(ls.pInSaveScope());
+    EXPECT_EQ(ls.pSaveCount(), before + 1);
+    EXPECT_FALSE(engine::PreferenceStore::Shared().HasUnsavedChanges());
+    EXPECT_EQ(AfterDrop(mDir / "prefs.db", "goods"), "yes");
+    EXPECT_EQ(ls.GetString("paid"), "yes");
+
+    // A drop inside a scope keeps none of it; a scope without a save asked saves nothing.
+    {
+        SimpleLSManager::SaveScope scope;
+        ls.SetString("half", "yes");
+        ls.Save();
+        EXPECT_EQ(AfterDrop(mDir / "prefs.db", "half"), "-");
+    }
+    uint64_t count = ls.pSaveCount();
+    {
+        SimpleLSManager::SaveScope scope;
+        ls.SetString("unsaved", "yes");
+    }
+    EXPECT_EQ(ls.pSaveCount(), count);
+    engine::LogCapture cap;
+    ls.EndSaveScope();
+    EXPECT_TRUE(cap.Contains("never begun"));
+    EXPECT_FALSE(ls.pInSaveScope());
+}
+
+}  // namespace

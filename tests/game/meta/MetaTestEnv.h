@@ -95,6 +95,11 @@ protected:
         Frame();
     }
 
+    /// A new player: the save emptied, then loaded.
+    PlayerArchiveMgr& NewPlayer() {
+        SimpleLSManager::instance().DeleteAll();
+        return Restart();
+    }
     /// A new run of the game over the same save.
     PlayerArchiveMgr& Restart() {
         PlayerArchiveMgr::instance().DoInitialize();

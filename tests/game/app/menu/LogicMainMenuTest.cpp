@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppMetaHooks.h"
 #include "app/MainObj.h"
 #include "app/menu/LogicMainMenu.h"
 #include "app/menu/LogicMissionChoose.h"
@@ -164,16 +165,17 @@ TEST_F(MenuTest, ASecondBackWhileTheQuitDialogIsOpenOpensNone) {
 TEST_F(MenuTest, TheExitGiftIsOfferedOncePerRunInsteadOfTheQuitDialog) {
     MetaHooks& hooks = MetaHooks::Current();
     recorder.Record(hooks.mLogicSwitchExitPopGiftId, 10016u);
-    std::vector<uint32_t> shown;
-    hooks.mLogicGiftSystemShowGiftPageOnMainMenu = [&shown](uint32_t id) {
-        shown.push_back(id);
-        return id;
-    };
+    AppMetaHooks::Install();
+    UseStandInPages({"UIPGiftInvincible"});
+    GameStateMgr::instance().ChangeToGameState("GSMainMenu");
     Menu().ShowExitDialog();
-    EXPECT_EQ(shown, std::vector<uint32_t>{10016});
+    UIPageCore* gift = UISystem::instance().GetUIPage("UIPGiftInvincible");
+    ASSERT_NE(gift, nullptr);
+    EXPECT_TRUE(gift->pVisible());
     EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"LogicSwitch::TransToGiftID(mExitPopGift)"}));
+    gift->Hide();
     Menu().ShowExitDialog();
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(gift->pVisible());
     EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"ReceptionMgr::ShowQuitGameTipsPage"}));
 }
 

@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "game/meta/MetaRecorder.h"
 #include "game/meta/MetaTestEnv.h"
+#include "meta/LogicGiftSystem.h"
 
 
 inline const std::vector<std::string> kStateNames = {"GSBlank", "GSMainMenu", "GSMissionChoose", "GSGunChoose",
@@ -39,6 +40,7 @@ protected:
         LoadMenuScene();
         LogicMainMenu::instance() = LogicMainMenu();
         LogicMissionChoose::instance() = LogicMissionChoose();
+        LogicGiftSystem::instance() = LogicGiftSystem();
         LogicMainMenu::Animator animator;
         animator.playQueue = [this](engine::GameObject* model, const std::string& a, const std::string& b) {
             clips.push_back(model->Name() + " " + a + " then " + b);
@@ -55,7 +57,6 @@ protected:
                            &hooks.mUIPMainTopRefreshUI_Energy})
             recorder.Record(*slot);
         recorder.Record(hooks.mLogicSwitchExitPopGiftId, 0u);
-        recorder.Record(hooks.mLogicGiftSystemShowGiftPageOnMainMenu, 0u);
         GameStateMgr& states = GameStateMgr::instance();
         states.DoTerminate();
         states.RegisterState(std::make_unique<GSBlank>());

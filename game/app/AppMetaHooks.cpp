@@ -1,0 +1,27 @@
+#include "app/AppMetaHooks.h"
+
+#include <string>
+
+#include "app/MainObj.h"
+#include "app/audio/AudioSystem.h"
+#include "app/menu/LogicMainMenu.h"
+#include "app/state/GameStateMgr.h"
+#include "data/archive/ArchiveHooks.h"
+#include "meta/LogicGiftSystem.h"
+#include "meta/MetaHooks.h"
+
+void AppMetaHooks::Install() {
+    MetaHooks& hooks = MetaHooks::Current();
+    hooks.mMainObjSetDoNotEscape = [](bool value) {
+        if (MainObj* main = MainObj::instance()) main->pDoNotEscape(value);
+    };
+    hooks.mCurrentStateName = [] {
+        GSBase* state = GameStateMgr::instance().GetTopActiveGameState();
+        return state ? state->name() : std::string();
+    };
+    hooks.mLogicMainMenuRefreshCoinDiamond_Num = [] { LogicMainMenu::instance().RefreshCoinDiamond_Num(); };
+    hooks.mPlayGameSound = [](const std::string& name) { AudioSystem::instance().pSound().PlayGameSound(name); };
+    ArchiveHooks::Current().mIsEverBuy = [](uint32_t packId) {
+        return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId));
+    };
+}

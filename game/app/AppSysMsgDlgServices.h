@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/SysMsgDlgServices.h"
+
+/// The system message dialog's services from the layers above the UI framework, as far as they are built:
+/// the ad reward's diamonds through the wallet.
+class AppSysMsgDlgServices : public SysMsgDlgServices {
+public:
+    /// The wallet's grant of the diamonds, saved (WatchAdReward).
+    void GrantAdReward(uint32_t diamonds) override;
+};

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WalletFixture.h"
+#include "data/config/FeeCfg.h"
+#include "data/config/GiftGoodsCfg.h"
+#include "data/config/MissionCfg.h"
+#include "race/IRaceMenu.h"
+#include "race/RaceHooks.h"
+
+namespace {
+
+constexpr uint32_t COIN = PlayerArchiveMgr::COIN_ITEM_ID;
+constexpr uint32_t DIAMOND = PlayerArchiveMgr::DIAMOND_ITEM_ID;
+
+class FeeTest : public WalletTest {
+protected:
+    void SetUp() override {
+        WalletTest::SetUp();
+        // The grade climbs with the purchase total as the VIP logic derives it: a step per 200.
+        MetaHooks::Current().mLogicVIPUpgradeVipLevel = [] {
+            PlayerArchiveInfo& info = Info();
+            int32_t reached = static_cast<int32_t>(info.pPurchaseAccCnt() / 200);
+            if (reached <= info.pVIPGrade()) return false;
+            info.pVIPGrade(reached);
+            return true;
+        };
+        RaceHooks::Reset();
+        RaceHooks::Current().finishGame = [this](bool win) { race.push_back(win ? "FinishGame win" : "FinishGame lose"); };
+        RaceHooks::Current().finishEndless = [this] { race.push_back("FinishEndless"); };
+        LogicGame::instance().mRaceOver = false;
+    }
+    void TearDown() override {
+        RaceHooks::Reset();
+        LogicGame::instance().mCurMissionInfo.reset();
+        LogicGame::instance().mUIPage.reset();
+        WalletTest::TearDown();
+    }
+    static LogicFeeSystem& Fee() { return LogicFeeSystem::instance(); }
+    static LogicGiftSystem& Gifts() { return LogicGiftSystem::instance(); }
+    static std::string Name(uint32_t id) { return Item(id)->pRealName(); }
+    // What the pack's goods list in the detail tip.
+    static std::string Detail(const std::vector<std::pair<uint32_t, uint32_t>>& goods) {
+        std::string text;
+        for (auto [id, count] : goods) text += Name(id) + "x" + std::to_string(count) + " ";
+        return MetaTips::Text("Fee.Succ.Detail", {text});
+    }
+    std::vector<std::string> race;
+};
+
+TEST_F(FeeTest, APackPurchaseTipsItsNameThenItsGoodsThenTheNewGrade) {
+    recorder.Take();
+    EXPECT_TRUE(Gifts().RequestBuyKiller());
+    EXPECT_EQ(Tips(), (std::vector<std::string>{MetaTips::Text("Fee.Succ", {Name(10011)}), Detail({{COIN, 30000}, {20002, 1}})}))
+        << "120 reaches no grade";
+    EXPECT_EQ(Info().pPurchaseAccCnt(), 120u);
+    EXPECT_TRUE(Archive().IsOwnItem(20002));
+    EXPECT_TRUE(Gifts().IsEverBuy(EGiftID::Killer));
+    ClearTips();
+    EXPECT_TRUE(Gifts().RequestBuyHeroVel());
+    EXPECT_EQ(Tips(), (std::vector<std::string>{MetaTips::Text("Fee.Succ", {Name(10014)}),
+                                                Detail({{COIN, 50000}, {DIAMOND, 100}, {20004, 1}}),
+                                                MetaTips::Text("VIP.Upgrade.Tips", {2})}));
+    EXPECT_EQ(Info().pVIPGrade(), 2);
+    std::vector<std::string> calls = recorder.Take();
+    EXPECT_EQ(calls.front(), "MainObj::mDoNotEscape") << "the flag is cleared first";
+    EXPECT_EQ(calls.back(), "Sound::PlaySound") << "the sound comes last";
+    // A one-time pack is refused once bought.
+    EXPECT_FALSE(Gifts().RequestBuyKiller());
+    EXPECT_EQ(Info().pPurchaseAccCnt(), 420u);
+}
+
+TEST_F(FeeTest, TheFreeCoinPackRaisesTheTotalAndTheGradeOnly) {
+    // Its price is 0 in the shipped table; a priced one shows the rule.
+    const_cast<FeeCfg&>(*Item(10020)->giftGoodsCfg->feeCfg).mPriceForFee = 250;
+    uint32_t coins = CountOf(COIN);
+    Fee().ResponseFee(static_cast<EFeePointID>(10020), EFeeResultCode::FeeSucc, "");
+    EXPECT_EQ(Info().pPurchaseAccCnt(), 250u);
+    EXPECT_EQ(Info().pVIPGrade(), 1);
+    EXPECT_EQ(CountOf(COIN), coins);
+    EXPECT_FALSE(Archive().IsOwnItem(10020));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{MetaTips::Text("Fee.Succ", {Name(10020)}), MetaTips::Text("VIP.Upgrade.Tips", {1})}));
+}
+
+TEST_F(FeeTest, TheFirstCurrencyPackIsDoubledAndLaterOnesAreNot) {
+    std::vector<std::string> activities;
+    MetaHooks::Current().mLogicActivitiesCheckAndFinishActivity = [&activities](EActivityType type, uint32_t param, bool) {
+        activities.push_back(std::to_string(static_cast<int32_t>(type)) + " " + std::to_string(param));
+    };
+    uint32_t coinPack = Item(10003)->currencyGoodsCfg->mCurrencyCount;
+    uint32_t diamondPack = Item(10006)->currencyGoodsCfg->mCurrencyCount;
+    EXPECT_TRUE(Fee().RequestFee(EFeePointID::CoinsGoods_1));
+    EXPECT_EQ(CountOf(COIN), 20000u + 2 * coinPack);
+    EXPECT_FALSE(Info().pIsNonePay());
+    EXPECT_EQ(activities, std::vector<std::string>{"1002 1"});
+    std::vector<std::string> tips = Tips();
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_EQ(tips[1], Text("Recharge.First.Coin"));
+    ClearTips();
+    EXPECT_TRUE(Fee().RequestFee(EFeePointID::DiamondGoods_1));
+    EXPECT_EQ(CountOf(DIAMOND), diamondPack);
+    EXPECT_EQ(Tips(), std::vector<std::string>{MetaTips::Text("Fee.Succ", {Name(10006)})});
+    EXPECT_EQ(activities.size(), 1u);
+    // A gift pack leaves the first-purchase flag alone.
+    NewPlayer();
+    Gifts().RequestBuyNewPlayer();
+    EXPECT_TRUE(Info().pIsNonePay());
+}
+
+TEST_F(FeeTest, RequestsRefuseWhatIsNoPaidGoodAndOtherResultsTipOrFail) {
+    EXPECT_FALSE(Fee().RequestFee(EFeePointID::UnKnow));
+    EXPECT_FALSE(Fee().RequestFee(static_cast<EFeePointID>(50005)));
+    EXPECT_TRUE(Tips().empty());
+    std::vector<EFeeResultCode> told;
+    Fee().mNotifyFeeResult = [&told](EFeePointID, EFeeResultCode code, const std::string&) {
+        told.push_back(code);
+        return true;
+    };
+    Fee().ResponseFee(EFeePointID::GiftKiller, EFeeResultCode::FeeFail, "");
+    EXPECT_EQ(Tips(), std::vector<std::string>{MetaTips::Text("Fee.Fail", {Name(10011)})});
+    Fee().ResponseFee(EFeePointID::GiftKiller, EFeeResultCode::FeeCancel, "");
+    Fee().ResponseFee(EFeePointID::GiftKiller, EFeeResultCode::UnKnow, "");
+    EXPECT_EQ(Tips().back(), Text("Fee.UnKnow"));
+    EXPECT_EQ(told, std::vector<EFeeResultCode>{EFeeResultCode::FeeFail}) << "the listener is told once";
+    EXPECT_EQ(Info().pPurchaseAccCnt(), 0u);
+    // A failed revive pack ends the race as lost.
+    Fee().ResponseFee(EFeePointID::GiftRevive, EFeeResultCode::FeeCancel, "");
+    EXPECT_EQ(race, std::vector<std::string>{"FinishGame lose"});
+}
+
+TEST_F(FeeTest, TheMainMenuPopsUpTheFirstPackNotBoughtAtMostFiveTimesARun) {
+    UseStandInPages({"UIPGiftNewPlayer", "UIPGiftInvincible"});
+    EXPECT_EQ(Gifts().ShowGiftPageOnMainMenu(EGiftID::None), EGiftID::None) << "the switches name no pack";
+    EXPECT_EQ(Gifts().ShowGiftPageOnMainMenu(EGiftID::NewPlayer), EGiftID::NewPlayer);
+    Gifts().RequestBuyNewPlayer();
+    EXPECT_EQ(Gifts().ShowGiftPageOnMainMenu(EGiftID::NewPlayer), EGiftID::Invincible);
+    Gifts().RequestBuyInvincible();
+    EXPECT_EQ(Gifts().ShowGiftPageOnMainMenu(EGiftID::NewPlayer), EGiftID::None) << "both bought";
+    NewPlayer();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Gifts().ShowGiftPageOnMainMenu(EGiftID::Invincible), EGiftID::Invincible);
+    EXPECT_EQ(Gifts().mPopTimes, 5);
+    EXPECT_EQ(Gifts().ShowGiftPageOnMainMenu(EGiftID::Invincible), EGiftID::None) << "the sixth in a run";
+    // Without a game state no page opens.
+    Gifts().mPopTimes = 0;
+    state.clear();
+    EXPECT_EQ(Gifts().ShowGiftPage(EGiftID::Invincible, EGiftID::None), EGiftID::None);
+}
+
+TEST_F(FeeTest, TheFreeCoinPageIsToldItsFollowUpPack) {
+    UseStandInPages({"UIPGiftFreeCoin"});
+    std::vector<EGiftID> next;
+    MetaHooks::Current().mUIPGiftFreeCoinSetNextGift = [&next](EGiftID gift) { next.push_back(gift); };
+    EXPECT_EQ(Gifts().ShowGiftPage(EGiftID::FreeCoin, EGiftID::Killer), EGiftID::FreeCoin);
+    EXPECT_EQ(next, std::vector<EGiftID>{EGiftID::Killer});
+    EXPECT_EQ(Gifts().ShowGiftPage(EGiftID::LvToMax_Gun, EGiftID::None), EGiftID::None) << "a pack without a page";
+    EXPECT_EQ(Gifts().GetSuitableGift(EGiftID::NewPlayer), EGiftID::NewPlayer);
+}
+
+TEST_F(FeeTest, TheRevivePackIsAlwaysAcceptedAndRevives) {
+    std::vector<std::string> calls;
+    MetaHooks::Current().mLogicGameRelive = [&calls] { calls.push_back("Relive"); };
+    EXPECT_TRUE(Gifts().RequestBuyRevive());
+    EXPECT_TRUE(Gifts().RequestBuyRevive());
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(Gifts().IsEverBuy(EGiftID::Revive));
+    // Also when the fee system refuses the id: the registry has no pack left.
+    ItemSystem::instance().DoTerminate();
+    EXPECT_TRUE(Gifts().RequestBuyRevive());
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+// The race HUD as the prop pack sees it.
+class PropCounter : public IRaceMenu {
+public:
+    void RefreshPropCnt() override { ++refreshed; }
+    int refreshed = 0;
+};
+
+TEST_F(FeeTest, APropPackBoughtInARaceRefreshesTheHudAndResumesTheRace) {
+    auto hud = std::make_shared<PropCounter>();
+    LogicGame& game = LogicGame::instance();
+    game.mUIPage = hud;
+    state = "GSRace";
+    game.PauseGame(true);
+    ASSERT_TRUE(game.mPause);
+    SetDiamonds(10);
+    EXPECT_TRUE(Gifts().RequestBuyProp());
+    EXPECT_FALSE(game.mPause);
+    EXPECT_EQ(hud->refreshed, 1);
+    EXPECT_EQ(CountOf(50008), 13u);
+    EXPECT_EQ(Tips().back(), MetaTips::Text("Fee.Succ", {Name(10013)}));
+    // Short of diamonds the request fails, paying nothing.
+    EXPECT_FALSE(Gifts().RequestBuyProp());
+}
+
+TEST_F(FeeTest, ARevivePackNotBoughtEndsTheRaceAsLost) {
+    LogicGame& game = LogicGame::instance();
+    game.m_IsReLiveUI = true;
+    state = "GSRace";
+    game.PauseGame(true);
+    Gifts().HandleBuyGiftFail(EGiftID::FirstRevive);
+    EXPECT_FALSE(game.m_IsReLiveUI);
+    EXPECT_FALSE(game.mPause);
+    game.mCurMissionInfo = Item(1000);
+    ASSERT_TRUE(game.pCurMissionCfg() && game.pCurMissionCfg()->pIsEndless());
+    game.mRaceOver = false;
+    Gifts().HandleBuyGiftFail(EGiftID::Revive);
+    Gifts().HandleBuyGiftFail(EGiftID::Killer);
+    EXPECT_EQ(race, (std::vector<std::string>{"FinishGame lose", "FinishEndless"}));
+}
+
+TEST_F(FeeTest, OnlyGoodsTheArchiveTookAreListedInTheDetailTip) {
+    // The new-player pack's nitro and missiles find stacks above their maximum, which the archive refuses.
+    for (uint32_t id : {50005u, 50006u}) Archive().GetItemArchiveInfo(id)->mCount = 1000;
+    Gifts().GrantGift(EGiftID::NewPlayer);
+    EXPECT_EQ(Tips().back(), Detail({{COIN, 20000}, {DIAMOND, 60}, {50001, 5}}));
+    EXPECT_FALSE(Gifts().NormalGrantHandle(static_cast<EGiftID>(10003))) << "a coin pack is no gift pack";
+}
+
+TEST_F(FeeTest, TheUnlockPackOpensEveryMissionAndTellsThePageOfTheState) {
+    std::vector<std::string> calls;
+    MetaHooks& hooks = MetaHooks::Current();
+    hooks.mUIPMissionChooseSetMissionUI = [&calls] { calls.push_back("SetMissionUI"); };
+    hooks.mUIPMainBottomUnlockSkillPetEndless = [&calls] { calls.push_back("UnlockSkillPetEndless"); };
+    hooks.mLogicAchievementCheckAndFinishAchievement = [&calls](EAchievementType type, uint32_t count, bool) {
+        calls.push_back(std::string(KivoUtility::ConvertHelper::EnumToString(type)) + " " + std::to_string(count));
+    };
+    UseStandInPages({"UIPMissionChoose", "UIPMainBottom"});
+    ShowStandIn("UIPMissionChoose");
+    ShowStandIn("UIPMainBottom");
+    state = "GSMissionChoose";
+    SetDiamonds(500);
+    EXPECT_TRUE(Gifts().RequestBuyUnlockMap());
+    EXPECT_FALSE(Archive().GetMissionArchive(2)->mIsLock);
+    EXPECT_EQ(calls.front(), "SetMissionUI");
+    EXPECT_EQ(calls.back(), "FinishMission " + std::to_string(Archive().GetNearestMissionId()));
+    EXPECT_FALSE(Gifts().RequestBuyUnlockMap()) << "bought once";
+}
+
+}  // namespace
