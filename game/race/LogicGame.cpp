@@ -22,6 +22,7 @@
 #include "race/Car.h"
 #include "race/IRaceMenu.h"
 #include "race/NPC.h"
+#include "race/Pet.h"
 #include "race/RaceHooks.h"
 #include "ui/UIBlockOP.h"
 #include "ui/UISystem.h"
@@ -76,9 +77,11 @@ void LogicGame::DoInit() {
             hook(mission && mission->mIsEndless ? "GSEndlessChoose" : "GSMissionChoose");
         return;
     }
+    InitSections();
     InitOtherSceneObjs();
     ClearResults();
     InitPlayer();
+    Pet::Create(mPlayerHost);
     InitAI();
 
     RaceHooks& hooks = RaceHooks::Current();
@@ -197,6 +200,7 @@ void LogicGame::ReadCheckPointList() {
             const CheckPoint& prev = *mCheckPointList.back();
             cp->mDistanceToZero = prev.mDistanceToZero + engine::Vector3::Distance(prev.mPoint, cp->mPoint);
         }
+        PlacePickUps(i, count, *cp);
         mCheckPointList.push_back(std::move(cp));
     }
     if (!mCheckPointList.empty()) {
@@ -232,6 +236,7 @@ void LogicGame::InitOtherSceneObjs() {
 void LogicGame::DoUpdate(float deltaTime) {
     if (mStartRace) mTimeEscape += deltaTime;
     UpdateRacers(deltaTime);
+    if (mPlayerHost && mPlayerHost->mPet) mPlayerHost->mPet->DoUpdate(deltaTime);
     LogicGOCache::instance().DoUpdate(deltaTime);
 
     std::shared_ptr<IRaceMenu> hud = mUIPage.lock();
@@ -240,7 +245,10 @@ void LogicGame::DoUpdate(float deltaTime) {
         UpdateRanking(hud);
     }
     CreatePingminChe(deltaTime);
+    CheckAimHost(deltaTime);
+    TickAimHits(deltaTime);
     UpdateRaceModeCal(deltaTime);
+    UpdateWeatherEffects();
     TickCombo(deltaTime);
     if (mRaceMode == ERaceMode::TaoTaiSaiMode && mTaoTaiSaiFirstShowTip && mTimeEscape >= FIRST_ELIMINATION_TIP_AT) {
         if (hud) hud->ShowNextTaoTai(1, 0, 0);
@@ -293,6 +301,8 @@ void LogicGame::UpdateArrowStrips(float deltaTime) {
 
 void LogicGame::RemoveRacer(NPC& racer) {
     racer.StopEngineNow();
+    racer.StopDriftNow();
+    racer.StopSpeedUpNow();
     racer.DoDestroy();
     auto it = std::find_if(mPlayersList.begin(), mPlayersList.end(),
                            [&racer](const std::shared_ptr<NPC>& r) { return r.get() == &racer; });

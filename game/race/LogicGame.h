@@ -27,6 +27,7 @@ class Transform;
 class IRaceMenu;
 class MissionCfg;
 class NPC;
+class SectionBehaviour;
 
 /// The race logic: the race definition the choose screens write, the track's checkpoint ring, the racers
 /// and the phase of the race. It builds a race on the loaded track scene (DoInit), runs its start
@@ -107,6 +108,44 @@ public:
     void ChangePmcMaxCnt(bool add);
     /// Add challenge points to the endless score (endless missions only, not after the finish).
     void SetEndlessScore(uint32_t score, int32_t logType);
+
+    // Pick-ups, power-up buttons and the missile threat.
+    /// The pick-ups of checkpoint i of n, placed while the ring is read.
+    void PlacePickUps(int32_t i, int32_t n, const CheckPoint& cp);
+    /// The player picked cnt of a kind: counted, combo, HUD tip and challenge points.
+    void PickCoin(int32_t cnt);
+    void PickCrystal(int32_t cnt);
+    void PickFengMi(int32_t cnt);
+    void PickFragment(int32_t cnt);
+    void PickChest(int32_t cnt);
+    /// A prop box: one random power-up for the player.
+    void PickPropBox_PlayerHost();
+    /// The racer's box item: nitro, shield or missile, a third each.
+    void PropBoxRandomItem(NPC& player);
+    /// A box taken by an AI racer; nothing calls it.
+    void PickPropBox_AiCar(NPC& aiCar);
+    void ShowGetPropTipsTime(const std::string& itemName, uint32_t getCnt);
+    /// The HUD's power-up buttons on the player's racer; nothing while paused.
+    void TriggerSpeedUp();
+    void TriggerInvisible(float t);
+    void TriggerInvincible();
+    void TriggerMafengwo();
+    /// Nothing calls it.
+    void TriggerJump();
+    /// The tuning page's spin-out.
+    void TriggerLoseControl(bool ifMafengwo);
+    /// An AI missile aims at the player: the hit comes 3 s later on scaled time.
+    void TriggerAimHost();
+    void OnBlockOPFinishToHitHost(const std::any& userData);
+    /// The aim warning on the player's car goes off.
+    void StopPlayerAimEffectNow();
+    /// The leaf effect; nothing calls these two.
+    void ShowLeafEffect();
+    void StopAllEffect();
+    /// The leaf effect follows the player.
+    void UpdateWeatherEffects();
+    /// Show exactly the known sections in the list.
+    void SetSectionsVisible(const std::vector<SectionBehaviour*>& visibleList);
 
     /// End a mission race, won or lost.
     void FinishGame(bool win);
@@ -220,6 +259,8 @@ public:
     /// The player first, then the AI racers, then traffic.
     std::vector<std::shared_ptr<NPC>> mPlayersList;
     std::shared_ptr<NPC> mPlayerHost;
+    /// The track sections that can be hidden.
+    std::vector<engine::Handle<SectionBehaviour>> mSectionBehaviourList;
     /// The HUD page while it lives (the page puts itself here).
     std::weak_ptr<IRaceMenu> mUIPage;
     engine::Handle<engine::GameObject> mWindEffect;
@@ -318,6 +359,11 @@ public:
 
 private:
     void InitScenePhysics();
+    void InitSections();
+    void Picked(const std::string& itemName, uint32_t added, uint32_t score);
+    float AimChance();
+    void CheckAimHost(float deltaTime);
+    void TickAimHits(float deltaTime);
     void InitPlayer();
     void ClearResults();
     void StartCountdown();
@@ -334,6 +380,8 @@ private:
     float Progress(const NPC* racer) const;
 
     std::string mBgMusic;
+    /// Seconds to each pending missile hit on the player.
+    std::vector<float> mAimHitCountdowns;
     /// Racers removed during the frame's tick, dropped from the list after it.
     std::vector<std::shared_ptr<NPC>> mRemoved;
     bool mTicking = false;

@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "race/LogicGame.h"
+#include "race/Pet.h"
 #include "ui/UIBlockOP.h"
 #include "ui/UISystem.h"
 
@@ -83,12 +84,6 @@ void NPC::pIsCraft(bool value) {
     if (value) mVehicleType = VEHICLE_CRAFT;
 }
 
-void NPC::NotifyCollisionHulan(const engine::Collision&, bool) {}
-
-void NPC::NotifyCollisionOther(const engine::Collision&, NPC*, bool) {}
-
-void NPC::NotifyCollisionMafengwo(const engine::Collision&) {}
-
 void NPC::DoInit() {
     mIsAiFalseAddSpeed = false;
     firstMaxSpeed = 0.0f;
@@ -112,17 +107,15 @@ void NPC::OnBeginDrift() {
 }
 
 void NPC::OnEndDrift() {
+    if (mPet && mPet->PetId() == Pet::DRIFT_SPEED_ADD_ID && mPet->TriggerDriftSpeedAdd()) {
+        addSmallSpeedUpMul_pet = 1.2f;
+        addSmallSpeedUpDecreaseTime = 0.3f;
+        TriggerSmallSpeedUp();
+        return;
+    }
     addSmallSpeedUpMul_pet = 1.0f;
     addSmallSpeedUpDecreaseTime = 1.0f;
 }
-
-void NPC::UpdateInvisible(float) {}
-
-void NPC::UpdateInvincible(float) {}
-
-void NPC::CalcCollectionsList(float) {}
-
-void NPC::TriggerSpeedUpN2o() {}
 
 void NPC::UpdateTransform(float) {}
 
@@ -238,6 +231,7 @@ void NPC::DoDestroy() {
     mEngineSound.reset();
     if (mDriftSound) mDriftSound->SetLoop(false);
     mDriftSound.reset();
+    if (mPet) mPet->DoDestroy();
     mPet.reset();
 }
 

@@ -12,6 +12,7 @@
 #include "data/config/CarBaseParam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collision.h"
@@ -215,13 +216,40 @@ public:
     /// Step the current checkpoint to the one the racer is in, counting laps and lap-based finishes.
     void UpdateCurCheckPointId();
 
-    // Steps of the power-ups, contacts and change of form that the movement step calls.
-    void UpdateInvisible(float deltaTime);
-    void UpdateInvincible(float deltaTime);
-    /// The pushes of guardrail and racer contacts.
+    // Contacts and track triggers.
+    /// The pushes of guardrail and racer contacts, faded each frame.
     void CalcCollectionsList(float deltaTime);
+    /// Forget the racer contacts and the guardrail directions; nothing calls it.
+    void ClearCollectionsList();
+    /// A boost pad: the nitro curve for 0.7 x the nitro length.
+    void TriggerSpeedUpJSD();
+    /// Into (true) or out of a slow zone.
+    void TriggerSpeedDown(bool down);
+    /// A routine pushing the body sideways off a rail for 2 s; nothing starts it.
+    engine::Routine OnHitHulan(engine::Collision collision, engine::Vector3 cpDir);
+
+    // Power-up states.
     /// Nitro; for the AI's display boost only the effect shows.
     void TriggerSpeedUpN2o();
+    void TriggerSmallSpeedUp();
+    /// Invisible for t seconds plus the driver's skill.
+    void TriggerInvisible(float t);
+    void UpdateInvisible(float deltaTime);
+    /// The shield for 5 s plus the driver's skill.
+    void TriggerInvincible();
+    /// The pet's 1 s shield.
+    void TriggerInvincible_Pet();
+    void UpdateInvincible(float deltaTime);
+    /// Launch the track missile from here.
+    void TriggerMafengwo();
+    /// A spin-out: 1080 degrees slowing down, or aiLoseCtrDuration seconds at 600 a second for an AI racer.
+    void TriggerLoseControl(bool ifMafengwo, float aiLoseCtrDuration);
+    /// End a running nitro and small boost.
+    void StopSpeedUpNow();
+    void StopDriftNow();
+    /// The third skill of the player's driver at its level when it is the named one, else 0.
+    float DriverSkillBonus(std::string_view skillName) const;
+
     /// The body pose during a change of form.
     void UpdateTransform(float deltaTime);
 
@@ -402,12 +430,20 @@ public:
     float mGravitySpeed = 0.0f;
     float mJumpSpeed = 0.0f;
     float mDriftSpeedAddByPet = 0.0f;
+    /// The slow zone's effect.
+    engine::Handle<engine::GameObject> mSpeedDownEffect;
 
 protected:
     /// Turn a transform to look along a direction with world up; a zero direction leaves it.
     static void Face(engine::Transform* transform, engine::Vector3 direction);
 
 private:
+    /// An effect under the body, made on first use and kept in the handle.
+    engine::GameObject* BodyEffect(engine::Handle<engine::GameObject>& effect, const char* path);
+    /// The crash effect at a contact point, and above a speed the shake and vibration.
+    void ShowCrash(const engine::Collision& collision, float shakeAbove);
+    /// The damage traffic does to the player.
+    int32_t TrafficDamage() const;
     bool IsInCheckPoint(int32_t id, engine::Vector3 p) const;
     void OnLap();
     void OnLapFinishedByPlayer(int32_t lap);

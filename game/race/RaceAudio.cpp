@@ -21,3 +21,5 @@ void RaceAudio::PlayGameSound(const std::string&) {}
 std::shared_ptr<RaceAudio::Sound> RaceAudio::CreateGameSound(const std::string&, bool) { return nullptr; }
 
 void RaceAudio::PlaySoundInChildren(engine::Transform*) {}
+
+void RaceAudio::PlaySoundsInChildren(engine::Transform*) {}

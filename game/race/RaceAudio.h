@@ -34,4 +34,6 @@ public:
     virtual std::shared_ptr<Sound> CreateGameSound(const std::string& name, bool loop);
     /// Play the first sound source on the node or below it once, as a game sound.
     virtual void PlaySoundInChildren(engine::Transform* node);
+    /// Play every sound source on the node and below it once, as game sounds.
+    virtual void PlaySoundsInChildren(engine::Transform* node);
 };

@@ -35,6 +35,10 @@ std::shared_ptr<RaceAudio::Sound> GameRaceAudio::CreateGameSound(const std::stri
     return std::make_shared<ObjRaceSound>(std::move(sound));
 }
 
+void GameRaceAudio::PlaySoundsInChildren(engine::Transform* node) {
+    System().pSound().PlaySoundsInChildren(node, ESoundType::Game);
+}
+
 void GameRaceAudio::PlaySoundInChildren(engine::Transform* node) {
     System().pSound().PlaySoundInChildren(node, ESoundType::Game);
 }

@@ -17,6 +17,7 @@ public:
     void PlayGameSound(const std::string& name) override;
     std::shared_ptr<Sound> CreateGameSound(const std::string& name, bool loop) override;
     void PlaySoundInChildren(engine::Transform* node) override;
+    void PlaySoundsInChildren(engine::Transform* node) override;
 
 private:
     AudioSystem& System() const;

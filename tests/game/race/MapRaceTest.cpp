@@ -65,6 +65,12 @@ TEST_P(MapRaceTest, TheRaceRunsFromTheStartSequenceToTheModesDecision) {
     // The player's own car is upgraded enough to hold the road.
     game.mPlayerHost->mSteerMaxRotaSpeed = 90.0f;
     game.mPlayerHost->mSteerRotaAcc = 120.0f;
+    // A player who runs out of HP declines the revive offer, as the offer's page would report.
+    RaceHooks::Current().showReLive = [this, &game] {
+        calls.push_back("ShowReLive");
+        game.PauseGame(false);
+        game.FinishGame(false);
+    };
     int frames = 0;
     const int limit = static_cast<int>(240.0f / kDt);
     while (!game.mRaceOver && frames < limit) {
@@ -78,11 +84,13 @@ TEST_P(MapRaceTest, TheRaceRunsFromTheStartSequenceToTheModesDecision) {
     for (const std::string& call : calls)
         if (call.rfind("Finish", 0) == 0) finish = call;
     EXPECT_NE(std::find(race.outcomes.begin(), race.outcomes.end(), finish), race.outcomes.end()) << race.name << ": " << finish;
-    bool known = false;
+    bool declined = std::find(calls.begin(), calls.end(), "ShowReLive") != calls.end();
+    bool known = declined;
     for (const std::string& key : race.texts) known = known || game.mFinishGameTips == Text(key);
     EXPECT_TRUE(known) << race.name << ": " << game.mFinishGameTips;
     EXPECT_GT(game.mTimeEscape, 20.0f);
-    std::printf("%s: %s after %.1f s of race clock, rank %d\n", race.name, finish.c_str(), game.mTimeEscape, game.mCurRank);
+    std::printf("%s: %s after %.1f s of race clock, rank %d, HP %d%s\n", race.name, finish.c_str(), game.mTimeEscape,
+                game.mCurRank, game.mPlayerHost->mHp, declined ? ", out of HP" : "");
     // The racers drove: the player is past its start, on some lap.
     EXPECT_GE(game.mPlayerHost->mCurLap, 1);
 }

@@ -75,6 +75,9 @@ protected:
 };
 
 TEST_P(TrackRaceTest, AnAiCarReachesItsTopSpeedInTheExpectedTime) {
+    // No boost pad on the way.
+    for (auto* pad : engine::GameObject::FindGameObjectsWithTag("JiaSu")) pad->SetActive(false);
+    engine::Physics::SyncTransforms();
     auto ai = Join(NPC::Create<AiCar>(false, nullptr));
     PlaceAt(*ai, 0);
     ai->StartEngineNow();
@@ -127,11 +130,12 @@ TEST_P(TrackRaceTest, FiveLapsOfTheFieldAreCountedAndThePlayerStaysOnTheRoad) {
                 ASSERT_LE(std::abs(r.mCurLap - lastLap[i]), 1) << "racer " << i << " at frame " << frames;
             } else {
                 // On the road: a checkpoint or two forward a frame, the lap up by one exactly at the line.
-                int32_t step = (r.mCurCPId - lastCp[i] + Count()) % Count();
-                ASSERT_LE(step, 2) << "racer " << i << " stepped " << step << " at frame " << frames;
-                bool crossed = r.mCurCPId < lastCp[i];
-                ASSERT_EQ(r.mCurLap - lastLap[i], crossed ? 1 : 0) << "racer " << i << " at frame " << frames;
-                crossings[i] += crossed ? 1 : 0;
+                // A push from another racer may set it back a checkpoint or two.
+                int32_t step = (r.mCurCPId - lastCp[i] + Count() + 2) % Count() - 2;
+                ASSERT_LE(std::abs(step), 2) << "racer " << i << " stepped " << step << " at frame " << frames;
+                int32_t lapStep = step > 0 && r.mCurCPId < lastCp[i] ? 1 : step < 0 && r.mCurCPId > lastCp[i] ? -1 : 0;
+                ASSERT_EQ(r.mCurLap - lastLap[i], lapStep) << "racer " << i << " at frame " << frames;
+                crossings[i] += lapStep;
             }
             lastCp[i] = r.mCurCPId;
             lastLap[i] = r.mCurLap;
@@ -144,13 +148,12 @@ TEST_P(TrackRaceTest, FiveLapsOfTheFieldAreCountedAndThePlayerStaysOnTheRoad) {
             EXPECT_EQ(crossings[i], racers[i]->mCurLap) << "racer " << i << ": every lap at the line";
         }
     EXPECT_EQ(offTrack[playerIndex], 0) << "the player's car left the road";
-    // Without the rails' push (the contacts') an AI racer that runs wide in a bend at speed is reset
-    // before its checkpoint; on the ring's wide bends none runs wide.
+    // The rails push a racer that runs wide back onto the road. What still leaves it on map 1 are the
+    // flights off the ramps before a bend: in the air the steering fades and the straight flight passes
+    // over the inner rail, which the off-track watch sees between the checkpoint and the racer.
     int32_t aiResets = 0;
     for (size_t i = 0; i < playerIndex; ++i) aiResets += offTrack[i];
-    if (GetParam().map == 0) {
-        EXPECT_EQ(aiResets, 0);
-    }
+    EXPECT_LE(aiResets, GetParam().map == 0 ? 0 : 10);
     RecordProperty("aiOffTrack", aiResets);
     RecordProperty("frames", frames);
     std::printf("%s: %d frames, AI off the road %d times in five laps\n",

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+/// What the race asks of the meta-game above it (feature switches, VIP, gift packs, tasks and
+/// achievements). The meta-game installs its answers when it is built; until then every query gives its
+/// default (off, 0, never bought) and every report goes nowhere, so a race runs on its own. Tests set
+/// entries to watch the calls.
+class RaceMetaServices {
+public:
+    /// The one table.
+    static RaceMetaServices& Current();
+    /// Back to the defaults.
+    static void Reset();
+
+    /// LogicSwitch::pShowLuckyChest: the lucky-chest feature is on (chests and prop boxes on the track).
+    std::function<bool()> showLuckyChest;
+};
