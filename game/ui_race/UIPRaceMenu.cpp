@@ -19,6 +19,7 @@
 #include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
 #include "ui/UITweenNumberCounter.h"
+#include "meta/LogicGiftSystem.h"
 #include "ui_race/RacePageServices.h"
 #include "ui_race/UIPMissionPause.h"
 
@@ -400,7 +401,7 @@ void UIPRaceMenu::UsePowerUp(uint32_t propId, engine::Text* countText, EComboAct
     LogicGame& game = LogicGame::instance();
     if (!record || record->mCount == 0) {
         // None left: offer the prop pack; closing it resumes the race.
-        RacePageServices::Current().ShowGiftPage(RacePageServices::GIFT_PROP, 0);
+        LogicGiftSystem::instance().ShowGiftPage(EGiftID::Prop, EGiftID::None);
         game.PauseGame(true);
         return;
     }

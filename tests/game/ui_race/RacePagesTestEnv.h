@@ -53,10 +53,6 @@ public:
     void TriggerInvisible(float seconds) override { mCalls.push_back("Invisible " + std::to_string(int(seconds))); }
     void TriggerInvincible() override { mCalls.push_back("Invincible"); }
     void TriggerMafengwo() override { mCalls.push_back("Mafengwo"); }
-    uint32_t ShowGiftPage(uint32_t pack, uint32_t followPack) override {
-        mCalls.push_back("GiftPage " + std::to_string(pack) + " " + std::to_string(followPack));
-        return pack;
-    }
 
 private:
     std::vector<std::string>& mCalls;

@@ -1,5 +1,7 @@
 // The race HUD's counters, layout and controls.
 #include "RacePagesTestEnv.h"
+#include "game/meta/MetaRecorder.h"
+#include "meta/MetaHooks.h"
 
 #include "ui/PlayTween.h"
 #include "ui/UIPSysFloatTips.h"
@@ -332,8 +334,15 @@ TEST_F(RaceMenuTest, ANitroOfCountOneFiresThenTheNextClickOffersThePack) {
     RunFor(1.0f);
     EXPECT_FALSE(Shown(hud, "UsePropTips"));
 
+    // None left: the prop pack's page opens over the paused race.
+    UseStandInPages({"UIPGiftProp"});
+    MetaHooks::Current().mCurrentStateName = [] { return std::string("GSRace"); };
     Click(hud->pBtnN2o());
-    EXPECT_EQ(Take(), std::vector<std::string>{"GiftPage 10013 0"});
+    EXPECT_TRUE(Take().empty());
+    UIPageCore* pack = UISystem::instance().GetUIPage("UIPGiftProp");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(pack->pVisible());
+    MetaHooks::Current() = MetaHooks();
     EXPECT_TRUE(LogicGame::instance().mPause);
     EXPECT_EQ(TextAt(hud, "BtnN2O/ItemCnt/Text"), "0");
 }
