@@ -1,5 +1,6 @@
 #include "app/AppNetCodeServices.h"
 
+#include "ads/AdsMgr.h"
 #include "app/KivoGame.h"
 #include "app/MainObj.h"
 #include "app/state/GameStateMgr.h"
@@ -35,4 +36,15 @@ std::string AppNetCodeServices::GetTopGameStateName()
 {
     const GSBase* state = GameStateMgr::instance().GetTopActiveGameState();
     return state ? state->name() : std::string();
+}
+
+void AppNetCodeServices::SetAdIds(const std::string& vidnetGameId, const std::string& admobBanner,
+                                  const std::string& admobInterstitial, const std::string& admobRewarded)
+{
+    AdsMgr::SetAdIds(vidnetGameId, admobBanner, admobInterstitial, admobRewarded);
+}
+
+void AppNetCodeServices::InitAdsSDK()
+{
+    if (AdsMgr* ads = AdsMgr::instance()) ads->InitSDK();
 }

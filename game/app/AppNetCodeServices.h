@@ -5,10 +5,13 @@
 #include "net/NetCodeServices.h"
 
 /// The shell's part of what the start-up exchange asks: KivoGame's counters and rating answer, whether the
-/// boot page shows and the current game state's name. Installed at start-up.
+/// boot page shows, the current game state's name, and the ad glue's ids and start. Installed at start-up.
 class AppNetCodeServices : public NetCodeServices {
 public:
     PlayCounters GetPlayCounters() override;
     bool IsBootPageVisible() override;
     std::string GetTopGameStateName() override;
+    void SetAdIds(const std::string& vidnetGameId, const std::string& admobBanner, const std::string& admobInterstitial,
+                  const std::string& admobRewarded) override;
+    void InitAdsSDK() override;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/AdsMgr.h"
 #include "app/AppNetCodeServices.h"
 #include "app/AppMetaHooks.h"
 #include "app/AppSysMsgDlgServices.h"
@@ -107,6 +108,7 @@ MainObj::Services MainObj::DefaultServices() {
         ArchiveHooks::Current().mSetMusicOn = [](bool on) { AudioSystem::instance().SetMusicOn(on); };
         ArchiveHooks::Current().mSetSoundOn = [](bool on) { AudioSystem::instance().SetSoundOn(on); };
         AppMetaHooks::Install();
+        ArchiveHooks::Current().mLiftSoundBlock = [] { AudioSystem::instance().SetBlock(ESoundBlockType::None); };
         PlayerArchiveMgr::instance().DoInitialize();
         UIFloatTips::SetFirstInGameHook(&ArchiveFirstInGame);
     };
@@ -119,6 +121,10 @@ MainObj::Services MainObj::DefaultServices() {
     s.netCodeInit = [] {
         NetCodeServices::Install(std::make_unique<AppNetCodeServices>());
         NetCodeMgr::Init();
+    };
+    s.adsInit = [] { AdsMgr::Init(); };
+    s.adsInitSDK = [] {
+        if (AdsMgr* ads = AdsMgr::instance()) ads->InitSDK();
     };
     s.showBootPage = []() -> UIPageCore* {
         // By class name: the boot page belongs to the menu pages, which are built on the shell.
@@ -190,6 +196,13 @@ void MainObj::StartUp() {
     Call(s.kivoGameInit);
     Call(s.raiseEnterGameCount);
     Call(s.netCodeInit);
+    Call(s.adsInit);
+    StartRoutine(CorDelayInitAdsSDK());
+}
+
+engine::Routine MainObj::CorDelayInitAdsSDK() {
+    co_await engine::WaitForSeconds{ADS_SDK_DELAY};
+    Call(Svc().adsInitSDK);
 }
 
 void MainObj::Start() {

@@ -44,6 +44,10 @@ public:
         std::function<void()> raiseEnterGameCount;
         /// Create the start-up exchange with the servers (NetCodeMgr::Init), which runs on its own.
         std::function<void()> netCodeInit;
+        /// Create the ad glue (AdsMgr::Init).
+        std::function<void()> adsInit;
+        /// Start the ad networks (AdsMgr::InitSDK), 2 s of scaled time after start-up.
+        std::function<void()> adsInitSDK;
         /// Create and show the boot page; none when it cannot be made.
         std::function<UIPageCore*()> showBootPage;
         std::function<void(float)> netUpdate;
@@ -70,6 +74,8 @@ public:
     static constexpr int MAX_WIDTH = 1200;
     static constexpr const char* BOOT_PAGE_CLASS = "UIPBoot";
     static constexpr const char* PAGE_FOLDER = "QyxUI/Page/";
+    /// Scaled seconds from start-up to starting the ad networks.
+    static constexpr float ADS_SDK_DELAY = 2.0f;
 
     /// The live main object, or null before one was created.
     static MainObj* instance();
@@ -130,6 +136,7 @@ protected:
 private:
     void StartUp();
     void BackKey();
+    engine::Routine CorDelayInitAdsSDK();
     engine::Routine StartCountDown(float seconds, CountDownCallBack callback, std::any param);
     engine::Routine CallBackNextFrame(NextFrameCallBack callback, int frames, std::any param);
     engine::Routine AnimationPlayQueueI(engine::Handle<engine::Animation> anima, std::string clip1Name,

@@ -89,6 +89,11 @@ int32_t NetCodeMgr::GetSwitchNumber(ESwitchValueType t) const
 {
     const auto n = static_cast<int32_t>(t);
     if (n >= 1 && static_cast<size_t>(n) <= m_SwitchValueNumbers.size()) return m_SwitchValueNumbers[static_cast<size_t>(n - 1)];
+    return DefaultSwitchNumber(t);
+}
+
+int32_t NetCodeMgr::DefaultSwitchNumber(ESwitchValueType t)
+{
     switch (t) {
         case ESwitchValueType::REWARDED_AD_ADMOB_SCALE:
         case ESwitchValueType::INTERSTITIAL_AD_ADMOB_SCALE: return 40;

@@ -66,6 +66,8 @@ public:
     bool GetSwitchBool(ESwitchValueType t) const;
     /// Number switch t: element t - 1 while the list holds it; otherwise 40 for 7 and 9, 45 for 8 and 10, 0.
     int32_t GetSwitchNumber(ESwitchValueType t) const;
+    /// Number switch t while the server has sent none: 40 for 7 and 9, 45 for 8 and 10, else 0.
+    static int32_t DefaultSwitchNumber(ESwitchValueType t);
     /// Whether the cross-promotion video window may show now: switch 1 on, no new-player delay, no modal page,
     /// no guide step, the boot page hidden and the main menu the current state.
     bool CanShowVideoAd() const;

@@ -9,6 +9,7 @@
 /// run only while their page is shown (a live page that is visible), which the installer checks.
 ///
 /// - mSetMusicOn, mSetSoundOn: AudioSystem::SetMusicOn and SetSoundOn with the stored settings (the shell).
+/// - mLiftSoundBlock: AudioSystem::SetBlock with None, after an ad (the shell).
 /// - mPetLevelUp: LogicAchievement::CheckAndFinishAchievement with PetLvUpCnt, count 1, saving on.
 /// - mCheckEnergy: LogicEnergy::checkEnergy after the energy changed.
 /// - mRefreshEnergy: UIPMainTop::RefreshUI_Energy when the top bar is shown.
@@ -40,6 +41,7 @@ public:
 
     std::function<void(bool)> mSetMusicOn;
     std::function<void(bool)> mSetSoundOn;
+    std::function<void()> mLiftSoundBlock;
     std::function<void()> mPetLevelUp;
     std::function<void()> mCheckEnergy;
     std::function<void()> mRefreshEnergy;

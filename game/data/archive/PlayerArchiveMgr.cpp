@@ -141,12 +141,24 @@ void PlayerArchiveMgr::LoadGuideFlags() {
 
 void PlayerArchiveMgr::LoadSettings() {
     PlayerArchiveInfo& info = *mPlayArchiveInfo;
-    ArchiveHooks& hooks = ArchiveHooks::Current();
     info.m_IsOpenMusic = Store().GetBoolean(K::IS_OPEN_AUDIO, true);
-    ArchiveHooks::Call(hooks.mSetMusicOn, info.m_IsOpenMusic);
     info.m_IsOpenSound = Store().GetBoolean(K::IS_OPEN_SOUND, true);
-    ArchiveHooks::Call(hooks.mSetSoundOn, info.m_IsOpenSound);
+    ApplySoundSwitches();
     info.m_IsOpenVibrate = Store().GetBoolean(K::IS_OPEN_VIBRATE, true);
+}
+
+void PlayerArchiveMgr::ApplySoundSwitches() const {
+    if (!mPlayArchiveInfo) return;
+    ArchiveHooks& hooks = ArchiveHooks::Current();
+    ArchiveHooks::Call(hooks.mSetMusicOn, mPlayArchiveInfo->m_IsOpenMusic);
+    ArchiveHooks::Call(hooks.mSetSoundOn, mPlayArchiveInfo->m_IsOpenSound);
+}
+
+void PlayerArchiveMgr::LiftSoundBlockAfterAd() const {
+    if (!mPlayArchiveInfo || !mPlayArchiveInfo->m_IsOpenMusic) return;
+    // The block mask is shared: lifting it unmutes the UI and game sounds too.
+    ArchiveHooks::Call(ArchiveHooks::Current().mLiftSoundBlock);
+    ApplySoundSwitches();
 }
 
 void PlayerArchiveMgr::FixTrialGun() {

@@ -270,6 +270,11 @@ public:
     void SaveAdGiftData(bool save);
     /// The comeback check's time is now; stored without a flush.
     void UpdateLastCheckInTime();
+    /// Hand the stored music and sound switches to the audio, as the load does.
+    void ApplySoundSwitches() const;
+    /// What a page or the race does when an ad has closed ("AdClosed"): with the music switch on, lift every
+    /// sound block, then apply both switches again, so sounds the player switched off stay muted.
+    void LiftSoundBlockAfterAd() const;
     /// Start the online-award timer once (at step -1) when the server's switch and award list allow it.
     void InitOnlineGiftNextTime();
 

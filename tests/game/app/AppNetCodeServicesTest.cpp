@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/AdsMgr.h"
 #include "app/AppNetCodeServices.h"
 #include "app/KivoGame.h"
 #include "app/state/GameStateMgr.h"
@@ -44,4 +45,19 @@ TEST(AppNetCodeServices, CountersRatingAndStateComeFromTheShell) {
     states.DoTerminate();
     engine::PreferenceStore::SetLocation({});
     std::filesystem::remove_all(folder);
+}
+
+// The switch reply's ad steps reach the ad glue: the ids while its networks wait, then their start.
+TEST(AppNetCodeServices, TheReplysAdIdsAndStartGoToTheAdGlue) {
+    engine::Runtime runtime;
+    AppNetCodeServices services;
+    services.InitAdsSDK();  // no manager yet: nothing
+    AdsMgr::Init();
+    services.SetAdIds("game", "banner", "inter", "rewarded");
+    EXPECT_EQ(AdsMgr::VidnetGameId, "game");
+    EXPECT_EQ(AdsMgr::AdmobBannerAdUnitId, "banner");
+    EXPECT_EQ(AdsMgr::AdmobInterstitialAdUnitId, "inter");
+    EXPECT_EQ(AdsMgr::AdmobRewardedAdUnitId, "rewarded");
+    services.InitAdsSDK();
+    EXPECT_TRUE(AdsMgr::instance()->inited);
 }

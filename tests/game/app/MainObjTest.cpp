@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsMgr.h"
+#include "app/AppSysMsgDlgServices.h"
 #include "app/MainObj.h"
 #include "app/audio/AudioSystem.h"
 #include "app/state/GSBase.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/PlaySound.h"
+#include "ui/SysMsgDlgServices.h"
 #include "ui/UIAudioPlayer.h"
 #include "ui/UIFloatTips.h"
 
@@ -49,6 +52,8 @@ protected:
         s.kivoGameInit = note("KivoGame::DoInit");
         s.raiseEnterGameCount = note("enter count + 1");
         s.netCodeInit = note("NetCodeMgr::Init");
+        s.adsInit = note("AdsMgr::Init");
+        s.adsInitSDK = note("AdsMgr::InitSDK");
         s.showBootPage = [this]() -> UIPageCore* {
             calls.push_back("show UIPBoot");
             return nullptr;
@@ -89,7 +94,7 @@ TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenTheP
                                                "SceneMgr::DoInit", "GameStateMgr::DoInit", "UISystem::DoInit",
                                                "AudioSystem::DoInit", "NetMgr::DoInit", "ItemSystem::DoInitialize",
                                                "PlayerArchiveMgr::DoInitialize", "LogicRpcCollector::DoInitialize", "KivoGame::DoInit", "enter count + 1",
-                                               "NetCodeMgr::Init"}));
+                                               "NetCodeMgr::Init", "AdsMgr::Init"}));
     EXPECT_TRUE(runtime.RunInBackground());
     EXPECT_EQ(runtime.TargetFrameRate(), 60);
     calls.clear();
@@ -100,6 +105,21 @@ TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenTheP
     EXPECT_EQ(calls, (std::vector<std::string>{"show UIPBoot", "NetMgr::DoUpdate 0.020000", "SceneMgr::DoUpdate 0.010000",
                                                "AudioSystem::DoUpdate 0.020000", "UISystem::Update 0.020000",
                                                "CameraMgr::DoLateUpdate 0.010000"}));
+}
+
+TEST_F(MainObjTest, TheAdNetworksStartTwoScaledSecondsAfterStartUp) {
+    Create();
+    auto started = [this] { return std::count(calls.begin(), calls.end(), "AdsMgr::InitSDK"); };
+    runtime.SetTimeScale(0.0f);
+    for (int i = 0; i < 100; ++i) runtime.Step(0.05f);
+    EXPECT_EQ(started(), 0);
+    runtime.SetTimeScale(1.0f);
+    for (int i = 0; i < 39; ++i) runtime.Step(0.05f);
+    EXPECT_EQ(started(), 0);
+    for (int i = 0; i < 3; ++i) runtime.Step(0.05f);
+    EXPECT_EQ(started(), 1);
+    for (int i = 0; i < 100; ++i) runtime.Step(0.05f);
+    EXPECT_EQ(started(), 1);
 }
 
 TEST_F(MainObjTest, SavesTheStoreOnPauseAndQuitButNotOnResume) {
@@ -193,6 +213,21 @@ TEST(MainObjStartUpTest, AUIClickSoundPlaysThroughTheGameAudioAfterStartUp) {
     sound->OnPointerClick(pointer);
     EXPECT_EQ(AudioSystem::instance().pSound().GetSoundList(ESoundType::UI).size(), 1u);
     UIAudioPlayer::DestroyInterface();
+    // The message dialog asks the shell for its ads.
+    EXPECT_NE(dynamic_cast<AppSysMsgDlgServices*>(&SysMsgDlgServices::Current()), nullptr);
+    SysMsgDlgServices::Install(nullptr);
+}
+
+// The real ad steps: the persistent manager, then its networks.
+TEST(MainObjStartUpTest, TheAdStepsMakeTheManagerAndStartItsNetworks) {
+    engine::Runtime runtime;
+    MainObj::Services s = MainObj::DefaultServices();
+    s.adsInitSDK();  // no manager yet: nothing
+    s.adsInit();
+    ASSERT_NE(AdsMgr::instance(), nullptr);
+    EXPECT_FALSE(AdsMgr::instance()->inited);
+    s.adsInitSDK();
+    EXPECT_TRUE(AdsMgr::instance()->inited);
 }
 
 // The real archive step: after the registry, over the store; its first-in-game flag guards the Back key and the tips.
@@ -217,6 +252,15 @@ TEST(MainObjStartUpTest, TheArchiveLoadsAfterTheRegistryAndKnowsANewPlayer) {
     s.archiveInit();
     EXPECT_FALSE(s.firstInGame());
     EXPECT_TRUE(AudioSystem::instance().IsBlockType(ESoundType::Music));
+    // An ad with the music switched off lifts nothing.
+    AudioSystem::instance().SetSoundOn(false);
+    PlayerArchiveMgr::instance().LiftSoundBlockAfterAd();
+    EXPECT_EQ(AudioSystem::instance().pBlockType(), ESoundBlockType::All);
+    SimpleLSManager::instance().SetBoolean("is_open_audio", true);
+    s.archiveInit();
+    AudioSystem::instance().SetBlock(ESoundBlockType::Music);
+    PlayerArchiveMgr::instance().LiftSoundBlockAfterAd();
+    EXPECT_EQ(AudioSystem::instance().pBlockType(), ESoundBlockType::None);
     AudioSystem::instance().SetMusicOn(true);
 
     UIFloatTips::SetFirstInGameHook(nullptr);
