@@ -82,8 +82,13 @@ MainObj::Services MainObj::DefaultServices() {
     s.gameStateMgrInit = [] {
         GameStateMgr::instance().DoInit();
         // The race sits below the shell and leaves its state through it.
-        RaceHooks::Current().changeGameState = [](const std::string& state) {
-            GameStateMgr::instance().ChangeToGameState(state);
+        RaceHooks& hooks = RaceHooks::Current();
+        hooks.changeGameState = [](const std::string& state) { GameStateMgr::instance().ChangeToGameState(state); };
+        hooks.changeGameStateInScene = [](const std::string& state, const std::string& scene) {
+            GameStateMgr::instance().ChangeToGameState(state, scene);
+        };
+        hooks.setDoNotEscape = [](bool doNotEscape) {
+            if (MainObj* main = MainObj::instance()) main->mDoNotEscape = doNotEscape;
         };
     };
     s.uiInit = [] {

@@ -300,6 +300,8 @@ public:
     bool mStopUpdate = false;
     /// Written only by the wave mode.
     float mGameTimeElapse = 0.0f;
+    /// Chests of the current wave; only the wave mode writes it.
+    int32_t mCurMissionWaveChestCnt = 0;
     /// The start-animation state.
     int32_t mUpdateState = 0;
     /// The touch steering axis.

@@ -26,6 +26,10 @@ public:
 
     /// The shell's game-state switch (GameStateMgr::ChangeToGameState within the loaded scene).
     std::function<void(const std::string& state)> changeGameState;
+    /// The same switch into another scene, loaded first behind the loading page.
+    std::function<void(const std::string& state, const std::string& scene)> changeGameStateInScene;
+    /// The main object's do-not-escape flag (MainObj::mDoNotEscape): while set the Back key does nothing.
+    std::function<void(bool doNotEscape)> setDoNotEscape;
 
     // The endless run.
     /// The endless map raced, 1 to 3 (0 without one).

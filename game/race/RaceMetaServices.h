@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "data/EItemType.h"
+#include "foundation/EPayResultCode.h"
+#include "foundation/EPayType.h"
+
 /// What the race asks of the meta-game above it (feature switches, VIP, gift packs, tasks and
-/// achievements). The meta-game installs its answers when it is built; until then every query gives its
+/// achievements, buying). The meta-game installs its answers when it is built; until then every query gives its
 /// default (off, 0, never bought) and every report goes nowhere, so a race runs on its own. Tests set
 /// entries to watch the calls.
 class RaceMetaServices {
@@ -16,4 +20,7 @@ public:
 
     /// LogicSwitch::pShowLuckyChest: the lucky-chest feature is on (chests and prop boxes on the track).
     std::function<bool()> showLuckyChest;
+    /// LogicBuySystem::BuyItem: price the item, take the payment and add the items; the buy system reports
+    /// its own failures. Unset, nothing is bought.
+    std::function<EPayResultCode(uint32_t itemId, EItemType type, uint32_t count, EPayType payType)> buyItem;
 };
