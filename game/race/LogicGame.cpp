@@ -18,6 +18,7 @@
 #include "engine/resources/Instantiate.h"
 #include "foundation/Singleton.h"
 #include "race/CameraMgr.h"
+#include "race/LogicEndless.h"
 #include "race/LogicGOCache.h"
 #include "race/Car.h"
 #include "race/IRaceMenu.h"
@@ -84,7 +85,6 @@ void LogicGame::DoInit() {
     Pet::Create(mPlayerHost);
     InitAI();
 
-    RaceHooks& hooks = RaceHooks::Current();
     CameraMgr& camera = CameraMgr::instance();
     camera.SetFollow(mPlayerHost);
     camera.DoInit();
@@ -109,7 +109,7 @@ void LogicGame::DoInit() {
     const MissionCfg* mission = pCurMissionCfg();
     if (archive) {
         if (mission && mission->mIsEndless) {
-            if (hooks.endlessSetScore) hooks.endlessSetScore(0);
+            LogicEndless::instance().mCurScore = 0;
             archive->pEndlessPlayAccCnt(archive->pEndlessPlayAccCnt() + 1);
         } else {
             archive->pMissionPlayAccCnt(archive->pMissionPlayAccCnt() + 1);

@@ -13,11 +13,11 @@
 #include "engine/math/Random.h"
 #include "engine/resources/Instantiate.h"
 #include "race/IRaceMenu.h"
+#include "race/LogicEndless.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
 #include "race/Pet.h"
 #include "race/RaceAudio.h"
-#include "race/RaceHooks.h"
 #include "race/RaceMetaServices.h"
 #include "race/SectionBehaviour.h"
 
@@ -185,8 +185,7 @@ float LogicGame::AimChance() {
     const MissionCfg* mission = pCurMissionCfg();
     float chance = 0.0f;
     if (mission && mission->mIsEndless) {
-        auto& hook = RaceHooks::Current().endlessSelectedMapId;
-        int32_t map = hook ? hook() : 0;
+        int32_t map = LogicEndless::instance().mSelectedMapId;
         chance = map == 2 ? 30.0f : map == 3 ? 40.0f : 20.0f;
         if (count == 1 || (count == 2 && rank == 2)) return 0.0f;
         if (count >= 3 && rank == count) return 0.0f;

@@ -16,7 +16,7 @@
 #include "race/IRaceMenu.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
-#include "race/RaceHooks.h"
+#include "race/LogicEndless.h"
 
 using engine::Vector3;
 
@@ -149,9 +149,7 @@ void LogicGame::PlaceAiField(int32_t count, uint32_t missionId) {
     const MissionCfg* mission = pCurMissionCfg();
     StartGrid grid = GridOf(mMapId, mission && mission->mIsBackwardScene);
     bool challenge = mRaceMode == ERaceMode::TiaoZhanSaiMode;
-    int32_t endlessMap = 0;
-    if (challenge)
-        if (auto& hook = RaceHooks::Current().endlessSelectedMapId) endlessMap = hook();
+    int32_t endlessMap = challenge ? LogicEndless::instance().mSelectedMapId : 0;
     static constexpr std::array<ChallengeSpeeds, 3> CHALLENGE = {
         ChallengeSpeeds{60.0f, 55.0f, 45.0f, 12.0f, 0.0f, 2.0f}, ChallengeSpeeds{75.0f, 70.0f, 60.0f, 13.5f, -1.0f, 2.0f},
         ChallengeSpeeds{90.0f, 85.0f, 75.0f, 15.0f, -1.0f, 2.0f}};
@@ -321,13 +319,11 @@ void LogicGame::ChangePmcMaxCnt(bool add) {
 void LogicGame::SetEndlessScore(uint32_t score, int32_t logType) {
     const MissionCfg* mission = pCurMissionCfg();
     if (!mission || !mission->mIsEndless || mRaceOver) return;
-    RaceHooks& hooks = RaceHooks::Current();
-    int32_t map = hooks.endlessSelectedMapId ? hooks.endlessSelectedMapId() : 0;
-    float factor = map == 1 ? 101.3f : map == 2 ? 131.3f : map == 3 ? 161.3f : 0.0f;
-    auto points = static_cast<uint32_t>(static_cast<float>(score) * factor);
-    uint32_t total = (hooks.endlessScore ? hooks.endlessScore() : 0) + points;
-    if (hooks.endlessSetScore) hooks.endlessSetScore(total);
-    if (std::shared_ptr<IRaceMenu> hud = mUIPage.lock()) hud->setmxtEndlessScore(total);
+    LogicEndless& endless = LogicEndless::instance();
+    const LogicEndless::EndlessMapInfo* map = LogicEndless::GetEndlessMap(endless.mSelectedMapId);
+    auto points = map ? static_cast<uint32_t>(static_cast<float>(score) * map->mPointFactor) : 0u;
+    endless.mCurScore += points;
+    if (std::shared_ptr<IRaceMenu> hud = mUIPage.lock()) hud->setmxtEndlessScore(endless.mCurScore);
     if (logType == 1) engine::Log::Info("==TextLog==timeScore = " + std::to_string(points));
     if (logType == 2)
         engine::Log::Info("==TextLog==rank = " + std::to_string(mCurRank) + "   rankScore = " + std::to_string(points));

@@ -17,10 +17,10 @@
 #include "engine/resources/Instantiate.h"
 #include "race/CameraMgr.h"
 #include "race/IRaceMenu.h"
+#include "race/LogicEndless.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
 #include "race/Pet.h"
-#include "race/RaceHooks.h"
 
 using engine::Mathf;
 using engine::Vector3;
@@ -138,8 +138,7 @@ int32_t NPC::TrafficDamage() const {
     LogicGame& game = LogicGame::instance();
     const MissionCfg* mission = game.pCurMissionCfg();
     if (mission && mission->mIsEndless) {
-        auto& hook = RaceHooks::Current().endlessSelectedMapId;
-        switch (hook ? hook() : 0) {
+        switch (LogicEndless::instance().mSelectedMapId) {
             case 1: return 15;
             case 2: return 20;
             case 3: return 25;

@@ -10,11 +10,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Instantiate.h"
 #include "race/IRaceMenu.h"
+#include "race/LogicEndless.h"
 #include "race/LogicGame.h"
 #include "race/MafengwoBehaviour.h"
 #include "race/NPC.h"
 #include "race/Pet.h"
-#include "race/RaceHooks.h"
 
 using engine::Vector3;
 
@@ -180,8 +180,7 @@ void NPC::TriggerLoseControl(bool ifMafengwo, float aiLoseCtrDuration) {
         int32_t damage = 0;
         if (mission && mission->mIsEndless) {
             // The map raced, not the one the leaderboard pages show.
-            auto& hook = RaceHooks::Current().endlessSelectedMapId;
-            int32_t map = hook ? hook() : 0;
+            int32_t map = LogicEndless::instance().mSelectedMapId;
             damage = map == 1 ? 20 : map == 2 ? 30 : map == 3 ? 40 : 0;
         } else {
             uint32_t id = game.mCurMissionInfo ? game.mCurMissionInfo->mItemId : 0;

@@ -8,10 +8,9 @@
 class NPC;
 
 /// Where the race logic reaches what it may not call directly, or what is not built yet: the game states
-/// of the shell above the race, the endless run's map and score and the members of
-/// LogicGame still to come. Nothing happens while a hook is unset (a getter gives its default),
-/// so the race runs headless without any of them; the shell installs the game-state switch, tests set
-/// hooks to watch the calls.
+/// and the do-not-escape flag of the shell above the race, and the members of LogicGame still to come.
+/// Nothing happens while a hook is unset, so the race runs headless without any of them; the shell
+/// installs its hooks, tests set hooks to watch the calls.
 class RaceHooks {
 public:
     /// The one set of hooks.
@@ -30,11 +29,4 @@ public:
     std::function<void(const std::string& state, const std::string& scene)> changeGameStateInScene;
     /// The main object's do-not-escape flag (MainObj::mDoNotEscape): while set the Back key does nothing.
     std::function<void(bool doNotEscape)> setDoNotEscape;
-
-    // The endless run.
-    /// The endless map raced, 1 to 3 (0 without one).
-    std::function<int32_t()> endlessSelectedMapId;
-    /// The run's score so far.
-    std::function<uint32_t()> endlessScore;
-    std::function<void(uint32_t score)> endlessSetScore;
 };

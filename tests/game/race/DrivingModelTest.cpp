@@ -2,6 +2,7 @@
 
 #include "foundation/ConvertHelper.h"
 #include "race/AiCar.h"
+#include "race/LogicEndless.h"
 #include "tests/game/race/RaceTestEnv.h"
 
 namespace race_test {
@@ -335,8 +336,9 @@ TEST_F(DrivingModelTest, AJumpLiftsTheRacerAndThePlayersJumpIsHeard) {
 TEST_F(DrivingModelTest, FiveSecondsWithoutAContactGiveThePlayerTheComboAndTwelvePoints) {
     // An endless run on map 1: 12 points are 1215 there.
     UseMission(1000);
-    RaceHooks::Current().endlessSelectedMapId = [] { return 1; };
-    RaceHooks::Current().endlessSetScore = [this](uint32_t score) { calls.push_back(std::to_string(score)); };
+    LogicEndless& endless = LogicEndless::instance();
+    endless.pSelectedMapId(1);
+    endless.mCurScore = 0;
     LogicGame& game = LogicGame::instance();
     game.mStartRace = true;
     auto player = Player();
@@ -345,11 +347,11 @@ TEST_F(DrivingModelTest, FiveSecondsWithoutAContactGiveThePlayerTheComboAndTwelv
         player->CalcMoveDirection(kStep);
         ai->CalcMoveDirection(kStep);
     }
-    EXPECT_TRUE(calls.empty()) << "exactly 5 s is not above 5";
+    EXPECT_EQ(endless.mCurScore, 0u) << "exactly 5 s is not above 5";
     EXPECT_FALSE(game.mIsBeginCombo);
     player->CalcMoveDirection(kStep);
     ai->CalcMoveDirection(kStep);
-    EXPECT_EQ(calls, (std::vector<std::string>{"1215"}));
+    EXPECT_EQ(endless.mCurScore, 1215u);
     EXPECT_TRUE(game.mIsBeginCombo);
     EXPECT_EQ(player->mNoCollideTime, 0.0f);
     EXPECT_GT(ai->mNoCollideTime, 5.0f);

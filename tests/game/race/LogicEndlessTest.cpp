@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include "data/config/MissionCfg.h"
 #include "engine/core/Log.h"
@@ -236,6 +237,33 @@ TEST_F(LogicEndlessTest, ThePowerBoxsRightButtonSpendsATicketAndStartsTheRunTheL
     Run(0.35f);
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(doNotEscape);
+}
+
+TEST_F(LogicEndlessTest, TheFinishBonusesOfTheMapsScoreThroughTheSameConversion) {
+    LogicEndless& endless = LogicEndless::instance();
+    LogicGame& game = LogicGame::instance();
+    UseMission(1000);
+    // The rank bonus 800 on map 1 and the time bonus trunc(2 x 80000 / 100) on map 3, cut after the float product.
+    const std::tuple<int32_t, uint32_t, uint32_t> cases[] = {{1, 800, 81040}, {3, 1600, 258080}, {1, 12, 1215}};
+    for (auto [map, base, points] : cases) {
+        endless.pSelectedMapId(map);
+        endless.mCurScore = 7;
+        game.SetEndlessScore(base, 0);
+        EXPECT_EQ(endless.mCurScore, 7 + points) << map << " " << base;
+    }
+    engine::LogCapture log;
+    endless.pSelectedMapId(1);
+    game.mCurRank = 2;
+    game.SetEndlessScore(10, 1);
+    game.SetEndlessScore(10, 2);
+    EXPECT_TRUE(log.Has("==TextLog==timeScore = 1013"));
+    EXPECT_TRUE(log.Has("==TextLog==rank = 2   rankScore = 1013"));
+
+    endless.mCurScore = 0;
+    endless.AddScore(5);
+    EXPECT_EQ(endless.mCurScore, 5u);
+    endless.BeginUploadScore();
+    EXPECT_EQ(calls.back(), "BeginUploadScore") << "handed to the network client";
 }
 
 TEST_F(LogicEndlessTest, TheWaveFormCountsWavesOfThirtySecondsAndGoesBackToTheChooseScreen) {

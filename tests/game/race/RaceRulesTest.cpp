@@ -3,6 +3,7 @@
 
 #include "data/StaticDef.h"
 #include "race/AiCar.h"
+#include "race/LogicEndless.h"
 #include "tests/game/race/RaceSetUpEnv.h"
 
 namespace race_test {
@@ -271,23 +272,22 @@ TEST_F(RaceRulesTest, TrafficThreeSecondsBehindThePlayerIsRemovedAndTheOthersDri
 }
 
 TEST_F(RaceRulesTest, ChallengePointsAreMultipliedByTheMapAndCutOnlyInAnEndlessRun) {
-    uint32_t score = 0;
-    int32_t map = 2;
-    RaceHooks::Current().endlessSelectedMapId = [&map] { return map; };
-    RaceHooks::Current().endlessScore = [&score] { return score; };
-    RaceHooks::Current().endlessSetScore = [&score](uint32_t total) { score = total; };
+    LogicEndless& endless = LogicEndless::instance();
+    uint32_t& score = endless.mCurScore;
+    score = 0;
+    endless.pSelectedMapId(2);
     LogicGame& game = LogicGame::instance();
     UseMission(1000);
     game.SetEndlessScore(3, 0);
     EXPECT_EQ(score, 393u) << "3 x 131.3 = 393.9, cut";
     EXPECT_EQ(hud->endlessScore, 393u);
     for (auto [m, points] : {std::pair{1, 303u}, std::pair{3, 483u}, std::pair{4, 0u}}) {
-        map = m;
+        endless.pSelectedMapId(m);
         score = 0;
         game.SetEndlessScore(3, 0);
         EXPECT_EQ(score, points) << m;
     }
-    map = 1;
+    endless.pSelectedMapId(1);
     score = 0;
     game.mRaceOver = true;
     game.SetEndlessScore(3, 0);
