@@ -4,7 +4,7 @@
 
 #include "data/EItemType.h"
 #include "foundation/EPayType.h"
-#include "meta/EPayResultCode.h"
+#include "foundation/EPayResultCode.h"
 #include "meta/LogicCurrencySystem.h"
 
 /// The buy rules of the wallet: what an item costs in which currency, what happens when the balance is
