@@ -134,6 +134,8 @@ public:
     void TriggerJump();
     /// The tuning page's spin-out.
     void TriggerLoseControl(bool ifMafengwo);
+    /// The chance in percent that the aim check aims at the player now, by mode, map or mission and rank.
+    float AimChance();
     /// An AI missile aims at the player: the hit comes 3 s later on scaled time.
     void TriggerAimHost();
     void OnBlockOPFinishToHitHost(const std::any& userData);
@@ -363,7 +365,6 @@ private:
     void InitScenePhysics();
     void InitSections();
     void Picked(const std::string& itemName, uint32_t added, uint32_t score);
-    float AimChance();
     void CheckAimHost(float deltaTime);
     void TickAimHits(float deltaTime);
     void InitPlayer();

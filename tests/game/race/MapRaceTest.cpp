@@ -2,7 +2,9 @@
 // racers on the start grid and an autopilot on the touch axis, until the race mode decides.
 
 #include "engine/render/RenderLoaders.h"
+#include "data/StaticDef.h"
 #include "race/CameraMgr.h"
+#include "race/RaceMetaServices.h"
 #include "tests/game/race/RaceSetUpEnv.h"
 
 namespace race_test {
@@ -93,6 +95,51 @@ TEST_P(MapRaceTest, TheRaceRunsFromTheStartSequenceToTheModesDecision) {
                 game.mCurRank, game.mPlayerHost->mHp, declined ? ", out of HP" : "");
     // The racers drove: the player is past its start, on some lap.
     EXPECT_GE(game.mPlayerHost->mCurLap, 1);
+}
+
+/// Ten laps on map 1 with everything the track offers: pick-ups (the lucky chest on), boost pads, slow
+/// zones, ramps and traffic.
+class MapTenLapsTest : public MapRaceTest {};
+
+TEST_F(MapTenLapsTest, TenLapsWithPickUpsPadsRampsAndTrafficLoseNoRacer) {
+    RaceMetaServices::Current().showLuckyChest = [] { return true; };
+    UseMission(1);
+    LogicGame& game = LogicGame::instance();
+    // No laps to drive: nobody finishes, the field races on.
+    game.DoInit();
+    game.mTotalLap = 0;
+    RaceMetaServices::Reset();
+    ASSERT_GT(engine::GameObject::FindGameObjectsWithTag("PropBox").size(), 0u);
+    NPC& player = *game.mPlayerHost;
+    player.mMaxHp = player.mHp = 100000;
+    // A well upgraded car, so ten laps take some eight minutes of race clock.
+    player.mMaxSpeed = 60.0f;
+    player.mWalkSpeed = 20.0f;
+    player.mSteerMaxRotaSpeed = 90.0f;
+    player.mSteerRotaAcc = 120.0f;
+    std::vector<std::shared_ptr<NPC>> field(game.mPlayersList.begin() + 1, game.mPlayersList.end());
+    int traffic = 0;
+    int frames = 0;
+    while (player.mCurLap <= 10 && frames < static_cast<int>(900.0f / kDt)) {
+        game.pAxisH(Autopilot());
+        size_t before = game.mPlayersList.size();
+        RaceFrame();
+        traffic += game.mPlayersList.size() > before ? 1 : 0;
+        ++frames;
+    }
+    EXPECT_GT(player.mCurLap, 10) << "after " << frames * kDt << " s";
+    int32_t rank = 0, count = 0;
+    game.CalculateRanking(rank, count, nullptr);
+    EXPECT_EQ(count, 6) << "every AI racer is still racing";
+    for (const auto& ai : field) {
+        EXPECT_NE(std::find(game.mPlayersList.begin(), game.mPlayersList.end(), ai), game.mPlayersList.end());
+        EXPECT_TRUE(ai->mMainGO);
+        EXPECT_GE(ai->mCurLap, 5) << "AI " << ai->mAI_id;
+    }
+    EXPECT_GT(traffic, 10);
+    EXPECT_LE(game.mPingminCheCnt, StaticDef::PingminCheMaxCnt);
+    std::printf("ten laps: %.1f s of race clock, %d traffic cars, %u coins %u crystals %u fragments %u chests, rank %d\n",
+                game.mTimeEscape, traffic, game.mCoin, game.mCrystal, game.mFragment, game.mChest, rank);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -82,6 +82,12 @@ public:
     void initEnemyHpTips(int32_t rank) override { calls.push_back("initEnemyHpTips " + std::to_string(rank)); }
     void setmxtEndlessScore(uint32_t total) override { endlessScore = total; }
     void HideRaceMenu() override { calls.push_back("hide"); }
+    void ShowDefenseTip() override { calls.push_back("defense"); }
+    void ShowGetPropTips(const std::string& item, uint32_t count) override {
+        calls.push_back("got " + item + " " + std::to_string(count));
+    }
+    void RefreshCoinUI(int32_t coin) override { calls.push_back("coins " + std::to_string(coin)); }
+    void ShowPetSkillTip(engine::Transform*, const std::string& text) override { calls.push_back("pet " + text); }
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
