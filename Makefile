@@ -3,6 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 GAME := $(BUILD_DIR)/game/kivoracer
+LOCAL_SERVER_BIN := $(BUILD_DIR)/tools/localserver/local-server
 ARGS ?=
 
 .PHONY: play test build deps configure bench sanitize fuzz tsan clean
@@ -16,8 +17,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The local server runs beside the game unless LOCAL_SERVER=0.
 play: build
-	@bash tools/play $(GAME) $(ARGS)
+	@KIVO_LOCAL_SERVER=$(LOCAL_SERVER_BIN) bash tools/play $(GAME) $(ARGS)
 
 # Every test, then each fuzz target over its seeds for FUZZ_SECONDS (default 10).
 test: build

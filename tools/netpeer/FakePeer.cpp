@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace netpeer {
@@ -32,8 +33,9 @@ uint16_t PortOf(int fd)
     return ntohs(address.sin_port);
 }
 
-// The game's own server ports on this machine: a headless run of the game in a parallel test may knock there.
-bool IsGamePort(uint16_t port) { return port == 35110 || port == 13801; }
+// The game's own server ports on this machine (the directory, the local server's game server, the ad
+// directory): a headless run of the game in a parallel test may knock there, and `make play` serves there.
+bool IsGamePort(uint16_t port) { return port == 35110 || port == 35111 || port == 13801; }
 
 }  // namespace
 
@@ -103,8 +105,11 @@ FakePeer::FakePeer(Options options) : mOptions(options)
             setsockopt(mListenFd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
         }
         sockaddr_in address = Loopback(mOptions.port);
-        if (bind(mListenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("FakePeer: cannot bind 127.0.0.1:" + std::to_string(mOptions.port));
+        if (bind(mListenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            const int error = errno;
+            close(mListenFd);
+            throw std::runtime_error("cannot bind 127.0.0.1:" + std::to_string(mOptions.port) + ": " + std::strerror(error));
+        }
     } while (mOptions.port == 0 && IsGamePort(PortOf(mListenFd)));
     const bool neverAccept = mOptions.accept == AcceptMode::NeverAccept;
     listen(mListenFd, neverAccept ? 0 : 64);
@@ -225,7 +230,7 @@ void FakePeer::ReadLoop(Connection* connection, bool slow)
             Handler handler;
             {
                 std::lock_guard lock(mMutex);
-                mFrames.push_back({connection->mNumber, *frame});
+                if (mOptions.record) mFrames.push_back({connection->mNumber, *frame});
                 handler = mHandler;
             }
             mChanged.notify_all();

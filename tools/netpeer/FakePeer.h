@@ -40,6 +40,8 @@ public:
         uint16_t port = 0;
         AcceptMode accept = AcceptMode::Normal;
         uint8_t mask = 0x5A;
+        /// Keep every received frame for Frames and WaitFor; a long-running server turns it off.
+        bool record = true;
     };
 
     /// One accepted connection; its calls may come from any thread.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +24,11 @@ ScratchFolder::~ScratchFolder() {
 }
 
 GameProcess::GameProcess(const std::vector<std::string>& args, const std::filesystem::path& workDir,
-                         const Environment& env) {
+                         const Environment& env)
+    : GameProcess(KIVO_GAME_BINARY, args, workDir, env) {}
+
+GameProcess::GameProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& workDir, const Environment& env) {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_t pid = fork();
@@ -33,6 +38,8 @@ GameProcess::GameProcess(const std::vector<std::string>& args, const std::filesy
         return;
     }
     if (pid == 0) {
+        // A test that dies leaves no child behind.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(fds[1], 1);
         dup2(fds[1], 2);
         close(fds[0]);
@@ -44,12 +51,12 @@ GameProcess::GameProcess(const std::vector<std::string>& args, const std::filesy
             if (value) setenv(name.c_str(), value->c_str(), 1);
             else unsetenv(name.c_str());
         }
-        std::vector<std::string> all{KIVO_GAME_BINARY};
+        std::vector<std::string> all{program.string()};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : all) argv.push_back(a.data());
         argv.push_back(nullptr);
-        execv(KIVO_GAME_BINARY, argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(fds[1]);

@@ -36,11 +36,14 @@ struct GameExit {
 /// Environment changes for a run: a value to set, or none to unset.
 using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-/// The game binary as a child process with the test resources, no sound (unless env says otherwise), stdout
-/// and stderr in one pipe, and the given folder as its working directory. Killed when destroyed while it runs.
+/// The game binary (or another program of the build) as a child process with the test resources, no sound
+/// (unless env says otherwise), stdout and stderr in one pipe, and the given folder as its working directory.
+/// Killed when destroyed while it runs, and when the test process dies.
 class GameProcess {
 public:
     GameProcess(const std::vector<std::string>& args, const std::filesystem::path& workDir, const Environment& env = {});
+    GameProcess(const std::filesystem::path& program, const std::vector<std::string>& args, const std::filesystem::path& workDir,
+                const Environment& env = {});
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;

@@ -1,0 +1,50 @@
+#include "localserver/ServerOptions.h"
+
+#include "engine/prefs/PreferenceStore.h"
+
+namespace localserver {
+namespace {
+
+engine::CommandLine::Rule Port(uint16_t& target)
+{
+    return {"a port from 0 to 65535 (0 picks a free one)", [&target](std::string_view text) {
+                const auto value = engine::CommandLine::ReadInteger(text);
+                if (!value || *value < 0 || *value > 65535) return false;
+                target = static_cast<uint16_t>(*value);
+                return true;
+            }};
+}
+
+}  // namespace
+
+engine::CommandLine ServerOptions::CommandLine()
+{
+    using engine::CommandLine;
+    CommandLine cli;
+    cli.Option("--dir-port", "PORT", "directory server's port on 127.0.0.1 (default 35110)", Port(dirPort))
+        .Option("--game-port", "PORT", "game server's port on 127.0.0.1 (default 35111)", Port(gamePort))
+        .Option("--db", "FILE", "SQLite database (default: local-server.db beside the game's save)",
+                CommandLine::NonEmpty(database, "a file"))
+        .Flag("--this-connect", "the directory's connection goes on as the game-server connection",
+              [this] { thisConnect = true; })
+        .Option("--switches", "FILE", "feature switches to hand out (lines bool.N = on|off, number.N = value)",
+                CommandLine::NonEmpty(switches, "a file"))
+        .Option("--settings", "FILE", "the game's settings file (default: $XDG_CONFIG_HOME/kivoracer/settings.ini when present)",
+                CommandLine::NonEmpty(settingsFile, "a file"))
+        .Option("--set", "KEY=VALUE", "one of the game's settings, over the file (repeatable)",
+                {"KEY=VALUE",
+                 [this](std::string_view text) {
+                     settingsSource.mPairs.emplace_back(text);
+                     return true;
+                 }})
+        .Flag("--help", "this text", [this] { help = true; });
+    return cli;
+}
+
+std::filesystem::path ServerOptions::DatabaseFile() const
+{
+    if (!database.empty()) return database;
+    return engine::PreferenceStore::Location().parent_path() / "local-server.db";
+}
+
+}  // namespace localserver
