@@ -1,8 +1,10 @@
 #include "race/CameraMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -123,23 +125,16 @@ void CameraMgr::StepBlend(float deltaTime) {
     if (mChangingTime > 0.0f) mChangingTime -= deltaTime;
     // A remaining time used up (even overshot by the frame) ends the blend on the targets; dividing by a
     // negative remainder would push the parameters away from them.
-    if (mChangingTime <= 0.0f) {
-        mSmoothTime = mTSmoothTime;
-        mMaxSpeed = mTMaxSpeed;
-        mHeight = mTHeight;
-        mDistance = mTDistance;
-        mLookOffsetMul = mTLookOffsetMul;
-        mFov = mTFov;
-        mIsChanging = false;
-        return;
-    }
-    float f = deltaTime / mChangingTime;
-    mSmoothTime += (mTSmoothTime - mSmoothTime) * f;
-    mMaxSpeed += (mTMaxSpeed - mMaxSpeed) * f;
-    mHeight += (mTHeight - mHeight) * f;
-    mDistance += (mTDistance - mDistance) * f;
-    mLookOffsetMul += (mTLookOffsetMul - mLookOffsetMul) * f;
-    mFov += (mTFov - mFov) * f;
+    bool done = mChangingTime <= 0.0f;
+    float f = done ? 1.0f : deltaTime / mChangingTime;
+    const std::array<std::pair<float*, float>, 6> params = {{{&mSmoothTime, mTSmoothTime},
+                                                             {&mMaxSpeed, mTMaxSpeed},
+                                                             {&mHeight, mTHeight},
+                                                             {&mDistance, mTDistance},
+                                                             {&mLookOffsetMul, mTLookOffsetMul},
+                                                             {&mFov, mTFov}}};
+    for (auto [current, target] : params) *current = done ? target : *current + (target - *current) * f;
+    if (done) mIsChanging = false;
 }
 
 void CameraMgr::FollowSpeed(const NPC& racer, float deltaTime) {
@@ -216,25 +211,31 @@ void CameraMgr::ShakeCamera(float seconds, float range) {
     mShakeRange = range * 0.5f;
 }
 
-void CameraMgr::CreateAnimaCamera() {
-    if (mAnimaCameraTrans) return;
-    engine::GameObject* anima = engine::Instantiate("Camera/AnimaCamera");
-    if (!anima) return;
-    anima->SetName("AnimaCamera");
-    mAnimaCameraTrans = anima->transform();
-    mAnimaRaceCamera = anima->GetComponent<engine::Camera>();
-    if (engine::Camera* lens = mAnimaRaceCamera.Get()) lens->SetEnabled(true);
-}
-
-void CameraMgr::SwitchStartAnimaCamera() {
-    CreateAnimaCamera();
-    mBeginStartAnimaCamera = true;
+void CameraMgr::TakeOverFromChaseCamera() {
+    if (!mAnimaCameraTrans) {
+        if (engine::GameObject* anima = engine::Instantiate("Camera/AnimaCamera")) {
+            anima->SetName("AnimaCamera");
+            mAnimaCameraTrans = anima->transform();
+            mAnimaRaceCamera = anima->GetComponent<engine::Camera>();
+            if (engine::Camera* lens = mAnimaRaceCamera.Get()) lens->SetEnabled(true);
+        }
+    }
     if (engine::Camera* chase = mMainCamera.Get()) chase->SetEnabled(false);
     engine::Transform* anima = mAnimaCameraTrans.Get();
     if (engine::Transform* chase = mMainCameraTrans.Get(); chase && anima) {
         anima->SetPosition(chase->Position());
         anima->SetRotation(chase->Rotation());
     }
+}
+
+CameraBlinkBehaviour* CameraMgr::AnimaBlink() const {
+    engine::Transform* anima = mAnimaCameraTrans.Get();
+    return anima ? anima->gameObject()->GetComponent<CameraBlinkBehaviour>() : nullptr;
+}
+
+void CameraMgr::SwitchStartAnimaCamera() {
+    TakeOverFromChaseCamera();
+    mBeginStartAnimaCamera = true;
 
     const auto& racers = LogicGame::instance().mPlayersList;
     mAnimaFollowList.clear();
@@ -264,8 +265,7 @@ void CameraMgr::BeginShot(float yawOffset) {
         return;
     }
     mStartAnimaRotateAngle = mAnimaFollowList.front()->EulerAngles().y + yawOffset;
-    if (engine::Transform* anima = mAnimaCameraTrans.Get())
-        if (auto* blink = anima->gameObject()->GetComponent<CameraBlinkBehaviour>()) blink->SetBlinkTime(0.0f, 0.5f, 1.1f, 0.5f);
+    if (CameraBlinkBehaviour* blink = AnimaBlink()) blink->SetBlinkTime(0.0f, 0.5f, 1.1f, 0.5f);
     mAnimaCameraTime = FLYOVER_SHOT_SECONDS;
 }
 
@@ -285,20 +285,10 @@ void CameraMgr::StepStartFlyover(float deltaTime) {
 }
 
 void CameraMgr::SwitchFinishAnimaCamera() {
-    CreateAnimaCamera();
+    TakeOverFromChaseCamera();
     mBeginFinishAnimaCamera = true;
-    if (engine::Camera* chase = mMainCamera.Get()) chase->SetEnabled(false);
-    engine::Transform* anima = mAnimaCameraTrans.Get();
-    if (engine::Transform* chase = mMainCameraTrans.Get(); chase && anima) {
-        anima->SetPosition(chase->Position());
-        anima->SetRotation(chase->Rotation());
-    }
     if (engine::Transform* body = follow.Get()) mFinishRotateAngle = body->EulerAngles().y;
-    if (anima)
-        if (auto* blink = anima->gameObject()->GetComponent<CameraBlinkBehaviour>()) {
-            blink->mAlpha = 0.0f;
-            blink->mNotBlink = true;
-        }
+    if (CameraBlinkBehaviour* blink = AnimaBlink()) blink->SetNotBlink();
 }
 
 void CameraMgr::StepFinishOrbit(float deltaTime) {

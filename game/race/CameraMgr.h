@@ -13,6 +13,7 @@ class Rigidbody;
 class Transform;
 }  // namespace engine
 
+class CameraBlinkBehaviour;
 class NPC;
 
 /// The cameras of a race: the chase camera behind the followed racer, the screen camera in front of which
@@ -134,8 +135,10 @@ private:
     float PullBack() const;
     /// Turn towards the target in the plane, tilted by mRelativeOffset, and lift along the followed up.
     void LookAndLift(engine::Transform* camera, engine::Vector3 target) const;
-    /// The flyover camera from its template, when there is none.
-    void CreateAnimaCamera();
+    /// The flyover camera (from its template, when there is none) takes the chase camera's place.
+    void TakeOverFromChaseCamera();
+    /// The flyover camera's blink, or none.
+    CameraBlinkBehaviour* AnimaBlink() const;
     /// The flyover shows the first listed racer from this yaw; the blink starts again.
     void BeginShot(float yawOffset);
     void StepFinishOrbit(float deltaTime);
