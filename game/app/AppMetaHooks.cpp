@@ -7,7 +7,9 @@
 #include "app/menu/LogicMainMenu.h"
 #include "app/state/GameStateMgr.h"
 #include "data/archive/ArchiveHooks.h"
+#include "meta/LogicEnergy.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
 
 void AppMetaHooks::Install() {
@@ -20,8 +22,11 @@ void AppMetaHooks::Install() {
         return state ? state->name() : std::string();
     };
     hooks.mLogicMainMenuRefreshCoinDiamond_Num = [] { LogicMainMenu::instance().RefreshCoinDiamond_Num(); };
+    hooks.mLogicMainMenuSetOpenAskExitDlg = [](bool open) { LogicMainMenu::instance().pIsOpenAskExitDlg(open); };
+    hooks.mLogicMainMenuCallExitProcess = [] { LogicMainMenu::instance().CallExitProcess(); };
     hooks.mPlayGameSound = [](const std::string& name) { AudioSystem::instance().pSound().PlayGameSound(name); };
-    ArchiveHooks::Current().mIsEverBuy = [](uint32_t packId) {
-        return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId));
-    };
+    ArchiveHooks& archive = ArchiveHooks::Current();
+    archive.mIsEverBuy = [](uint32_t packId) { return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId)); };
+    archive.mCheckEnergy = [] { LogicEnergy::instance().checkEnergy(); };
+    archive.mGetCurrentVipLevel = [] { return static_cast<int32_t>(LogicVIP::instance().getCurrentVipLevel()); };
 }

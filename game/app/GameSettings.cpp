@@ -9,7 +9,9 @@
 #include "data/config/SysParamMgr.h"
 #include "engine/ads/AdStandInBehaviour.h"
 #include "engine/device/InstalledPackages.h"
+#include "engine/device/UrlOpener.h"
 #include "foundation/Singleton.h"
+#include "meta/MetaSettings.h"
 #include "net/NetMessage.h"
 #include "net/NetSettings.h"
 
@@ -93,6 +95,10 @@ void GameSettings::Declare(engine::Settings& settings)
     settings.Declare({"net.pkg_sign", Settings::Text("empty or 32 hexadecimal digits", IsPackageSign),
                       SysParamMgr::instance().pPackageSign(), false, "package signature sent to the game server with the status, score, customer-service and gathered-data records"});
     DeclareAds(settings);
+    settings.Declare({"meta.rating_url",
+                      Settings::Text("empty, or an http or https address without blanks",
+                                     [](std::string_view t) { return t.empty() || engine::UrlOpener::IsAllowed(t); }),
+                      MetaSettings::instance().mRatingUrl, false, "the game's store listing that the rating page opens"});
     settings.Declare({"app.version_code", Settings::Integer(1, std::numeric_limits<int32_t>::max()), std::to_string(game.mVersionCode), false,
                       "version code sent to the servers"});
 }
@@ -160,6 +166,7 @@ void GameSettings::Apply(const engine::Settings& settings)
     net.mReachability = settings.GetText("net.reachability");
     net.mScoreSalt = settings.GetText("net.score_salt");
     SysParamMgr::instance().pPackageSign(settings.GetText("net.pkg_sign"));
+    MetaSettings::instance().mRatingUrl = settings.GetText("meta.rating_url");
     GameSettings& game = instance();
     game.mVersionCode = static_cast<int32_t>(settings.GetInteger("app.version_code"));
 }

@@ -29,6 +29,9 @@
 #include "engine/net/NetWorker.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "foundation/SimpleLSManager.h"
+#include "meta/LogicEnergy.h"
+#include "meta/LogicVIP.h"
+#include "meta/ReceptionMgr.h"
 #include "foundation/TextSystem.h"
 #include "net/NetClientInfo.h"
 #include "net/NetCodeMgr.h"
@@ -117,7 +120,11 @@ MainObj::Services MainObj::DefaultServices() {
         PlayerArchiveMgr::instance().DoInitialize();
         UIFloatTips::SetFirstInGameHook(&ArchiveFirstInGame);
     };
+    s.receptionInit = [] { ReceptionMgr::instance().DoInitialize(); };
     s.rpcInit = [] { LogicRpcCollector::instance().DoInitialize(); };
+    s.energyInit = [] { LogicEnergy::instance().DoInitialize(); };
+    s.vipUpgrade = [] { LogicVIP::instance().UpgradeVipLevel(); };
+    s.energyUpdate = [](float dt) { LogicEnergy::instance().DoUpdate(dt); };
     s.kivoGameInit = [] { KivoGame::DoInit(); };
     s.raiseEnterGameCount = [] {
         // Stored only; the next pause or quit writes the store out.
@@ -197,7 +204,9 @@ void MainObj::StartUp() {
     Call(s.netInit);
     Call(s.itemSystemInit);
     Call(s.archiveInit);
+    Call(s.receptionInit);
     Call(s.rpcInit);
+    Call(s.energyInit);
     Call(s.kivoGameInit);
     Call(s.raiseEnterGameCount);
     Call(s.netCodeInit);
@@ -211,6 +220,7 @@ engine::Routine MainObj::CorDelayInitAdsSDK() {
 }
 
 void MainObj::Start() {
+    Call(Svc().vipUpgrade);
     if (Svc().showBootPage) mUIPBootPage = engine::Handle<UIPageCore>(Svc().showBootPage());
 }
 
@@ -218,7 +228,8 @@ void MainObj::Update() {
     float deltaTime = engine::Time::DeltaTime();
     float unscaled = engine::Time::UnscaledDeltaTime();
     SysUpdate(deltaTime, unscaled);
-    // Scaled, so a paused race stands still.
+    // Scaled, so a paused race stands still; energy follows the wall clock whatever the time scale.
+    Call(Svc().energyUpdate, deltaTime);
     Call(Svc().raceUpdate, deltaTime);
     BackKey();
 }

@@ -38,7 +38,11 @@ public:
         std::function<void()> itemSystemInit;
         /// Load the player's save archive.
         std::function<void()> archiveInit;
+        /// Start the comeback-reward clock.
+        std::function<void()> receptionInit;
         std::function<void()> rpcInit;
+        /// The energy regained while the game was closed.
+        std::function<void()> energyInit;
         std::function<void()> kivoGameInit;
         /// Raise the enter-game counter by one and store it.
         std::function<void()> raiseEnterGameCount;
@@ -49,12 +53,16 @@ public:
         /// Start the ad networks (AdsMgr::InitSDK), 2 s of scaled time after start-up.
         std::function<void()> adsInitSDK;
         /// Create and show the boot page; none when it cannot be made.
+        /// Raise the VIP grade to what the stored purchase total reaches (first frame, before the boot page).
+        std::function<void()> vipUpgrade;
         std::function<UIPageCore*()> showBootPage;
         std::function<void(float)> netUpdate;
         std::function<void(float)> sceneUpdate;
         std::function<void(float)> audioUpdate;
         std::function<void(float)> uiUpdate;
         /// The race logic's frame, scaled time, after the system pump.
+        /// The energy tick, on scaled time.
+        std::function<void(float)> energyUpdate;
         std::function<void(float)> raceUpdate;
         /// The race camera's step, scaled time, once every object has updated.
         std::function<void(float)> cameraLateUpdate;

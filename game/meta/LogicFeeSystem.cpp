@@ -9,6 +9,7 @@
 #include "foundation/Singleton.h"
 #include "meta/LogicCurrencySystem.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaPages.h"
 #include "meta/MetaTips.h"
@@ -62,7 +63,7 @@ void LogicFeeSystem::ResponseFee(EFeePointID feePointId, EFeeResultCode resultCo
                 MetaTips::Show("Fee.Succ", {name});
                 if (LogicGiftSystem::IsGiftId(gift)) LogicGiftSystem::instance().GrantGift(gift);
                 else if (IsCurrencyId(id)) LogicCurrencySystem::instance().RechargeGrantCurrency(feePointId);
-                if (hooks.mLogicVIPUpgradeVipLevel()) {
+                if (LogicVIP::instance().UpgradeVipLevel()) {
                     PlayerArchiveInfo* info = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
                     MetaTips::Show("VIP.Upgrade.Tips", {info ? info->pVIPGrade() : 0});
                 }

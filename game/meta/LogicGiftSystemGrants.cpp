@@ -7,6 +7,7 @@
 #include "data/config/GiftGoodsCfg.h"
 #include "foundation/SimpleLSManager.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaPages.h"
 #include "meta/MetaTips.h"
@@ -192,7 +193,7 @@ void LogicGiftSystem::GrantLvToMax_Pet() {
     GrantLvToMax(EGiftID::LvToMax_Pet, [] { Hooks().mLogicPetGrantToMax(); });
 }
 void LogicGiftSystem::GrantLvToMax_Vip() {
-    GrantLvToMax(EGiftID::LvToMax_Vip, [] { Hooks().mLogicVIPGrantToMax(); });
+    GrantLvToMax(EGiftID::LvToMax_Vip, [] { LogicVIP::instance().GrantToMax(); });
 }
 
 void LogicGiftSystem::GrantBuyAllRandomReward() {

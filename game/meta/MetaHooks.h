@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/config/EAchievementType.h"
 #include "data/config/EActivityType.h"
@@ -10,6 +11,8 @@
 #include "meta/EFeePointID.h"
 #include "meta/EGiftID.h"
 #include "meta/LogicCurrencySystem.h"
+#include "meta/ReceptionMgr.h"
+#include "meta/Reward00.h"
 #include "meta/MetaSlot.h"
 #include "ui/EBuyTargetType.h"
 
@@ -33,7 +36,6 @@ public:
     // The exit flow.
     /// LogicSwitch::TransToGiftID of the decimal text of LogicSwitch::mExitPopGift: the exit gift's pack, 0 for none.
     MetaSlot<uint32_t()> mLogicSwitchExitPopGiftId{"LogicSwitch::TransToGiftID(mExitPopGift)"};
-    MetaSlot<void()> mReceptionMgrShowQuitGameTipsPage{"ReceptionMgr::ShowQuitGameTipsPage"};
 
     // The main-menu bars.
     MetaSlot<void()> mUIPMainTopRefreshUI_Coin{"UIPMainTop::RefreshUI_Coin"};
@@ -53,6 +55,8 @@ public:
     /// The current game state's name; empty before the first one.
     MetaSlot<std::string()> mCurrentStateName{"GameStateMgr::GetTopActiveGameState"};
     MetaSlot<void()> mLogicMainMenuRefreshCoinDiamond_Num{"LogicMainMenu::RefreshCoinDiamond_Num"};
+    MetaSlot<void(bool open)> mLogicMainMenuSetOpenAskExitDlg{"LogicMainMenu::mIsOpenAskExitDlg"};
+    MetaSlot<void()> mLogicMainMenuCallExitProcess{"LogicMainMenu::CallExitProcess"};
     /// A game sound played once, its source removed when it ends.
     MetaSlot<void(const std::string& name)> mPlayGameSound{"Sound::PlaySound"};
 
@@ -70,6 +74,19 @@ public:
     MetaSlot<void()> mUIPRandomRewardGrantToMax{"UIPRandomReward::GrantToMax"};
     /// The free-coin pack page's follow-up pack (its mNextGift).
     MetaSlot<void(EGiftID nextGift)> mUIPGiftFreeCoinSetNextGift{"UIPGiftFreeCoin::mNextGift"};
+    MetaSlot<void()> mUIPEndlessChooseRefreshTicketShow{"UIPEndlessChoose::RefreshTicketShow"};
+    MetaSlot<void()> mUIPVipIntroductionReflashSelectLevel{"UIPVipIntroduction::ReflashSelectLevel"};
+    MetaSlot<void()> mUIPVipIntroductionReflashUIContent{"UIPVipIntroduction::ReflashUIContent"};
+    /// The reward popup: its on-close action and whether to pop the next queued one for a show time are
+    /// stored on the page, then it is filled and shown (UIPGetReward::ShowWithData).
+    MetaSlot<void(UIPageCore* page, const std::string& title, const std::string& contain,
+                  const std::vector<Reward00::Item>& items, Reward00::Callback_Update onHide, bool popNext,
+                  Reward00::EShowTime nextShowTime)>
+        mUIPGetRewardShowWithData{"UIPGetReward::ShowWithData"};
+    /// The comeback reward page, shown with its texts and the action for when it closes.
+    MetaSlot<void(UIPageCore* page, ReceptionMgr::AfterReward callback, const ItemInfoPtr& item,
+                  const std::string& title, const std::string& desc)>
+        mUIPReCheckInRewardShow{"UIPReCheckInReward::Show"};
 
     // The meta-game's later classes and the race's later members.
     MetaSlot<void(EAchievementType type, uint32_t count, bool save)> mLogicAchievementCheckAndFinishAchievement{
@@ -83,11 +100,10 @@ public:
     MetaSlot<void()> mLogicCharacterChooseGrantToMax{"LogicCharacterChoose::GrantToMax"};
     MetaSlot<void()> mLogicSkillGrantToMax{"LogicSkill::GrantToMax"};
     MetaSlot<void()> mLogicPetGrantToMax{"LogicPet::GrantToMax"};
-    /// True when the grade rose.
-    MetaSlot<bool()> mLogicVIPUpgradeVipLevel{"LogicVIP::UpgradeVipLevel"};
-    MetaSlot<void()> mLogicVIPGrantToMax{"LogicVIP::GrantToMax"};
     MetaSlot<void()> mLogicGatherUserDataResetGatherTime{"LogicGatherUserData::ResetGatherTime"};
     MetaSlot<bool()> mLogicSwitchCoinDiamonPayConfirmDlgHide{"LogicSwitch::pCoinDiamonPayConfirmDlgHide"};
     MetaSlot<uint32_t()> mLogicSwitchGetPopGiftPageId{"LogicSwitch::GetPopGiftPageId"};
+    /// The diamonds of the rating reward.
+    MetaSlot<uint32_t()> mLogicSwitchRatingReward{"LogicSwitch::pRatingReward"};
     MetaSlot<void()> mLogicGameRelive{"LogicGame::Relive"};
 };

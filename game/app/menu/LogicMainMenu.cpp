@@ -27,6 +27,7 @@
 #include "foundation/Singleton.h"
 #include "meta/LogicGiftSystem.h"
 #include "meta/MetaHooks.h"
+#include "meta/ReceptionMgr.h"
 #include "net/NetMgr.h"
 #include "ui/ESysMsgDlgBtn.h"
 #include "ui/UISystem.h"
@@ -224,7 +225,7 @@ void LogicMainMenu::ShowExitDialog() {
             return;
         }
     }
-    if (!mIsOpenAskExitDlg) hooks.mReceptionMgrShowQuitGameTipsPage();
+    if (!mIsOpenAskExitDlg) ReceptionMgr::instance().ShowQuitGameTipsPage();
 }
 
 void LogicMainMenu::CallExitProcess() {

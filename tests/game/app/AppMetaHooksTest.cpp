@@ -4,6 +4,7 @@
 #include "app/AppSysMsgDlgServices.h"
 #include "game/app/menu/MenuTestFixture.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/Reward00.h"
 
 namespace {
 
@@ -29,6 +30,32 @@ TEST_F(AppMetaHooksTest, TheAdRewardsDiamondsAreGrantedAndSaved) {
     AppSysMsgDlgServices().GrantAdReward(5);
     EXPECT_EQ(Archive().GetDiamond(), 5u);
     EXPECT_EQ(SimpleLSManager::instance().pSaveCount(), saves + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppMetaHooksTest, TheAdRewardShowsItsPopupAndGrantsWhenItClosesOrAtOnceWithoutOne) {
+    int hidden = 0;
+    AppSysMsgDlgServices services;
+    services.ShowAdReward("title", "text", [&hidden] { ++hidden; });
+    EXPECT_EQ(hidden, 1) << "no reward page yet";
+    UseStandInPages({"UIPGetReward"});
+    Reward00::Callback_Update onClose;
+    std::vector<uint32_t> counts;
+    MetaHooks::Current().mUIPGetRewardShowWithData = [&](UIPageCore*, const std::string&, const std::string&,
+                                                         const std::vector<Reward00::Item>& items,
+                                                         Reward00::Callback_Update callback, bool, Reward00::EShowTime) {
+        for (const auto& item : items) counts.push_back(item.mItemCount);
+        onClose = std::move(callback);
+    };
+    services.ShowAdReward("title", "text", [&hidden] { ++hidden; });
+    EXPECT_EQ(counts, std::vector<uint32_t>{5});
+    EXPECT_EQ(hidden, 1);
+    ASSERT_TRUE(onClose);
+    onClose(nullptr);
+    EXPECT_EQ(hidden, 2);
 }
 
 }  // namespace

@@ -48,7 +48,11 @@ protected:
         s.netInit = note("NetMgr::DoInit");
         s.itemSystemInit = note("ItemSystem::DoInitialize");
         s.archiveInit = note("PlayerArchiveMgr::DoInitialize");
+        s.receptionInit = note("ReceptionMgr::DoInitialize");
         s.rpcInit = note("LogicRpcCollector::DoInitialize");
+        s.energyInit = note("LogicEnergy::DoInitialize");
+        s.vipUpgrade = note("LogicVIP::UpgradeVipLevel");
+        s.energyUpdate = [this](float dt) { calls.push_back("LogicEnergy::DoUpdate " + std::to_string(dt)); };
         s.kivoGameInit = note("KivoGame::DoInit");
         s.raiseEnterGameCount = note("enter count + 1");
         s.netCodeInit = note("NetCodeMgr::Init");
@@ -93,17 +97,20 @@ TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenTheP
     EXPECT_EQ(calls, (std::vector<std::string>{"GameConfig::Init", "TextSystem::DoInit", "SysParamMgr::DoInitialize",
                                                "SceneMgr::DoInit", "GameStateMgr::DoInit", "UISystem::DoInit",
                                                "AudioSystem::DoInit", "NetMgr::DoInit", "ItemSystem::DoInitialize",
-                                               "PlayerArchiveMgr::DoInitialize", "LogicRpcCollector::DoInitialize", "KivoGame::DoInit", "enter count + 1",
+                                               "PlayerArchiveMgr::DoInitialize", "ReceptionMgr::DoInitialize",
+                                               "LogicRpcCollector::DoInitialize", "LogicEnergy::DoInitialize",
+                                               "KivoGame::DoInit", "enter count + 1",
                                                "NetCodeMgr::Init", "AdsMgr::Init"}));
     EXPECT_TRUE(runtime.RunInBackground());
     EXPECT_EQ(runtime.TargetFrameRate(), 60);
     calls.clear();
     runtime.SetTimeScale(0.5f);
     runtime.Step(0.02f);
-    // Network first; scene on scaled time; network, audio and UI on unscaled time; after every update the
-    // race camera on scaled time.
-    EXPECT_EQ(calls, (std::vector<std::string>{"show UIPBoot", "NetMgr::DoUpdate 0.020000", "SceneMgr::DoUpdate 0.010000",
-                                               "AudioSystem::DoUpdate 0.020000", "UISystem::Update 0.020000",
+    // The VIP grade before the boot page; network first; scene on scaled time; network, audio and UI on
+    // unscaled time; energy on scaled time; after every update the race camera on scaled time.
+    EXPECT_EQ(calls, (std::vector<std::string>{"LogicVIP::UpgradeVipLevel", "show UIPBoot", "NetMgr::DoUpdate 0.020000",
+                                               "SceneMgr::DoUpdate 0.010000", "AudioSystem::DoUpdate 0.020000",
+                                               "UISystem::Update 0.020000", "LogicEnergy::DoUpdate 0.010000",
                                                "CameraMgr::DoLateUpdate 0.010000"}));
 }
 

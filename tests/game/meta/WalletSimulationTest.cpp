@@ -45,7 +45,6 @@ TEST_F(WalletSimulationTest, TenThousandSeededMovesKeepEveryBalanceTrue) {
     MetaHooks& hooks = MetaHooks::Current();
     hooks.mUIPReChargePromptShow_RC = [](EBuyTargetType, LogicCurrencySystem::Dele_ReChargeDlgHide, uint32_t, EPayType,
                                          uint32_t, EFeePointID, std::any) {};
-    hooks.mLogicVIPUpgradeVipLevel = [] { return false; };
     engine::LogCapture quiet;
     std::mt19937 random(20250314);
     auto pick = [&random](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(random); };

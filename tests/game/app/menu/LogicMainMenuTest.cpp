@@ -43,7 +43,7 @@ TEST_F(MenuTest, ReturnAsksTheCurrentScreenToGoBack) {
         {"GSCharacterChoose", {"LogicCharacterChoose::Return"}},
         {"GSGunChoose", {"LogicGunChoose::Return"}},
         {"GSSkill", {"LogicSkill::AnimationJumpToMainMenu"}},
-        {"GSMainMenu", {"LogicSwitch::TransToGiftID(mExitPopGift)", "ReceptionMgr::ShowQuitGameTipsPage"}},
+        {"GSMainMenu", {"LogicSwitch::TransToGiftID(mExitPopGift)"}},
         {"GSMissionChoose", {}},
         {"GSRace", {}},
         {"GSEndlessMode", {}},
@@ -56,6 +56,10 @@ TEST_F(MenuTest, ReturnAsksTheCurrentScreenToGoBack) {
         GameStateMgr::instance().ChangeToGameState(c.state);
         Menu().Return();
         EXPECT_EQ(recorder.Take(), c.calls) << c.state;
+        // The main menu asks whether to quit.
+        EXPECT_EQ(QuitDialog() != nullptr, c.state == "GSMainMenu") << c.state;
+        UISystem::instance().CloseAllPage();
+        Menu().pIsOpenAskExitDlg(false);
     }
 }
 
@@ -133,39 +137,65 @@ TEST_F(MenuTest, BackOnTheBootPageAsksForTheExitDialogAndTheMainObjectReachesThe
     BackKeyMainObj();
     Frame();
     PressBack();
-    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"LogicSwitch::TransToGiftID(mExitPopGift)",
-                                                         "ReceptionMgr::ShowQuitGameTipsPage"}));
+    EXPECT_NE(QuitDialog(), nullptr);
+    EXPECT_TRUE(Menu().pIsOpenAskExitDlg());
+    UISystem::instance().CloseAllPage();
+    Menu().pIsOpenAskExitDlg(false);
     MainObj::Services real = MainObj::DefaultServices();
     real.showExitDialog();
-    EXPECT_EQ(recorder.Take().back(), "ReceptionMgr::ShowQuitGameTipsPage");
+    EXPECT_NE(QuitDialog(), nullptr);
+    recorder.Take();
     GameStateMgr::instance().ChangeToGameState("GSPet");
     real.menuReturn();
     EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"LogicPet::Return"}));
 }
 
-TEST_F(MenuTest, ASecondBackWhileTheQuitDialogIsOpenOpensNone) {
-    MetaHooks::Current().mReceptionMgrShowQuitGameTipsPage = [this] {
-        recorder.calls.push_back("quit dialog");
-        Menu().pIsOpenAskExitDlg(true);
-    };
+TEST_F(MenuTest, ASecondBackWhileTheQuitDialogIsOpenOpensNoneAndItsAnswerClearsTheFlagFirst) {
     Menu().ShowExitDialog();
+    UIPSysMsgDlg* dlg = QuitDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(Menu().pIsOpenAskExitDlg());
+    EXPECT_EQ(dlg->pTextTitle()->GetText(), Text("Common.SysMsgTitle"));
     Menu().ShowExitDialog();
-    std::vector<std::string> calls = recorder.Take();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "quit dialog"), 1);
-    // Nothing quits while it is open; its answer clears the flag first.
+    EXPECT_EQ(QuitDialog(), dlg) << "the same dialog, no second one";
+    // Nothing quits while it is open.
     Menu().CallExitProcess();
     EXPECT_FALSE(engine::Application::QuitRequested());
-    EXPECT_TRUE(Menu().OnSysMsgDlg(nullptr, 0, ESysMsgDlgBtn::CANCEL, {}));
+    EXPECT_TRUE(ReceptionMgr::instance().OnSysMsgDlg(dlg, 0, ESysMsgDlgBtn::CANCEL, dlg->pData));
     EXPECT_FALSE(Menu().pIsOpenAskExitDlg());
     EXPECT_FALSE(engine::Application::QuitRequested());
+    // OK quits: the flag is down before the exit runs, or the exit would do nothing.
     Menu().ShowExitDialog();
-    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"LogicSwitch::TransToGiftID(mExitPopGift)", "quit dialog"}));
+    dlg = QuitDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(ReceptionMgr::instance().OnSysMsgDlg(dlg, 0, ESysMsgDlgBtn::OK, dlg->pData));
+    EXPECT_FALSE(Menu().pIsOpenAskExitDlg());
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(MenuTest, OkOnTheQuitDialogQuitsWithTheStoreSaved) {
+    MainObj::Services s;
+    s.saveStore = [] { SimpleLSManager::instance().Save(); };
+    MainObj::SetServices(s);
+    engine::GameObject::Create("Main")->AddComponent<MainObj>();
+    Frame();
+    Archive().UpdateCoin(5, false);
+    ASSERT_TRUE(engine::PreferenceStore::Shared().HasUnsavedChanges());
+    Menu().ShowExitDialog();
+    UIPSysMsgDlg* dlg = QuitDialog();
+    ASSERT_NE(dlg, nullptr);
+    ReceptionMgr::instance().OnSysMsgDlg(dlg, 0, ESysMsgDlgBtn::OK, dlg->pData);
+    ASSERT_TRUE(engine::Application::QuitRequested());
+    // The frame loop ends and the application quits: the store is written out.
+    runtime.SendApplicationQuit();
+    EXPECT_FALSE(engine::PreferenceStore::Shared().HasUnsavedChanges());
+    Crash();
+    EXPECT_EQ(Archive().GetCoin(), 20005u);
 }
 
 TEST_F(MenuTest, TheExitGiftIsOfferedOncePerRunInsteadOfTheQuitDialog) {
     MetaHooks& hooks = MetaHooks::Current();
     recorder.Record(hooks.mLogicSwitchExitPopGiftId, 10016u);
-    AppMetaHooks::Install();
     UseStandInPages({"UIPGiftInvincible"});
     GameStateMgr::instance().ChangeToGameState("GSMainMenu");
     Menu().ShowExitDialog();
@@ -176,7 +206,8 @@ TEST_F(MenuTest, TheExitGiftIsOfferedOncePerRunInsteadOfTheQuitDialog) {
     gift->Hide();
     Menu().ShowExitDialog();
     EXPECT_FALSE(gift->pVisible());
-    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"ReceptionMgr::ShowQuitGameTipsPage"}));
+    EXPECT_TRUE(recorder.Take().empty());
+    EXPECT_NE(QuitDialog(), nullptr);
 }
 
 TEST_F(MenuTest, QuittingEndsTheGameItselfOrThroughTheHost) {

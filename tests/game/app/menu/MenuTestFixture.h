@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppMetaHooks.h"
 #include "app/MainObj.h"
 #include "app/menu/LogicMainMenu.h"
 #include "app/menu/LogicMissionChoose.h"
@@ -21,6 +22,8 @@
 #include "game/meta/MetaRecorder.h"
 #include "game/meta/MetaTestEnv.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/ReceptionMgr.h"
+#include "ui/UIPSysMsgDlg.h"
 
 
 inline const std::vector<std::string> kStateNames = {"GSBlank", "GSMainMenu", "GSMissionChoose", "GSGunChoose",
@@ -49,10 +52,11 @@ protected:
             clips.push_back(model->Name() + " loop " + clip);
         };
         LogicMainMenu::SetAnimator(animator);
+        AppMetaHooks::Install();
         MetaHooks& hooks = MetaHooks::Current();
         for (auto* slot : {&hooks.mLogicPetReturn, &hooks.mLogicEndlessReturn, &hooks.mLogicCharacterChooseReturn,
                            &hooks.mLogicGunChooseReturn, &hooks.mLogicSkillAnimationJumpToMainMenu,
-                           &hooks.mReceptionMgrShowQuitGameTipsPage, &hooks.mUIPMainTopRefreshUI_Coin,
+                           &hooks.mUIPMainTopRefreshUI_Coin,
                            &hooks.mUIPMainTopRefreshUI_Diamond, &hooks.mUIPMainTopRefreshUI_HpVialCnt,
                            &hooks.mUIPMainTopRefreshUI_Energy})
             recorder.Record(*slot);
@@ -89,6 +93,12 @@ protected:
         s.currentState = [] { return GameStateMgr::instance().GetTopActiveGameState(); };
         MainObj::SetServices(s);
         return engine::GameObject::Create("Main")->AddComponent<MainObj>();
+    }
+    /// The quit dialog when it is open.
+    static UIPSysMsgDlg* QuitDialog() {
+        auto* dlg = UISystem::instance().GetUIPage<UIPSysMsgDlg>();
+        const auto* data = dlg && dlg->pVisible() ? std::any_cast<std::string>(&dlg->pData) : nullptr;
+        return data && *data == ReceptionMgr::QUIT_GAME ? dlg : nullptr;
     }
     void PressBack() {
         engine::Input::InjectKey(engine::KeyCode::Escape, true);

@@ -1,0 +1,5 @@
+#include "meta/MetaSettings.h"
+
+#include "foundation/Singleton.h"
+
+MetaSettings& MetaSettings::instance() { return Singleton<MetaSettings>::Instance(); }
