@@ -200,6 +200,8 @@ TEST(AdsMgrTest, AfterAVideoShowFailureThePlacementStaysUnloadedAndAdMobServesAl
     AdsWorld second;
     second.Weights(40, 45);
     AdsWorld::Script(AdsWorld::REWARDED, {"outcome=fail"});
+    // AdMob fills only after the first show, so the draw cannot hand that show to it.
+    AdsWorld::Script(AdsWorld::ADMOB_REWARDED, {"delay=2"});
     second.Start();
     second.ads->ShowRewardedVideo(second.Record());
     second.Run(0.1f);
