@@ -218,6 +218,15 @@ def ui_show():
     return normalise(mix(swoosh, shine), 0.7)
 
 
+def ui_shine():
+    """The celebration effects' shimmer: a soft rising glitter over a breath of air."""
+    out = silence(0.9)
+    for k, name in enumerate(("G6", "B6", "D7", "G7")):
+        place(out, tone(note_freq(name), 0.45, attack=0.004, release=0.3, decay=5, vibrato=0.004), 0.06 * k, 0.35)
+    place(out, gain(highpass(noise(0.6, 13, attack=0.15, release=0.35), 4000), 0.25), 0.0)
+    return normalise(out, 0.55)
+
+
 def ui_fight():
     out = silence(0.7)
     for f in ("C3", "G3", "C4", "E4"):
@@ -536,6 +545,7 @@ SOUNDS = {
     "UI/Open": ui_open,
     "UI/Close": ui_close,
     "UI/Show": ui_show,
+    "UI/Shine": ui_shine,
     "UI/Fight": ui_fight,
     "UI/Change": ui_change,
     "UI/Win": fanfare,

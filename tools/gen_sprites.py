@@ -2,7 +2,8 @@
 """Draws the sprites that the game tables name into resources/UISprites/ as PNG files: item icons, the
 chapter title banners, the chapter pictures "xgt".."xgt5" and the mission numbers "shuzi1".."shuzi10";
 and the pictures the race pages name: rank badges, banners in both languages, the control-mode and
-prop-box icons, the HUD's flags, arrows, buttons and marks.
+prop-box icons, the HUD's flags, arrows, buttons and marks; the reward cell's slot, the UI effects' rays, sparkles,
+glows and ring, and the free-gift mark.
 
 Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
 python3-pil) and the DejaVu fonts; the output is the same on every run.
@@ -722,6 +723,94 @@ def race_pages(f):
         mode_icon(f(f"ModeIcon_{mode}"), mode)
 
 
+# ---------------------------------------------------------------------------------------------- shop and reward pages
+
+def reward_frame(path):
+    """The slot of one reward cell: a dark rounded tile with a gold rim and a soft light at its top."""
+    c = Canvas(128)
+    c.rrect(3, 3, 125, 125, 18, (26, 38, 66), GOLD, 5)
+    c.rrect(12, 12, 116, 64, 12, (56, 78, 120))
+    c.rrect(12, 40, 116, 116, 12, (30, 44, 76))
+    c.rrect(9, 9, 119, 119, 14, None, (255, 230, 150, 110), 2)
+    c.save(path)
+
+
+def effect_rays(path):
+    """Twelve soft golden rays round a bright core, for the reward burst (drawn turning, half transparent)."""
+    n = 256
+    img = Image.new("RGBA", (n * SS, n * SS), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    cx = cy = n * SS / 2
+    for k in range(12):
+        a = math.radians(k * 30)
+        w = math.radians(7)
+        r = n * SS * 0.5
+        d.polygon([(cx, cy), (cx + r * math.cos(a - w), cy + r * math.sin(a - w)),
+                   (cx + r * math.cos(a + w), cy + r * math.sin(a + w))], fill=(255, 214, 90, 150))
+    for r, alpha in ((40, 90), (26, 160), (14, 230)):
+        d.ellipse([cx - r * SS, cy - r * SS, cx + r * SS, cy + r * SS], fill=(255, 240, 180, alpha))
+    out = img.resize((n, n), Image.LANCZOS)
+    # The rays fade towards their tips.
+    px = out.load()
+    for y in range(n):
+        for x in range(n):
+            r, g, b, a = px[x, y]
+            dist = math.hypot(x + 0.5 - n / 2, y + 0.5 - n / 2) / (n / 2)
+            px[x, y] = (r, g, b, int(a * max(0.0, 1.0 - dist) ** 0.8))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    out.save(path, optimize=True)
+
+
+def effect_star(path):
+    """A four-pointed sparkle."""
+    c = Canvas(64)
+    c.poly([(32, 2), (38, 26), (62, 32), (38, 38), (32, 62), (26, 38), (2, 32), (26, 26)], (255, 236, 150))
+    c.circle(32, 32, 7, WHITE)
+    c.save(path)
+
+
+def effect_glow(path, w, h, col):
+    """A soft glow that fades to nothing at its edges."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    px = img.load()
+    for y in range(h):
+        for x in range(w):
+            dx = (x + 0.5 - w / 2) / (w / 2)
+            dy = (y + 0.5 - h / 2) / (h / 2)
+            t = max(0.0, 1.0 - math.hypot(dx, dy))
+            px[x, y] = col[:3] + (int(255 * t * t * (3 - 2 * t)),)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, optimize=True)
+
+
+def effect_ring(path):
+    """A thin bright ring with a soft halo, for the driver-choice flash."""
+    c = Canvas(256)
+    c.circle(128, 128, 120, None, (120, 210, 255, 90), 14)
+    c.circle(128, 128, 118, None, (220, 245, 255, 230), 5)
+    c.save(path)
+
+
+def gift_label(path):
+    """The free-gift mark in front of a gift button's caption: a small green box with a gold ribbon."""
+    c = Canvas(64)
+    c.rrect(9, 27, 55, 58, 5, GREEN, GREEN_DARK, 3)
+    c.rrect(6, 18, 58, 30, 4, shade(GREEN, 1.1), GREEN_DARK, 3)
+    c.d.rectangle(c.box(28, 18, 36, 58), fill=GOLD)
+    c.poly([(32, 19), (18, 6), (14, 17)], GOLD, GOLD_DARK, 2)
+    c.poly([(32, 19), (46, 6), (50, 17)], GOLD, GOLD_DARK, 2)
+    c.save(path)
+
+
+def shop_pages(f):
+    reward_frame(f("RewardItemFrame"))
+    effect_rays(f("EffectRays"))
+    effect_star(f("EffectStar"))
+    effect_glow(f("EffectGlow"), 256, 64, GOLD)
+    effect_ring(f("EffectRing"))
+    gift_label(f("在线可领取"))
+
+
 # ---------------------------------------------------------------------------------------------- main
 
 def main():
@@ -757,6 +846,7 @@ def main():
     for name, kind in (("xgt", "coast"), ("xgt2", "canyon"), ("xgt3", "desert"), ("xgt4", "city"), ("xgt5", "peaks")):
         picture(f(name), kind)
     race_pages(f)
+    shop_pages(f)
 
 
 if __name__ == "__main__":

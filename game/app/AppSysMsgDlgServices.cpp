@@ -8,6 +8,28 @@
 #include "meta/MetaPages.h"
 #include "meta/Reward00.h"
 #include "ui/UISystem.h"
+#include "ui_shop/UIBuyButton.h"
+
+namespace {
+
+UIBuyButton* BuyButtonOf(engine::RectTransform* button) {
+    return button ? button->gameObject()->GetComponent<UIBuyButton>() : nullptr;
+}
+
+}  // namespace
+
+void AppSysMsgDlgServices::InitBuyButton(engine::RectTransform* button) {
+    if (UIBuyButton* widget = UIBuyButton::Create(button)) widget->Init();
+}
+
+void AppSysMsgDlgServices::SetBuyText(engine::RectTransform* button, const std::string& text) {
+    if (UIBuyButton* widget = BuyButtonOf(button)) widget->SetText(text);
+}
+
+void AppSysMsgDlgServices::SetBuyPrices(engine::RectTransform* button, EPayType type, uint32_t prices,
+                                        EBuyTargetType target) {
+    if (UIBuyButton* widget = BuyButtonOf(button)) widget->SetPrices(type, prices, target);
+}
 
 void AppSysMsgDlgServices::ShowAdReward(const std::string& title, const std::string& contain,
                                         std::function<void()> onHide) {

@@ -5,6 +5,7 @@
 #include "ads/AdsMgr.h"
 #include "app/AppNetCodeServices.h"
 #include "app/AppMetaHooks.h"
+#include "app/AppShopPageServices.h"
 #include "app/AppSysMsgDlgServices.h"
 #include "app/GameConfig.h"
 #include "app/GameSettings.h"
@@ -99,6 +100,7 @@ MainObj::Services MainObj::DefaultServices() {
         // The UI plays its clicks and page sounds through the game's audio.
         UIAudioPlayer::SetInterface(std::make_shared<GUIAudioPlayer>());
         SysMsgDlgServices::Install(std::make_unique<AppSysMsgDlgServices>());
+        ShopPageServices::Install(std::make_unique<AppShopPageServices>());
     };
     s.audioInit = [] {
         AudioSystem::instance().DoInit();

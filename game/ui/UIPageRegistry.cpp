@@ -21,6 +21,20 @@ UIPageCore* UIPageRegistry::Create(std::string_view name, engine::GameObject* go
 
 bool UIPageRegistry::Has(std::string_view name) { return Table().find(name) != Table().end(); }
 
+std::set<std::string, std::less<>>& UIPageRegistry::HideActionTable() {
+    static std::set<std::string, std::less<>> table;
+    return table;
+}
+
+bool UIPageRegistry::DeclareHidesWithAction(const std::string& name) {
+    HideActionTable().insert(name);
+    return true;
+}
+
+bool UIPageRegistry::HidesWithAction(std::string_view name) {
+    return HideActionTable().find(name) != HideActionTable().end();
+}
+
 std::vector<std::string> UIPageRegistry::Names() {
     std::vector<std::string> names;
     for (const auto& [name, factory] : Table()) names.push_back(name);

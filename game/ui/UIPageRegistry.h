@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -22,6 +23,10 @@ public:
     /// Add a page of the class registered under the name; none when the name is unknown.
     static UIPageCore* Create(std::string_view name, engine::GameObject* go);
     static bool Has(std::string_view name);
+    /// Declare that the page's close runs an action after its hide animation (KIVO_PAGE_HIDES_WITH_ACTION),
+    /// so its template must carry a hide group: without one the page hides at once and the action is lost.
+    static bool DeclareHidesWithAction(const std::string& name);
+    static bool HidesWithAction(std::string_view name);
     /// Every registered name, sorted.
     static std::vector<std::string> Names();
     /// The simple class name of T ("UIPLoading"), without namespaces.
@@ -33,6 +38,7 @@ public:
 
 private:
     static std::map<std::string, Factory, std::less<>>& Table();
+    static std::set<std::string, std::less<>>& HideActionTable();
 };
 
 /// Register a page class by its own name at static initialisation; the lint then checks that its
@@ -40,3 +46,8 @@ private:
 #define KIVO_REGISTER_PAGE(Type)                                                                   \
     static const bool kivoPageRegistered_##Type = UIPageRegistry::Register(                       \
         #Type, [](engine::GameObject* go) -> UIPageCore* { return go->AddComponent<Type>(); })
+
+/// Declare at static initialisation that the page runs an action once its hide animation has ended; the
+/// lint then checks that its template carries "AnimationHide" or "AnimationShowOrHide".
+#define KIVO_PAGE_HIDES_WITH_ACTION(Type) \
+    static const bool kivoPageHidesWithAction_##Type = UIPageRegistry::DeclareHidesWithAction(#Type)

@@ -18,6 +18,8 @@
 #include "ui_race/UIPRaceMenu.h"
 
 KIVO_REGISTER_PAGE(UIPMissionPause);
+// Continue resumes the race when the hide animation ends.
+KIVO_PAGE_HIDES_WITH_ACTION(UIPMissionPause);
 
 namespace {
 void ShowOne(engine::GameObject* on, engine::GameObject* off, bool first) {
