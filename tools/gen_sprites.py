@@ -736,27 +736,27 @@ def reward_frame(path):
 
 
 def effect_rays(path):
-    """Twelve soft golden rays round a bright core, for the reward burst (drawn turning, half transparent)."""
+    """Twelve soft golden rays round a clear middle, for the reward burst (drawn turning, half transparent): the
+    middle stays clear so the title it plays over stays legible."""
     n = 256
     img = Image.new("RGBA", (n * SS, n * SS), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     cx = cy = n * SS / 2
     for k in range(12):
-        a = math.radians(k * 30)
+        a = math.radians(k * 30 + 15)
         w = math.radians(7)
         r = n * SS * 0.5
         d.polygon([(cx, cy), (cx + r * math.cos(a - w), cy + r * math.sin(a - w)),
-                   (cx + r * math.cos(a + w), cy + r * math.sin(a + w))], fill=(255, 214, 90, 150))
-    for r, alpha in ((40, 90), (26, 160), (14, 230)):
-        d.ellipse([cx - r * SS, cy - r * SS, cx + r * SS, cy + r * SS], fill=(255, 240, 180, alpha))
+                   (cx + r * math.cos(a + w), cy + r * math.sin(a + w))], fill=(255, 214, 90, 200))
     out = img.resize((n, n), Image.LANCZOS)
-    # The rays fade towards their tips.
+    # The rays rise out of the clear middle and fade towards their tips.
     px = out.load()
     for y in range(n):
         for x in range(n):
             r, g, b, a = px[x, y]
             dist = math.hypot(x + 0.5 - n / 2, y + 0.5 - n / 2) / (n / 2)
-            px[x, y] = (r, g, b, int(a * max(0.0, 1.0 - dist) ** 0.8))
+            rise = min(1.0, max(0.0, (dist - 0.22) / 0.2))
+            px[x, y] = (r, g, b, int(a * rise * max(0.0, 1.0 - dist) ** 0.8))
     os.makedirs(os.path.dirname(path), exist_ok=True)
     out.save(path, optimize=True)
 

@@ -11,6 +11,7 @@
 #include "meta/LogicGiftSystem.h"
 #include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
+#include "ui_shop/UIPGetReward.h"
 
 void AppMetaHooks::Install() {
     MetaHooks& hooks = MetaHooks::Current();
@@ -25,6 +26,7 @@ void AppMetaHooks::Install() {
     hooks.mLogicMainMenuSetOpenAskExitDlg = [](bool open) { LogicMainMenu::instance().pIsOpenAskExitDlg(open); };
     hooks.mLogicMainMenuCallExitProcess = [] { LogicMainMenu::instance().CallExitProcess(); };
     hooks.mPlayGameSound = [](const std::string& name) { AudioSystem::instance().pSound().PlayGameSound(name); };
+    hooks.mUIPGetRewardShowWithData = &UIPGetReward::ShowOnPage;
     ArchiveHooks& archive = ArchiveHooks::Current();
     archive.mIsEverBuy = [](uint32_t packId) { return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId)); };
     archive.mCheckEnergy = [] { LogicEnergy::instance().checkEnergy(); };

@@ -5,6 +5,12 @@
 #include "game/app/menu/MenuTestFixture.h"
 #include "meta/LogicGiftSystem.h"
 #include "meta/Reward00.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/UIPSysMsgDlg.h"
+#include "ui/UISystem.h"
+#include "ui_shop/UIBuyButton.h"
+#include "ui_shop/UIPGetReward.h"
 
 namespace {
 
@@ -36,26 +42,42 @@ TEST_F(AppMetaHooksTest, TheAdRewardsDiamondsAreGrantedAndSaved) {
 
 namespace {
 
-TEST_F(AppMetaHooksTest, TheAdRewardShowsItsPopupAndGrantsWhenItClosesOrAtOnceWithoutOne) {
+TEST_F(AppMetaHooksTest, TheAdRewardShowsThePopupWithItsDiamondsAndRunsItsActionOnceWhenItCloses) {
     int hidden = 0;
     AppSysMsgDlgServices services;
     services.ShowAdReward("title", "text", [&hidden] { ++hidden; });
-    EXPECT_EQ(hidden, 1) << "no reward page yet";
-    UseStandInPages({"UIPGetReward"});
-    Reward00::Callback_Update onClose;
-    std::vector<uint32_t> counts;
-    MetaHooks::Current().mUIPGetRewardShowWithData = [&](UIPageCore*, const std::string&, const std::string&,
-                                                         const std::vector<Reward00::Item>& items,
-                                                         Reward00::Callback_Update callback, bool, Reward00::EShowTime) {
-        for (const auto& item : items) counts.push_back(item.mItemCount);
-        onClose = std::move(callback);
-    };
-    services.ShowAdReward("title", "text", [&hidden] { ++hidden; });
-    EXPECT_EQ(counts, std::vector<uint32_t>{5});
+    auto* popup = UISystem::instance().GetUIPage<UIPGetReward>();
+    ASSERT_TRUE(popup && popup->pVisible());
+    ASSERT_EQ(popup->pRewardItemList().size(), 1u);
+    const auto* item = std::any_cast<Reward00::Item>(&popup->pRewardItemList()[0]->pData());
+    ASSERT_TRUE(item && item->mItemCfg);
+    EXPECT_EQ(item->mItemCfg->mItemId, PlayerArchiveMgr::DIAMOND_ITEM_ID);
+    EXPECT_EQ(item->mItemCount, 5u);
+    EXPECT_EQ(hidden, 0);
+    popup->Hide();
     EXPECT_EQ(hidden, 1);
-    ASSERT_TRUE(onClose);
-    onClose(nullptr);
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPGetReward>(), nullptr) << "the popup deletes itself";
+
+    // Without the popup connected the action runs at once.
+    MetaHooks::Current().mUIPGetRewardShowWithData = nullptr;
+    services.ShowAdReward("title", "text", [&hidden] { ++hidden; });
     EXPECT_EQ(hidden, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppMetaHooksTest, TheMessageDialogsBuyBoxShowsItsIconAndPriceThroughThePriceButton) {
+    SysMsgDlgServices::Install(std::make_unique<AppSysMsgDlgServices>());
+    UIPSysMsgDlg* dlg = UIPSysMsgDlg::ShowBuy(nullptr, "Energy", "Buy 100 energy?", EPayType::Diamond, 10, "Buy", 0);
+    ASSERT_NE(dlg, nullptr);
+    engine::RectTransform* button = dlg->GetChildCtrl("Button_Buy");
+    ASSERT_TRUE(button && button->gameObject()->GetComponent<UIBuyButton>());
+    EXPECT_EQ(dlg->GetChildCtrl<engine::Image>("Button_Buy/Price/Image")->Sprite(), "Icon_Diamond");
+    EXPECT_EQ(dlg->GetChildCtrl<engine::Text>("Button_Buy/Price/Text")->GetText(), "10");
+    EXPECT_EQ(dlg->GetChildCtrl<engine::Text>("Button_Buy/Text")->GetText(), "Buy");
+    SysMsgDlgServices::Install(nullptr);
 }
 
 }  // namespace

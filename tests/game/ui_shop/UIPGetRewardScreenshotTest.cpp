@@ -1,0 +1,150 @@
+// The reward popup with two rewards under Xvfb, in Chinese and in English: the card centred over the dimmed
+// screen, the title with its effect, both item icons in their slots and the names and counts under them.
+// The pictures stay in the build's pictures/ folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/RenderLoaders.h"
+#include "engine/support/Screenshot.h"
+#include "engine/support/ScreenshotWindow.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/meta/MetaTestEnv.h"
+#include "ui_shop/UIPGetReward.h"
+
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::testing::CountNear;
+using engine::testing::Png;
+
+class UIPGetRewardScreenshotTest : public MetaTest {
+protected:
+    void SetUp() override {
+        screen = std::make_unique<engine::testing::ScreenshotWindow>(runtime, 1600, 740);
+        if (!screen->SkipReason().empty()) GTEST_SKIP() << screen->SkipReason();
+        MetaTest::SetUp();
+        engine::RenderLoaders::Register();
+        ASSERT_TRUE(engine::GlyphAtlas::Instance().HasFont());
+        MetaHooks::Current().mUIPGetRewardShowWithData = &UIPGetReward::ShowOnPage;
+        auto* camera = engine::GameObject::Create("Background")->AddComponent<engine::Camera>();
+        camera->backgroundColor = kGrey;
+        camera->cullingMask = 0;
+        background = engine::Handle<engine::GameObject>(camera->gameObject());
+    }
+    void TearDown() override {
+        if (!screen || !screen->SkipReason().empty()) return;
+        if (background.Get()) engine::GameObject::DestroyImmediate(background.Get());
+        MetaTest::TearDown();
+    }
+
+    /// The popup with 2000 coins and 5 diamonds in the language, a second after it opened.
+    UIPGetReward* OpenInLanguage(const char* lang) {
+        TextSystem::instance().ClearAll();
+        TextSystem::instance().LoadGameTextFromConfig(lang);
+        Reward00::instance().Show(Text("Online.Reward.Title"), Text("Online.Reward.Contain"),
+                                  {Reward00::Item(Item(PlayerArchiveMgr::COIN_ITEM_ID), 2000),
+                                   Reward00::Item(Item(PlayerArchiveMgr::DIAMOND_ITEM_ID), 5)},
+                                  nullptr, false, Reward00::EShowTime::None);
+        auto* popup = UISystem::instance().GetUIPage<UIPGetReward>();
+        EXPECT_NE(popup, nullptr);
+        Run(1.0f);
+        return popup;
+    }
+
+    Png Shot(const std::string& name) {
+        std::filesystem::create_directories(KIVO_TEST_PICTURE_DIR);
+        auto file = std::filesystem::path(KIVO_TEST_PICTURE_DIR) / name;
+        EXPECT_TRUE(screen->GetRenderer().SaveScreenshot(file));
+        return engine::testing::ReadPng(file);
+    }
+
+    /// Where the control is drawn on the screen.
+    static Rect ScreenRect(engine::RectTransform* rt) {
+        auto corners = rt->GetWorldCorners();
+        engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(rt, corners[0]);
+        engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(rt, corners[2]);
+        return Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    }
+    static Rect Inset(Rect r, float by) { return Rect(r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by); }
+
+    /// Pixels of the region that differ between two pictures.
+    static int Changed(const Png& a, const Png& b, Rect region) {
+        int n = 0;
+        for (int y = static_cast<int>(region.y); y < static_cast<int>(region.y + region.height); ++y)
+            for (int x = static_cast<int>(region.x); x < static_cast<int>(region.x + region.width); ++x)
+                if (!engine::testing::ColorNear(a.At(x, y), b.At(x, y), 0.08f)) ++n;
+        return n;
+    }
+
+    void CheckPicture(const char* lang) {
+        UIPGetReward* popup = OpenInLanguage(lang);
+        ASSERT_NE(popup, nullptr);
+        Png png = Shot(std::string("reward_popup_") + lang + ".png");
+        ASSERT_EQ(png.w, 1600);
+
+        // The card is centred and the screen round it dimmed.
+        Rect card = ScreenRect(popup->pRectTransform());
+        EXPECT_NEAR(card.x + card.width / 2, 800.0f, 1.0f);
+        EXPECT_NEAR(card.y + card.height / 2, 370.0f, 1.0f);
+        const Color dimmed(0.32f, 0.32f, 0.32f);  // the grey under the backdrop's 0.6 black
+        for (auto [x, y] : {std::pair{40, 40}, {1560, 700}, {static_cast<int>(card.x) - 20, 370},
+                            {static_cast<int>(card.x + card.width) + 20, 370}})
+            EXPECT_TRUE(engine::testing::ColorNear(png.At(x, y), dimmed, 0.05f)) << x;
+        EXPECT_TRUE(engine::testing::ColorNear(png.At(static_cast<int>(card.x) + 12, 200), kPanel));
+        EXPECT_TRUE(engine::testing::ColorNear(png.At(static_cast<int>(card.x + card.width) - 12, 200), kPanel));
+        EXPECT_GT(CountNear(png, Rect(card.x - 4, card.y - 4, 4, card.height + 8), kGold), static_cast<int>(card.height));
+
+        // Title: white text on the orange banner.
+        Rect title = ScreenRect(popup->GetChildCtrl("Text_Title"));
+        EXPECT_GT(CountNear(png, title, kOrange), static_cast<int>(title.width * title.height / 4));
+        EXPECT_GT(CountNear(png, title, Color::White(), 0.12f), 150);
+        // The button's caption.
+        Rect button = ScreenRect(popup->GetChildCtrl("BtnClose"));
+        EXPECT_GT(CountNear(png, button, kGreen), static_cast<int>(button.width * button.height / 2));
+        EXPECT_GT(CountNear(png, button, Color::White(), 0.12f), 60);
+
+        // Both cells: an icon in each slot (the slot alone looks different), a name and a gold count.
+        ASSERT_EQ(popup->pRewardItemList().size(), 2u);
+        Rect left = ScreenRect(popup->pRewardItemList()[0]->pIconNode());
+        Rect right = ScreenRect(popup->pRewardItemList()[1]->pIconNode());
+        EXPECT_NEAR((left.x + right.x + right.width) / 2, card.x + card.width / 2 - 14, 2.0f) << "the pair is centred";
+        for (UIRewardItem* cell : popup->pRewardItemList()) {
+            Rect name = ScreenRect(cell->pTxtItemName()->gameObject()->GetComponent<engine::RectTransform>());
+            EXPECT_GT(CountNear(png, name, Color::White(), 0.12f), 40) << cell->pTxtItemName()->GetText();
+            Rect count = ScreenRect(cell->pTxtItemCount()->gameObject()->GetComponent<engine::RectTransform>());
+            EXPECT_GT(CountNear(png, count, kCountGold, 0.12f), 30) << cell->pTxtItemCount()->GetText();
+        }
+        for (UIRewardItem* cell : popup->pRewardItemList()) cell->pImgItemIcon()->SetEnabled(false);
+        Frame();
+        Png slots = Shot(std::string("reward_popup_") + lang + "_slots.png");
+        for (UIRewardItem* cell : popup->pRewardItemList()) {
+            Rect icon = ScreenRect(cell->pImgItemIcon()->gameObject()->GetComponent<engine::RectTransform>());
+            EXPECT_GT(Changed(png, slots, icon), static_cast<int>(icon.width * icon.height / 4)) << lang;
+        }
+        popup->Hide();
+    }
+
+    static constexpr Color kGrey{0.8f, 0.8f, 0.8f, 1.0f};
+    static constexpr Color kPanel{0.10f, 0.14f, 0.24f, 1.0f};
+    static constexpr Color kGold{1.0f, 0.77f, 0.18f, 1.0f};
+    static constexpr Color kOrange{0.95f, 0.62f, 0.16f, 1.0f};
+    static constexpr Color kGreen{0.24f, 0.68f, 0.29f, 1.0f};
+    static constexpr Color kCountGold{1.0f, 0.83f, 0.30f, 1.0f};
+
+    std::unique_ptr<engine::testing::ScreenshotWindow> screen;
+    engine::Handle<engine::GameObject> background;
+};
+
+TEST_F(UIPGetRewardScreenshotTest, TwoRewardsInChineseAndEnglish) {
+    CheckPicture("CHS");
+    CheckPicture("ENG");
+}
+
+}  // namespace
