@@ -33,6 +33,7 @@
 #include "meta/LogicEnergy.h"
 #include "meta/LogicVIP.h"
 #include "meta/ReceptionMgr.h"
+#include "meta/Reward00.h"
 #include "foundation/TextSystem.h"
 #include "net/NetClientInfo.h"
 #include "net/NetCodeMgr.h"
@@ -40,6 +41,7 @@
 #include "race/CameraMgr.h"
 #include "race/LogicGame.h"
 #include "race/RaceHooks.h"
+#include "race/RaceMetaServices.h"
 #include "ui/SysMsgDlgServices.h"
 #include "ui/UIAudioPlayer.h"
 #include "ui/UIFloatTips.h"
@@ -93,6 +95,13 @@ MainObj::Services MainObj::DefaultServices() {
         };
         hooks.setDoNotEscape = [](bool doNotEscape) {
             if (MainObj* main = MainObj::instance()) main->mDoNotEscape = doNotEscape;
+        };
+        hooks.refreshCoinDiamond = [] { LogicMainMenu::instance().RefreshCoinDiamond_Num(); };
+        RaceMetaServices::Current().showReward = [](const std::string& title, const std::string& text,
+                                                    const std::vector<RaceMetaServices::RewardItem>& items) {
+            std::vector<Reward00::Item> list;
+            for (const auto& item : items) list.emplace_back(item.mItemCfg, static_cast<uint32_t>(item.mItemCount));
+            Reward00::instance().Show(title, text, list, nullptr, false, Reward00::EShowTime::None);
         };
     };
     s.uiInit = [] {

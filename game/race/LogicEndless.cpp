@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "foundation/Singleton.h"
 #include "foundation/TextSystem.h"
-#include "race/EndlessNetServices.h"
+#include "net/NetMgr.h"
 #include "race/LogicGame.h"
 #include "race/RaceAudio.h"
 #include "race/RaceHooks.h"
@@ -34,6 +34,8 @@ std::string Text(std::string_view key) { return TextSystem::instance().pGameText
 }  // namespace
 
 LogicEndless& LogicEndless::instance() { return Singleton<LogicEndless>::Instance(); }
+
+LogicEndless::LogicEndless() { NetMgr::instance().RegINotifyNetEvent(this); }
 
 bool LogicEndless::isInstanceExist() { return Singleton<LogicEndless>::IsLoadInstance(); }
 
@@ -119,13 +121,3 @@ bool LogicEndless::OnSysMsgDlg(UIPageCore*, int32_t msgID, int32_t btnID, const 
     }
     return true;
 }
-
-void LogicEndless::BeginUploadScore() { EndlessNetServices::Current().BeginUploadScore(); }
-
-void LogicEndless::BeginGetMyInfo() { EndlessNetServices::Current().BeginGetMyInfo(); }
-
-void LogicEndless::ShowTopListPage() { EndlessNetServices::Current().ShowTopListPage(); }
-
-void LogicEndless::ShowWinnersPage() { EndlessNetServices::Current().ShowWinnersPage(); }
-
-void LogicEndless::BeginGetEndlessAward() { EndlessNetServices::Current().BeginGetEndlessAward(); }

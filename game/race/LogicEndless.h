@@ -3,14 +3,22 @@
 #include <any>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
+#include "net/INotifyNetEvent.h"
+#include "net/NetMessage.h"
+#include "net/messages/G2C_EndlessWinnerList.h"
+#include "net/messages/G2C_TopList.h"
 #include "ui/ISysMsgDlg.h"
+
+class NetData;
 
 /// The endless mode: three fixed maps raced as the endless missions 1000-1002, one ticket a run, the
 /// power check, the run's score and the buy-a-ticket and power-above-range boxes; and the machinery of
-/// the wave form of the mode, which nothing enters. The leaderboard requests go to EndlessNetServices.
-class LogicEndless : public ISysMsgDlg {
+/// the wave form of the mode, which nothing enters. On a game-server connection of its own it fetches the
+/// top lists and winner lists of the maps (cached per map), uploads scores and claims prizes.
+class LogicEndless : public ISysMsgDlg, public INotifyNetEvent {
 public:
     /// Message ids of the boxes this class opens.
     class MsgID {
@@ -40,7 +48,8 @@ public:
     /// The map of that number, 1 to 3; none for another.
     static const EndlessMapInfo* GetEndlessMap(int32_t mapId);
 
-    LogicEndless() = default;
+    /// Registers with the connection manager for its events.
+    LogicEndless();
     LogicEndless(const LogicEndless&) = delete;
     LogicEndless& operator=(const LogicEndless&) = delete;
     /// Start afresh (tests).
@@ -94,12 +103,29 @@ public:
     /// Add to the run's score; nothing calls it.
     void AddScore(uint32_t add) { mCurScore += add; }
 
-    // The leaderboard requests, handed to EndlessNetServices.
-    void BeginUploadScore();
+    // The leaderboard requests: each shows the sticky "Common.RequestNetwork" and a 10-second blocking
+    // wait while its answer is awaited; a map outside 1 to 3 returns at once.
+    /// The player's score and rank on the selected map, for the choose page (a cached top list younger than
+    /// 180 s is shown at once).
     void BeginGetMyInfo();
+    /// Open the top-list page of the shown map with fresh or cached data (empty without network).
     void ShowTopListPage();
+    /// Open the winners page of the shown map with fresh or cached data (empty without network).
     void ShowWinnersPage();
+    /// Upload the run's score for the selected map when it beats the score of the map's cached top list.
+    void BeginUploadScore();
+    /// Claim the player's prize on the shown map when the cached winner list holds an unclaimed entry of it.
     void BeginGetEndlessAward();
+    /// The leaderboard name, made once from the device id: "Hero." and its last 4 characters substituted.
+    const std::string& pMyName();
+    /// The cached top list and winner list of the map (1 to 3); none when none arrived.
+    std::shared_ptr<G2C_TopList> GetTopListData(int32_t mapId) const;
+    std::shared_ptr<G2C_EndlessWinnerList> GetWinnerData(int32_t mapId) const;
+
+    void OnConnect(uint32_t connId, bool success) override;
+    void OnSend(uint32_t, uint32_t, int32_t) override {}
+    void OnRecv(uint32_t connId, std::shared_ptr<NetMessage> msg, std::shared_ptr<PacketHead> head) override;
+    void OnDiscon(uint32_t connId, const std::string& reason) override;
 
     // The wave form of the mode; nothing enters it.
     /// Draw the next wave's enemy codes.
@@ -135,6 +161,13 @@ public:
     float AddBloodMul = 1.0f;
     float AddAttackMul = 1.0f;
     float AddSpeedMul = 1.0f;
+    /// The last top-list and winner-list answer of each map.
+    std::shared_ptr<G2C_TopList> mMap1TopListData;
+    std::shared_ptr<G2C_TopList> mMap2TopListData;
+    std::shared_ptr<G2C_TopList> mMap3TopListData;
+    std::shared_ptr<G2C_EndlessWinnerList> mMap1WinnerData;
+    std::shared_ptr<G2C_EndlessWinnerList> mMap2WinnerData;
+    std::shared_ptr<G2C_EndlessWinnerList> mMap3WinnerData;
     /// The rule page has asked for the player's top-list entry once.
     bool isAlreadyGetRuleData = false;
     /// Real time when each map's top list and winner list last arrived.
@@ -153,9 +186,13 @@ public:
     uint32_t mGetRuleDataBlockPageId = 0;
     /// The blocking wait of the request in flight, 0 for none.
     uint32_t mBlockPageId = 0;
+    /// The message id of the request whose wait runs: only its answer ends the wait.
+    uint32_t mBlockMsgId = 0;
     /// A top-list answer goes to the top-list page (else to the choose page).
     bool mToShowTopListPage = false;
     bool mWasShowRulePage = false;
+    /// The packed request waiting for its connection.
+    std::shared_ptr<NetMessage> mMsgToSend;
     /// Time-out of every request's blocking wait, in seconds.
     float mNetworkOverTime = 10.0f;
     /// The endless logic's own game-server connection, 0 for none.
@@ -189,4 +226,30 @@ private:
     void OnBlockOPFinish_ToEndlessMode(const std::any& userData);
     void OnBlockOPFinishToShowNextTipPage(const std::any& userData);
     void OnBlockOPFinishToEndlessMenu(const std::any& userData);
+
+    /// The end of a request's blocking wait by time-out; the user data is its tag.
+    void OnBlockOPFinish_NetworkOverTime(const std::any& userData);
+    /// The send steps: the sticky tip, the wait with its tag, the packed request replacing a waiting one, then
+    /// by the connection's state.
+    void SendRequest(uint32_t msgId, const NetData& record, std::any tag);
+    /// Whether the wait that runs is the one of a request of that id.
+    bool IsWaitingFor(uint32_t msgId) const { return mBlockPageId != 0 && mBlockMsgId == msgId; }
+    /// Ends the running wait without its callback.
+    void EndWait();
+    void OnRecvTopList(const std::shared_ptr<NetMessage>& msg);
+    void OnRecvWinnerList(const std::shared_ptr<NetMessage>& msg);
+    void OnRecvUploadScore(const PacketHead& head);
+    void OnRecvEndlessAward(const std::shared_ptr<NetMessage>& msg, const PacketHead& head);
+    /// Grants the prize's goods and shows them in the reward popup.
+    void GrantEndlessAward(const class G2C_GetEndlessAward& award);
+    /// Creates the top-list page when needed, shows it and fills it with the list (none empties it).
+    void OpenTopListPage(const std::shared_ptr<G2C_TopList>& data);
+    void OpenWinnersPage(const std::shared_ptr<G2C_EndlessWinnerList>& data);
+    /// Offers the result page's upload button again.
+    static void ShowUploadButton();
+    /// The cache slots of a map: its list and arrival time; none outside 1 to 3.
+    std::shared_ptr<G2C_TopList>* TopListSlot(int32_t mapId, float** arrival);
+    std::shared_ptr<G2C_EndlessWinnerList>* WinnerSlot(int32_t mapId, float** arrival);
+    /// Whether a list that arrived then is younger than mMinGetTopListFreqTime.
+    bool IsFresh(float arrival) const;
 };

@@ -29,4 +29,6 @@ public:
     std::function<void(const std::string& state, const std::string& scene)> changeGameStateInScene;
     /// The main object's do-not-escape flag (MainObj::mDoNotEscape): while set the Back key does nothing.
     std::function<void(bool doNotEscape)> setDoNotEscape;
+    /// LogicMainMenu::RefreshCoinDiamond_Num: the main menu's coin and diamond figures, when its bars exist.
+    std::function<void()> refreshCoinDiamond;
 };

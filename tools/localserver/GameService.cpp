@@ -7,6 +7,7 @@
 #include "foundation/StringEx.h"
 #include "foundation/TimeHelper.h"
 #include "netpeer/FakeGameServer.h"
+#include "ads/AdsSettings.h"
 #include "netpeer/WireReader.h"
 
 namespace localserver {
@@ -71,8 +72,11 @@ LocalService::Answer GameService::Switches(const Frame& request)
     WireWriter out;
     out.U64(mSwitches.mBools).I16(static_cast<int16_t>(mSwitches.mNumbers.size()));
     for (int32_t number : mSwitches.mNumbers) out.I32(number);
-    // No ad ids: the desktop ad stand-ins take the ids of the game's settings.
-    for (int32_t i = 0; i < 6; ++i) out.Str16("");
+    // The game takes the reply's ad ids over its own, so the ids of the settings go back to it: AdMob banner,
+    // interstitial, rewarded and native, the video network's game id, the Audience Network unit.
+    const AdsSettings& ads = AdsSettings::instance();
+    out.Str16(ads.mAdmobBannerUnit).Str16(ads.mAdmobInterstitialUnit).Str16(ads.mAdmobRewardedUnit).Str16("");
+    out.Str16(ads.mVidnetGameId).Str16("");
     std::string log = "5002 switches" + From(request) + ": ";
     log += request.playerId == 0 ? "new player " + std::to_string(playerId) : "known player";
     return {Frame{request.msgId, playerId, 0, out.Take()}, std::move(log)};

@@ -1,5 +1,9 @@
 #include "netpeer/FakeGameServer.h"
 
+#include <openssl/evp.h>
+
+#include <algorithm>
+
 #include "netpeer/WireReader.h"
 #include "netpeer/WireWriter.h"
 
@@ -53,6 +57,34 @@ PlayerStatus PlayerStatus::Read(std::span<const uint8_t> payload)
     return s;
 }
 
+ScoreUpload ScoreUpload::Read(std::span<const uint8_t> payload)
+{
+    WireReader in(payload);
+    ScoreUpload s;
+    const std::vector<uint8_t> name = in.Bytes(s.name.size());
+    std::copy_n(name.begin(), std::min(name.size(), s.name.size()), s.name.begin());
+    s.userId = in.Utf8Fixed(42);
+    for (uint32_t* field : {&s.spId, &s.score, &s.mapId, &s.battleTime, &s.heroId, &s.heroLvl, &s.gunId, &s.gunLvl})
+        *field = in.U32();
+    const std::vector<uint8_t> verify = in.Bytes(s.verify.size());
+    std::copy_n(verify.begin(), std::min(verify.size(), s.verify.size()), s.verify.begin());
+    in.Bytes(16);  // the package signature
+    s.ok = in.Ok() && in.Left() == 0;
+    return s;
+}
+
+bool ScoreUpload::VerifyMatches(const std::string& salt) const
+{
+    std::string text;
+    for (uint32_t value : {score, mapId, battleTime, heroId, heroLvl, gunId, gunLvl}) text += std::to_string(value);
+    text += salt;
+    std::array<uint8_t, 16> digest{};
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_md5(), nullptr) != 1 || size != digest.size())
+        return false;
+    return digest == verify;
+}
+
 FakeGameServer::FakeGameServer(FakePeer::Options options) : mPeer(options)
 {
     mPeer.SetHandler([this](FakePeer::Connection& connection, const Frame& frame) { Serve(connection, frame); });
@@ -93,10 +125,39 @@ void FakeGameServer::Serve(FakePeer::Connection& connection, const Frame& frame)
         reply.payload = {0xFF, 0x7F};
     } else if (frame.msgId == 5005) {
         reply.payload = ActivityList(script.activities);
+    } else if (auto answer = script.endless.find(frame.msgId); answer != script.endless.end()) {
+        if (answer->second.close) {
+            connection.Close();
+            return;
+        }
+        reply.result = answer->second.result;
+        reply.payload = answer->second.payload;
+        if (frame.msgId == 5014 && !script.scoreSalt.empty() && !ScoreUpload::Read(frame.payload).VerifyMatches(script.scoreSalt)) {
+            reply.result = 4;
+            reply.payload.clear();
+        }
+        if (answer->second.hold) {
+            std::lock_guard lock(mMutex);
+            mHeld.emplace_back(&connection, std::move(reply));
+            return;
+        }
     } else {
         return;
     }
     connection.Send(reply);
+}
+
+size_t FakeGameServer::SendHeld(uint32_t msgId)
+{
+    std::vector<std::pair<FakePeer::Connection*, Frame>> held;
+    {
+        std::lock_guard lock(mMutex);
+        auto of = std::stable_partition(mHeld.begin(), mHeld.end(), [msgId](const auto& h) { return h.second.msgId == msgId; });
+        held.assign(std::make_move_iterator(mHeld.begin()), std::make_move_iterator(of));
+        mHeld.erase(mHeld.begin(), of);
+    }
+    for (auto& [connection, frame] : held) connection->Send(frame);
+    return held.size();
 }
 
 }  // namespace netpeer

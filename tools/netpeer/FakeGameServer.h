@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <span>
 #include <string>
@@ -39,9 +40,34 @@ struct PlayerStatus {
     static PlayerStatus Read(std::span<const uint8_t> payload);
 };
 
+/// A score upload (5014) as the fake game server reads it.
+struct ScoreUpload {
+    /// The name as sent: 17 UTF-16 units.
+    std::array<uint8_t, 34> name{};
+    /// The device id, UTF-8 up to its first NUL.
+    std::string userId;
+    uint32_t spId = 0;
+    uint32_t score = 0;
+    uint32_t mapId = 0;
+    uint32_t battleTime = 0;
+    uint32_t heroId = 0;
+    uint32_t heroLvl = 0;
+    uint32_t gunId = 0;
+    uint32_t gunLvl = 0;
+    std::array<uint8_t, 16> verify{};
+    /// Every field was there and nothing was left over.
+    bool ok = false;
+
+    static ScoreUpload Read(std::span<const uint8_t> payload);
+    /// Whether the check value is the MD5 of the seven numbers in decimal followed by the salt.
+    bool VerifyMatches(const std::string& salt) const;
+};
+
 /// A scripted game server on a FakePeer: 5002 is answered under 5002 with the request's player id (the new id
 /// for 0), the switch word, the number list and six ad ids; 5003 is recorded and not answered (or answered
-/// with garbage); 5005 is answered with the activity list. Every frame stays recorded by its peer.
+/// with garbage); 5005 is answered with the activity list; the endless requests 5012-5015 get their scripted answers (a
+/// score upload whose check value does not match the script's salt is refused). Every frame stays recorded by
+/// its peer.
 class FakeGameServer {
 public:
     enum class Mode {
@@ -50,6 +76,16 @@ public:
         Silent,
         /// Closes the connection on its first frame.
         Close,
+    };
+    /// The scripted answer to one endless request id.
+    struct EndlessAnswer {
+        /// The record behind the head (WireWriter bytes; empty for none).
+        std::vector<uint8_t> payload;
+        int32_t result = 0;
+        /// Kept back until SendHeld, so the game's wait runs out first.
+        bool hold = false;
+        /// Close the connection instead of answering.
+        bool close = false;
     };
     struct Script {
         Mode mode = Mode::Answer;
@@ -63,6 +99,11 @@ public:
         std::vector<std::pair<int32_t, std::string>> activities;
         /// Answer 5003 with bytes the client cannot read, instead of silence.
         bool garbageAfterStatus = false;
+        /// The answers to 5012-5015 by message id; an id without one is not answered.
+        std::map<uint32_t, EndlessAnswer> endless;
+        /// The salt of the uploads' check value; an upload that does not match it is answered
+        /// UPLOAD_SCORE_FAIL (4) without a record. Empty: not checked.
+        std::string scoreSalt;
     };
 
     explicit FakeGameServer(FakePeer::Options options = {});
@@ -73,12 +114,16 @@ public:
     /// Answers one frame as the game server would, on any connection (the directory hands over the frames of
     /// a connection it turned into a game-server connection).
     void Serve(FakePeer::Connection& connection, const Frame& frame);
+    /// Sends the answers kept back for requests of that id, in the order the requests came; how many.
+    size_t SendHeld(uint32_t msgId);
 
 private:
     Script CurrentScript() const;
 
     mutable std::mutex mMutex;
     Script mScript;
+    /// Answers kept back, with their connection.
+    std::vector<std::pair<FakePeer::Connection*, Frame>> mHeld;
     /// Last, so its threads end before the script they read goes.
     FakePeer mPeer;
 };

@@ -4,7 +4,6 @@
 #include "data/config/MissionCfg.h"
 #include "engine/core/Log.h"
 #include "foundation/ConvertHelper.h"
-#include "race/EndlessNetServices.h"
 #include "race/IEndlessBattleTop.h"
 #include "race/LogicEndless.h"
 #include "race/RaceMetaServices.h"
@@ -42,15 +41,6 @@ struct FakeBuy {
     static inline EPayResultCode result = EPayResultCode::PC_SUCCESS;
 };
 
-class FakeNet : public EndlessNetServices {
-public:
-    explicit FakeNet(std::vector<std::string>& log) : mLog(log) {}
-    void BeginUploadScore() override { mLog.push_back("BeginUploadScore"); }
-
-private:
-    std::vector<std::string>& mLog;
-};
-
 class LogicEndlessTest : public RaceTest {
 protected:
     void SetUp() override {
@@ -68,11 +58,9 @@ protected:
         };
         FakeBuy::result = EPayResultCode::PC_SUCCESS;
         RaceMetaServices::Current().buyItem = FakeBuy{calls};
-        EndlessNetServices::Install(std::make_unique<FakeNet>(calls));
     }
     void TearDown() override {
         RaceMetaServices::Reset();
-        EndlessNetServices::Install(nullptr);
         LogicEndless::instance() = LogicEndless();
         RaceTest::TearDown();
     }
@@ -262,8 +250,6 @@ TEST_F(LogicEndlessTest, TheFinishBonusesOfTheMapsScoreThroughTheSameConversion)
     endless.mCurScore = 0;
     endless.AddScore(5);
     EXPECT_EQ(endless.mCurScore, 5u);
-    endless.BeginUploadScore();
-    EXPECT_EQ(calls.back(), "BeginUploadScore") << "handed to the network client";
 }
 
 TEST_F(LogicEndlessTest, TheWaveFormCountsWavesOfThirtySecondsAndGoesBackToTheChooseScreen) {

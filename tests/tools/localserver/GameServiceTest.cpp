@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "ads/AdsSettings.h"
 #include "foundation/Common.h"
 #include "foundation/TimeHelper.h"
 #include "game/app/support/GameProcess.h"
@@ -67,7 +68,7 @@ TEST_F(StartUpService, NewPlayersGetIdsFromOneThousandUpKeptInTheDatabaseAndKnow
     EXPECT_NE(answer.log.find("new player 5001"), std::string::npos) << answer.log;
 }
 
-TEST_F(StartUpService, TheSwitchReplyCarriesTheFilesSwitchesOverTheDefaultsAndNoAdIds)
+TEST_F(StartUpService, TheSwitchReplyCarriesTheFilesSwitchesOverTheDefaultsAndTheSettingsAdIds)
 {
     auto parsed = SwitchFile::Parse("bool.4 = on\nbool.64 = on\nnumber.7 = 10\nnumber.17 = -3\n", "test.switches");
     ASSERT_TRUE(std::holds_alternative<SwitchFile>(parsed)) << std::get<std::string>(parsed);
@@ -81,15 +82,26 @@ TEST_F(StartUpService, TheSwitchReplyCarriesTheFilesSwitchesOverTheDefaultsAndNo
         {std::get<SwitchFile>(parsed), (uint64_t{1} << 3) | (uint64_t{1} << 63),
          {0, 0, 0, 0, 0, 0, 10, 45, 40, 45, 0, 0, 0, 0, 0, 0, -3, 0}},
     };
+    AdsSettings& ads = AdsSettings::instance();
+    const AdsSettings old = ads;
+    ads.mAdmobBannerUnit = "banner-unit";
+    ads.mAdmobInterstitialUnit = "";
+    ads.mAdmobRewardedUnit = "rewarded-unit";
+    ads.mVidnetGameId = "video-game";
     for (const Case& c : cases) {
         GameService service(mDatabase, c.switches);
         G2C_GetSwitchValue reply = Decode<G2C_GetSwitchValue>(*service.Serve(1, Switches(1000)).reply);
         EXPECT_EQ(reply.m_SwitchValueBools, c.bools);
         EXPECT_EQ(reply.m_SwitchValueNumbers, c.numbers);
-        for (const std::string* id : {&reply.m_AdmobBanner, &reply.m_AdmobInterstitial, &reply.m_AdmobRewarded,
-                                      &reply.m_AdmobNative, &reply.m_VidnetAds, &reply.m_AudienceNetworkInterstitial})
-            EXPECT_EQ(*id, "");
+        // The game replaces its ad ids with the reply's: those of the settings keep the stand-ins serving.
+        EXPECT_EQ(reply.m_AdmobBanner, "banner-unit");
+        EXPECT_EQ(reply.m_AdmobInterstitial, "");
+        EXPECT_EQ(reply.m_AdmobRewarded, "rewarded-unit");
+        EXPECT_EQ(reply.m_AdmobNative, "");
+        EXPECT_EQ(reply.m_VidnetAds, "video-game");
+        EXPECT_EQ(reply.m_AudienceNetworkInterstitial, "");
     }
+    ads = old;
 }
 
 TEST_F(StartUpService, StatusesAndMessagesAreKeptAndTheMessageIsAnsweredEmptyUnder10008)
