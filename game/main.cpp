@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "engine/settings/SettingsSource.h"
 #include "ads/AdsSettings.h"
 #include "app/GameSettings.h"
+#include "app/ScriptedRace.h"
 
 namespace {
 
@@ -77,6 +79,8 @@ struct Settings {
     std::vector<HostCall> hostCalls;
     std::string settingsFile;
     bool printSettings = false;
+    int64_t mission = -1;
+    bool autopilot = false;
     /// Where the game's settings come from (--settings, --set).
     engine::SettingsSource settingsSource;
 };
@@ -115,6 +119,10 @@ engine::CommandLine Options(Settings& s) {
                      s.settingsSource.mPairs.emplace_back(text);
                      return true;
                  }})
+        .Option("--mission", "N", "after the boot page, race mission N at once, on the track and in the mode its page would start",
+                CommandLine::PositiveInteger(s.mission))
+        .Flag("--autopilot", "steer the player's car along the track with the stick (tilt steering; scripted runs)",
+              [&s] { s.autopilot = true; })
         .Flag("--print-settings", "list every setting with its value and where it came from, then stop",
               [&s] { s.printSettings = true; })
         .Flag("--help", "this text", [&s] { s.help = true; });
@@ -179,6 +187,24 @@ int main(int argc, char** argv) {
         return 0;
     }
     GameSettings::Apply(engine::Settings::Current());
+    if (settings.mission > 0) {
+        std::vector<uint32_t> ids = ScriptedRace::MissionIds();
+        if (std::find(ids.begin(), ids.end(), static_cast<uint64_t>(settings.mission)) == ids.end()) {
+            // The ids as runs: "1-70, 1000-1002".
+            std::string known;
+            for (size_t i = 0; i < ids.size();) {
+                size_t j = i;
+                while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1) ++j;
+                known += (known.empty() ? "" : ", ") + std::to_string(ids[i]) + (j > i ? "-" + std::to_string(ids[j]) : "");
+                i = j + 1;
+            }
+            engine::Log::Error("kivoracer: --mission " + std::to_string(settings.mission) + ": no such mission (the missions are " +
+                               (known.empty() ? std::string("none, the item table cannot be read") : known) + ")");
+            return 2;
+        }
+        ScriptedRace::SetMission(static_cast<uint32_t>(settings.mission));
+    }
+    ScriptedRace::SetAutopilot(settings.autopilot);
     engine::Application::Options options;
     options.frames = settings.frames;
     if (settings.dt > 0.0f) {
@@ -239,6 +265,7 @@ int main(int argc, char** argv) {
             }
         });
     }
+    if (settings.autopilot || settings.mission > 0) runtime.AddFrameStartHook([] { ScriptedRace::OnFrame(); });
     // The host's calls arrive once the game is up, as messages by name on the main thread.
     if (!hostCalls.empty()) {
         runtime.AddFrameStartHook([&runtime, &hostCalls] {

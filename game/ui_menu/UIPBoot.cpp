@@ -1,5 +1,6 @@
 #include "ui_menu/UIPBoot.h"
 
+#include "app/ScriptedRace.h"
 #include "app/state/GameStateMgr.h"
 #include "data/archive/PlayerArchiveMgr.h"
 #include "engine/core/Log.h"
@@ -70,6 +71,8 @@ void UIPBoot::EnterGame() {
     // A game start among the lifetime counters; the setter stores the group and flushes.
     if (PlayerArchiveInfo* info = PlayerArchiveMgr::isInstanceExist() ? PlayerArchiveMgr::instance().pPlayerArchiveInfo() : nullptr)
         info->pEnterGameAccCnt(info->pEnterGameAccCnt() + 1);
+    // A scripted run goes straight into its race.
+    if (ScriptedRace::EnterPendingRace()) return;
     GameStateMgr::instance().ChangeToGameState(DST_STATE_NAME, DST_SCENE_NAME);
 }
 

@@ -1,0 +1,111 @@
+#include "app/ScriptedRace.h"
+
+#include <cmath>
+
+#include "app/menu/LogicMissionChoose.h"
+#include "data/ItemSystem.h"
+#include "data/archive/ArchiveStore.h"
+#include "data/archive/LocalStorgeConst.h"
+#include "data/archive/PlayerArchiveMgr.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "foundation/ConfigXml.h"
+#include "race/CheckPoint.h"
+#include "race/LogicGame.h"
+#include "race/NPC.h"
+
+namespace {
+
+std::optional<uint32_t> gMission;
+bool gAutopilot = false;
+/// A scripted race was entered; its start and end are logged.
+bool gWatching = false;
+bool gSawStart = false;
+bool gSawOver = false;
+/// Past the stick's dead zone the car's tilt gain of 7 turns any deflection into full lock, so the stick
+/// steers like a thumb on the keys: full one way, full the other, or straight on.
+constexpr float kStickLock = 0.3f;
+/// Degrees off the aim point the car may be before the stick turns it.
+constexpr float kAimSlackDegrees = 3.0f;
+
+}  // namespace
+
+void ScriptedRace::SetMission(std::optional<uint32_t> missionId) { gMission = missionId; }
+
+std::optional<uint32_t> ScriptedRace::Mission() { return gMission; }
+
+std::vector<uint32_t> ScriptedRace::MissionIds() {
+    std::vector<uint32_t> ids;
+    ConfigXml table("Config/ItemInfo/ItemInfo");
+    if (!table.IsValid() || !table.FindNode("MissionCfg") || !table.IntoNode()) return ids;
+    while (table.FindNode("Mission")) ids.push_back(table.GetAttrib_UInt("id"));
+    return ids;
+}
+
+bool ScriptedRace::EnterPendingRace() {
+    if (!gMission) return false;
+    uint32_t id = *gMission;
+    gMission.reset();
+    ItemInfoPtr mission = ItemSystem::instance().GetItemInfo(id);
+    if (!mission || !mission->pMissionCfg()) {
+        engine::Log::Error("scripted race: no mission " + std::to_string(id) + " in the item registry");
+        return false;
+    }
+    EnsureVehicle();
+    gWatching = true;
+    engine::Log::Info("scripted race: mission " + std::to_string(id) + " in " + mission->pMissionCfg()->pSceneName());
+    LogicMissionChoose::instance().AnimationJumpToMissionBattle(mission);
+    return true;
+}
+
+void ScriptedRace::EnsureVehicle() {
+    PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
+    PlayerArchiveInfo* info = archive.pPlayerArchiveInfo();
+    if (!info || archive.IsOwnItem(info->pCurGunId())) return;
+    std::vector<ItemInfoPtr> guns = ItemSystem::instance().GetItemInfoList(EItemType::Gun);
+    if (guns.empty()) return;
+    // As the weapon guide of the menus would have done: the first vehicle, owned and driven.
+    uint32_t gun = guns.front()->mItemId;
+    if (!archive.IsOwnItem(gun)) archive.UpdateItem(gun, 1, false);
+    info->pCurGunId(gun);
+    ArchiveStore::Current().SetUInt(LocalStorgeConst::CUR_GUN_ID, gun);
+    ArchiveStore::Current().Save();
+    engine::Log::Info("scripted race: the player owns no vehicle, so races gun " + std::to_string(gun));
+}
+
+void ScriptedRace::SetAutopilot(bool on) { gAutopilot = on; }
+
+bool ScriptedRace::Autopilot() { return gAutopilot; }
+
+void ScriptedRace::OnFrame() {
+    if (!LogicGame::isInstanceExist()) return;
+    LogicGame& game = LogicGame::instance();
+    if (gWatching) {
+        double now = engine::Time::UnscaledTime();
+        if (game.mStartRace && !gSawStart) {
+            gSawStart = true;
+            engine::Log::Info("scripted race: started at " + std::to_string(now) + " s");
+        }
+        if (game.mRaceOver && !gSawOver) {
+            gSawOver = true;
+            engine::Log::Info("scripted race: over after " + std::to_string(game.mTimeEscape) + " s of race, rank " +
+                              std::to_string(game.mCurRank) + ": " + game.mFinishGameTips);
+        }
+    }
+    if (gAutopilot) DriveAutopilot(game);
+}
+
+void ScriptedRace::DriveAutopilot(LogicGame& game) {
+    const std::shared_ptr<NPC>& player = game.mPlayerHost;
+    std::shared_ptr<CheckPoint> aim = player ? player->GetNextCP(1) : nullptr;
+    engine::Transform* body = player ? player->mRigidbodyTransform.Get() : nullptr;
+    float stick = 0.0f;
+    if (aim && body && game.mStartRace && !game.mRaceOver) {
+        float degrees = engine::Vector3::SignedAngle(body->Forward(), aim->GetPoint() - body->Position(), body->Up());
+        if (std::abs(degrees) > kAimSlackDegrees) stick = degrees > 0.0f ? kStickLock : -kStickLock;
+    }
+    engine::Input::InjectStick(stick, 0.0f);
+}

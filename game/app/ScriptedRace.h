@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class LogicGame;
+
+/// Scripted runs of a race from the command line: "--mission N" takes the boot page's end straight
+/// into mission N's race, as the mission page would start it, and "--autopilot" steers the player's car
+/// along the track through the game-pad stick, as a person would.
+class ScriptedRace {
+public:
+    /// Race this mission once the boot page ends (none for the main menu).
+    static void SetMission(std::optional<uint32_t> missionId);
+    static std::optional<uint32_t> Mission();
+    /// The mission ids of the item table, read without loading the registry (empty when it cannot be read).
+    static std::vector<uint32_t> MissionIds();
+
+    /// At the boot page's end: start the pending mission's race, as the mission page does; false when none
+    /// is pending (or the registry lacks it, logged), so the game goes to the main menu.
+    static bool EnterPendingRace();
+    /// A player who owns no vehicle yet gets the table's first one, owned, driven and stored with a flush.
+    static void EnsureVehicle();
+
+    static void SetAutopilot(bool on);
+    static bool Autopilot();
+    /// Once a frame before the objects update: the scripted race's start and end go to the log, and with the
+    /// autopilot the stick aims the player's car two checkpoints on (the tilt the car reads in tilt mode).
+    static void OnFrame();
+
+private:
+    static void DriveAutopilot(LogicGame& game);
+};
