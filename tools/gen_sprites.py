@@ -686,6 +686,23 @@ def mode_icon(path, mode):
     c.save(path)
 
 
+def guide_arrow(path):
+    """The guide's arrow, pointing right (the overlay turns it towards its target)."""
+    c = Canvas(120, 80)
+    pts = [(6, 28), (66, 28), (66, 8), (114, 40), (66, 72), (66, 52), (6, 52)]
+    c.poly(pts, GOLD, GOLD_DARK, 5)
+    c.line([(14, 34), (60, 34)], (255, 236, 150), 4)
+    c.save(path)
+
+
+def select_frame(path):
+    c = Canvas(128)
+    c.rrect(4, 4, 124, 124, 18, None, GOLD, 7)
+    c.circle(106, 22, 16, GREEN, WHITE, 3)
+    c.line([(98, 22), (104, 28), (114, 16)], WHITE, 4)
+    c.save(path)
+
+
 def race_pages(f):
     for rank in range(1, 7):
         rank_badge(f(f"{rank}{ {1: 'ST', 2: 'ND', 3: 'RD'}.get(rank, 'TH') }"), rank)
@@ -721,6 +738,8 @@ def race_pages(f):
             sound_mark(f(("PauseMusic" if music else "PauseSound") + ("On" if on else "Off")), music, on)
     for mode in range(1, 6):
         mode_icon(f(f"ModeIcon_{mode}"), mode)
+    guide_arrow(f("GuideArrow"))
+    select_frame(f("SelectFrame"))
 
 
 # ---------------------------------------------------------------------------------------------- shop and reward pages

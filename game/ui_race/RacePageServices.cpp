@@ -1,5 +1,7 @@
 #include "ui_race/RacePageServices.h"
 
+#include "data/archive/PlayerArchiveMgr.h"
+
 namespace {
 std::unique_ptr<RacePageServices>& Installed() {
     static std::unique_ptr<RacePageServices> services = std::make_unique<RacePageServices>();
@@ -12,3 +14,5 @@ RacePageServices& RacePageServices::Current() { return *Installed(); }
 void RacePageServices::Install(std::unique_ptr<RacePageServices> services) {
     Installed() = services ? std::move(services) : std::make_unique<RacePageServices>();
 }
+
+bool RacePageServices::IsBattleCtrlFinish() { return PlayerArchiveMgr::instance().GetIsGuideCtrlFinish(); }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
-/// What the race pages need of parts of the game that later steps build: the race logic's power-ups. This
-/// base does nothing (a power-up fires nothing); tests and the steps that build the real members install
-/// their own.
+/// What the race pages need of parts of the game that later steps build: the race logic's power-ups and
+/// the newbie guide. This base fires nothing and runs no guide step (the saved guide progress comes from
+/// the archive); tests and the steps that build the real members install their own.
 class RacePageServices {
 public:
+    /// The guide step of the first race's control choice (EGuideStep::CTRL).
+    static constexpr int32_t GUIDE_STEP_CTRL = 3;
+
     virtual ~RacePageServices() = default;
 
     /// The installed services (this base until another is installed).
@@ -20,4 +24,11 @@ public:
     virtual void TriggerInvisible(float /*seconds*/) {}
     virtual void TriggerInvincible() {}
     virtual void TriggerMafengwo() {}
+
+    /// A guide step runs (NewbieGuideMgr::IsNewbieGuiding).
+    virtual bool IsNewbieGuiding() { return false; }
+    /// The saved progress marks the control guide done (NewbieGuideMgr::isBattleCtrlFinish).
+    virtual bool IsBattleCtrlFinish();
+    /// Run a guide step, then onFinish (NewbieGuideMgr::BeginGuide); false when no step began.
+    virtual bool BeginGuide(int32_t /*step*/, std::function<void()> /*onFinish*/) { return false; }
 };

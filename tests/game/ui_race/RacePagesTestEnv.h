@@ -53,6 +53,20 @@ public:
     void TriggerInvisible(float seconds) override { mCalls.push_back("Invisible " + std::to_string(int(seconds))); }
     void TriggerInvincible() override { mCalls.push_back("Invincible"); }
     void TriggerMafengwo() override { mCalls.push_back("Mafengwo"); }
+    bool IsNewbieGuiding() override { return guiding; }
+    bool IsBattleCtrlFinish() override { return ctrlFinished; }
+    bool BeginGuide(int32_t step, std::function<void()> onFinish) override {
+        mCalls.push_back("BeginGuide " + std::to_string(step));
+        guideFinish = std::move(onFinish);
+        return guideStarts;
+    }
+
+    bool guiding = false;
+    bool ctrlFinished = false;
+    /// Whether a guide step begins when asked.
+    bool guideStarts = true;
+    /// The finish action of the last guide step begun.
+    std::function<void()> guideFinish;
 
 private:
     std::vector<std::string>& mCalls;

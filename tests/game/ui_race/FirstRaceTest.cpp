@@ -1,0 +1,130 @@
+// A whole first race of a new player on map 1 in one process, as the race state runs it: the HUD, the
+// mode tip card, the lesson and the choice of steering, the countdown, the race driven by the scripted
+// run's autopilot through the stick, the HP bars and counters, and the finish banner.
+#include "RacePagesTestEnv.h"
+
+#include "app/ScriptedRace.h"
+#include "data/archive/LocalStorgeConst.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderLoaders.h"
+#include "engine/resources/Template.h"
+#include "race/IFinishTip.h"
+#include "ui_race/UIPFirstGameTeach.h"
+#include "ui_race/UIPFirstSetControl.h"
+#include "ui_race/UIPMissionTip.h"
+
+namespace race_pages_test {
+namespace {
+
+class FirstRaceTest : public RacePagesTest {
+protected:
+    void SetUp() override {
+        RacePagesTest::SetUp();
+        engine::RenderLoaders::Register();
+        auto scene = engine::Resources::Load<engine::Template>("Scenes/shouji01");
+        ASSERT_NE(scene, nullptr);
+        scene->InstantiateRoots();
+        engine::Physics::SyncTransforms();
+        // The race makes its own chase camera.
+        CameraMgr::instance().mMainCamera = {};
+        UseMission(1);
+        LogicGame& game = LogicGame::instance();
+        game.mTotalLap = 1;
+        game.mCPPrefabPath = "CheckPoints/Map01_CheckPoint";
+        game.mMapId = 1;
+        Archive().pIsFirstInGame(true);
+        ScriptedRace::EnsureVehicle();
+        ScriptedRace::SetAutopilot(true);
+        // The race end shows its banner (its own step, stood in for here).
+        RaceHooks::Current().finishGame = [](bool win) {
+            UIPageCore* page = UISystem::instance().CreateAndGetUIPage("QyxUI/Page/", "UIPFinishTip");
+            if (!page) return;
+            page->Show();
+            dynamic_cast<IFinishTip*>(page)->ShowWinOrLose(win);
+        };
+    }
+    void TearDown() override {
+        ScriptedRace::SetAutopilot(false);
+        engine::Input::InjectStick(0.0f, 0.0f);
+        LogicGame::instance().DoDestroy();
+        RacePagesTest::TearDown();
+    }
+    /// One frame in the main object's order: input, engine, UI on unscaled time, race and camera on scaled.
+    void RaceFrame() {
+        ScriptedRace::OnFrame();
+        runtime.Step(kDt);
+        UISystem::Update(engine::Time::UnscaledDeltaTime());
+        LogicGame::instance().DoUpdate(engine::Time::DeltaTime());
+        CameraMgr::instance().DoLateUpdate(engine::Time::DeltaTime());
+    }
+    /// Frames until the condition holds or the seconds run out; whether it held.
+    template <typename Cond>
+    bool RaceUntil(Cond cond, float seconds) {
+        for (float t = 0.0f; t < seconds; t += kDt) {
+            if (cond()) return true;
+            RaceFrame();
+        }
+        return cond();
+    }
+    static bool Visible(UIPageCore* page) { return page && page->pVisible(); }
+};
+
+TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBeforeTheStart) {
+    LogicGame& game = LogicGame::instance();
+    UIPRaceMenu* hud = UISystem::instance().CreateAndGetUIPage<UIPRaceMenu>("QyxUI/Page/");
+    ASSERT_NE(hud, nullptr);
+    hud->AnimationShow();
+    game.DoInit();
+    ASSERT_EQ(game.mPlayersList.size(), 6u);
+    EXPECT_EQ(TextAt(hud, "TxtLap"), "0  1");
+
+    // The first race of its mode: the tip card at 4.1 s, the race paused under it.
+    auto tip = [&] { return UISystem::instance().GetUIPage<UIPMissionTip>(); };
+    ASSERT_TRUE(RaceUntil([&] { return Visible(tip()); }, 4.3f));
+    EXPECT_TRUE(Shown(tip(), "JingSuTips"));
+    EXPECT_TRUE(game.mPause);
+    RaceUntil([] { return false; }, 0.3f);
+    Click(tip()->pBtnGo());
+
+    // Then the lesson and the choice of steering, the race still paused.
+    auto lesson = [&] { return UISystem::instance().GetUIPage<UIPFirstGameTeach>(); };
+    ASSERT_TRUE(RaceUntil([&] { return Visible(lesson()); }, 0.5f));
+    EXPECT_TRUE(game.mPause);
+    RaceUntil([] { return false; }, 0.3f);
+    Click(lesson()->pBtnGO());
+    auto choice = [&] { return UISystem::instance().GetUIPage<UIPFirstSetControl>(); };
+    ASSERT_TRUE(RaceUntil([&] { return Visible(choice()) && !choice()->pIsAnimationShow(); }, 0.5f));
+    Click(choice()->pBtn2());
+    Click(choice()->pBtn1());
+    // The very first race shows no float tip until the choice ends it.
+    EXPECT_TRUE(UISystem::pFloatTips().pFloatTipsList().empty());
+    Click(choice()->pBtnSelect());
+    EXPECT_EQ(LogicGame::GetCtrMode(), 0);
+    EXPECT_EQ(store.flushedInts[std::string(LocalStorgeConst::KEYSTORE_CTRL_MODE)], 0);
+    // The control guide's talk, confirmed.
+    EXPECT_EQ(Take(), std::vector<std::string>{"BeginGuide 3"});
+    ASSERT_TRUE(services->guideFinish);
+    services->guideFinish();
+    EXPECT_FALSE(Archive().pIsFirstInGame());
+    EXPECT_FALSE(game.mPause);
+
+    // The countdown's three seconds, then the race with its HP bar and counters.
+    EXPECT_FALSE(game.mStartRace);
+    ASSERT_TRUE(RaceUntil([&] { return game.mStartRace; }, 3.1f));
+    ASSERT_TRUE(RaceUntil([&] { return hud->HpTip() && hud->HpTip()->gameObject()->ActiveSelf(); }, 0.6f));
+    RaceUntil([] { return false; }, 3.0f);
+    EXPECT_NE(TextAt(hud, "ImgSpeedBg/TxtSpeed"), "0");
+    EXPECT_EQ(TextAt(hud, "TxtRanking").substr(1), "  6");
+    EXPECT_EQ(TextAt(hud, "TxtLap"), "1  1");
+    EXPECT_NE(TextAt(hud, "RaceProgress/TxtTime"), "0 s");
+
+    // One lap to the finish, and its banner.
+    ASSERT_TRUE(RaceUntil([&] { return game.mRaceOver; }, 150.0f)) << "lap " << game.mPlayerHost->mCurLap;
+    UIPageCore* banner = UISystem::instance().GetUIPage(std::string("UIPFinishTip"));
+    ASSERT_TRUE(Visible(banner));
+    EXPECT_NE(Shown(banner, "FinishTip/Win"), Shown(banner, "FinishTip/Lose"));
+}
+
+}  // namespace
+}  // namespace race_pages_test
