@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-/// What the race pages need of parts of the game that later steps build: the race logic's power-ups and
-/// the newbie guide. This base fires nothing and runs no guide step (the saved guide progress comes from
-/// the archive); tests and the steps that build the real members install their own.
+/// What the race pages need of parts of the game that later steps build: the race logic's trial gun and
+/// the newbie guide. This base runs neither (the saved guide progress comes from the archive); tests and
+/// the steps that build the real members install their own.
 class RacePageServices {
 public:
     /// The guide step of the first race's control choice (EGuideStep::CTRL).
@@ -19,11 +19,8 @@ public:
     /// Install services; none puts the base back.
     static void Install(std::unique_ptr<RacePageServices> services);
 
-    /// The power-ups (LogicGame::TriggerSpeedUp, TriggerInvisible, TriggerInvincible, TriggerMafengwo).
-    virtual void TriggerSpeedUp() {}
-    virtual void TriggerInvisible(float /*seconds*/) {}
-    virtual void TriggerInvincible() {}
-    virtual void TriggerMafengwo() {}
+    /// Run the mission again with the trial gun (LogicGame::RequestGunProbation).
+    virtual void RequestGunProbation() {}
 
     /// A guide step runs (NewbieGuideMgr::IsNewbieGuiding).
     virtual bool IsNewbieGuiding() { return false; }

@@ -20,7 +20,6 @@
 #include "ui/UISystem.h"
 #include "ui/UITweenNumberCounter.h"
 #include "meta/LogicGiftSystem.h"
-#include "ui_race/RacePageServices.h"
 #include "ui_race/UIPMissionPause.h"
 
 KIVO_REGISTER_PAGE(UIPRaceMenu);
@@ -406,15 +405,14 @@ void UIPRaceMenu::UsePowerUp(uint32_t propId, engine::Text* countText, EComboAct
         return;
     }
     if (!archive.UpdateItem(propId, -1, true)) return;
-    RacePageServices& services = RacePageServices::Current();
     switch (propId) {
-        case PlayerArchiveMgr::RACE_NO2_ITEM_ID: services.TriggerSpeedUp(); break;
-        case PlayerArchiveMgr::RACE_YINSHEN_ITEM_ID: services.TriggerInvisible(INVISIBLE_SECONDS); break;
+        case PlayerArchiveMgr::RACE_NO2_ITEM_ID: game.TriggerSpeedUp(); break;
+        case PlayerArchiveMgr::RACE_YINSHEN_ITEM_ID: game.TriggerInvisible(INVISIBLE_SECONDS); break;
         case PlayerArchiveMgr::RACE_HUDUN_ITEM_ID:
             StopHundunBtnTipAnim();
-            services.TriggerInvincible();
+            game.TriggerInvincible();
             break;
-        case PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID: services.TriggerMafengwo(); break;
+        case PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID: game.TriggerMafengwo(); break;
         default: break;
     }
     record = archive.GetItemArchiveInfo(propId);
@@ -442,23 +440,22 @@ uint32_t UIPRaceMenu::UsePropBoxItem() {
     const std::shared_ptr<NPC>& player = game.mPlayerHost;
     engine::Image* img = mPropItem.Get();
     if (!player || player->curPropItem == EPropBoxItem::None || !img || !img->gameObject()->ActiveSelf()) return 0;
-    RacePageServices& services = RacePageServices::Current();
     EComboAction combo = EComboAction::None;
     uint32_t id = 0;
     switch (player->curPropItem) {
         case EPropBoxItem::DanQi:
-            services.TriggerSpeedUp();
+            game.TriggerSpeedUp();
             combo = EComboAction::UseNo2;
             id = PlayerArchiveMgr::RACE_NO2_ITEM_ID;
             break;
         case EPropBoxItem::HuDun:
             // The prop box's shield leaves the shield button's alert running.
-            services.TriggerInvincible();
+            game.TriggerInvincible();
             combo = EComboAction::UseHuDun;
             id = PlayerArchiveMgr::RACE_HUDUN_ITEM_ID;
             break;
         case EPropBoxItem::MaFendWo:
-            services.TriggerMafengwo();
+            game.TriggerMafengwo();
             combo = EComboAction::UseMaFengWo;
             id = PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID;
             break;

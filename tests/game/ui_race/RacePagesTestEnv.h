@@ -28,7 +28,9 @@
 #include "race/CameraMgr.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
+#include "race/RaceAudio.h"
 #include "race/RaceHooks.h"
+#include "race/CheckPoint.h"
 #include "ui/EventClickListener.h"
 #include "ui/EventPointerDownListener.h"
 #include "ui/EventPointerUpListener.h"
@@ -49,10 +51,7 @@ class FakeServices : public RacePageServices {
 public:
     explicit FakeServices(std::vector<std::string>& calls) : mCalls(calls) {}
 
-    void TriggerSpeedUp() override { mCalls.push_back("SpeedUp"); }
-    void TriggerInvisible(float seconds) override { mCalls.push_back("Invisible " + std::to_string(int(seconds))); }
-    void TriggerInvincible() override { mCalls.push_back("Invincible"); }
-    void TriggerMafengwo() override { mCalls.push_back("Mafengwo"); }
+    void RequestGunProbation() override { mCalls.push_back("RequestGunProbation"); }
     bool IsNewbieGuiding() override { return guiding; }
     bool IsBattleCtrlFinish() override { return ctrlFinished; }
     bool BeginGuide(int32_t step, std::function<void()> onFinish) override {
@@ -67,6 +66,16 @@ public:
     bool guideStarts = true;
     /// The finish action of the last guide step begun.
     std::function<void()> guideFinish;
+
+private:
+    std::vector<std::string>& mCalls;
+};
+
+/// The race's sounds as entries in the shared call list.
+class FakeRaceAudio : public RaceAudio {
+public:
+    explicit FakeRaceAudio(std::vector<std::string>& calls) : mCalls(calls) {}
+    void PlayGameSound(const std::string& name) override { mCalls.push_back("sound " + name); }
 
 private:
     std::vector<std::string>& mCalls;
@@ -96,6 +105,15 @@ protected:
         auto fake = std::make_unique<FakeServices>(calls);
         services = fake.get();
         RacePageServices::Install(std::move(fake));
+        RaceAudio::Install(std::make_unique<FakeRaceAudio>(calls));
+        // A straight road of checkpoints 10 units apart along +z, for racers that look at their checkpoint.
+        for (int32_t k = 0; k < 20; ++k) {
+            auto cp = std::make_shared<CheckPoint>();
+            cp->mId = k;
+            cp->mPoint = {0.0f, 0.0f, 10.0f * static_cast<float>(k)};
+            cp->mDistanceToZero = 10.0f * static_cast<float>(k);
+            LogicGame::instance().mCheckPointList.push_back(cp);
+        }
         // A race camera that sees the world straight on: 10 pixels a unit from the screen's centre.
         engine::GameObject* lens = engine::GameObject::Create("TestRaceCamera");
         objects.emplace_back(lens);
@@ -115,6 +133,7 @@ protected:
         RaceHooks::Reset();
         CameraMgr::instance().mMainCamera = {};
         RacePageServices::Install(nullptr);
+        RaceAudio::Install(nullptr);
         UIFloatTips::SetFirstInGameHook(nullptr);
         UISystem::pUIBlockOP().DoDestroy();
         UISystem::pFloatTips().PopAllTips();

@@ -12,6 +12,20 @@ namespace {
 
 using RaceMenuTest = RacePagesTest;
 
+/// Whether the power-up of the item fired on the player: its state on the racer and its sound.
+bool Fired(const NPC& player, uint32_t itemId, const std::vector<std::string>& sounds) {
+    auto heard = [&](const char* sound) { return sounds == std::vector<std::string>{sound}; };
+    switch (itemId) {
+        case PlayerArchiveMgr::RACE_NO2_ITEM_ID: return player.mSpeedUp && sounds.empty();
+        case PlayerArchiveMgr::RACE_YINSHEN_ITEM_ID:
+            return player.mIsInvisible && player.mInvisibleTime >= 8.0f && heard("sound yinshen");
+        case PlayerArchiveMgr::RACE_HUDUN_ITEM_ID: return player.mIsInvincible && heard("sound Shield");
+        case PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID:
+            return engine::GameObject::Find("FeiDan") != nullptr && heard("sound Missile");
+        default: return false;
+    }
+}
+
 /// The text of every float tip on screen, oldest first.
 std::vector<std::string> FloatTips() {
     std::vector<std::string> out;
@@ -319,10 +333,11 @@ TEST_F(RaceMenuTest, ThePropCountsComeFromTheArchive) {
 TEST_F(RaceMenuTest, ANitroOfCountOneFiresThenTheNextClickOffersThePack) {
     SetCount(PlayerArchiveMgr::RACE_NO2_ITEM_ID, 1);
     UIPRaceMenu* hud = OpenHud();
+    std::shared_ptr<NPC> player = AddRacer(NPC::DRIVER_PLAYER, {});
     StartRace();
     int saves = store.saves;
     Click(hud->pBtnN2o());
-    EXPECT_EQ(Take(), std::vector<std::string>{"SpeedUp"});
+    EXPECT_TRUE(player->mSpeedUp);
     EXPECT_EQ(Combo(), ComboName(EComboAction::UseNo2));
     EXPECT_EQ(TextAt(hud, "BtnN2O/ItemCnt/Text"), "0");
     EXPECT_EQ(Count(PlayerArchiveMgr::RACE_NO2_ITEM_ID), 0u);
@@ -351,21 +366,21 @@ TEST_F(RaceMenuTest, EachPowerUpSpendsItsPropAndReportsItsCombo) {
     struct Case {
         uint32_t prop;
         const char* button;
-        const char* call;
         EComboAction combo;
     };
     const Case cases[] = {
-        {PlayerArchiveMgr::RACE_YINSHEN_ITEM_ID, "BtnYinshen", "Invisible 8", EComboAction::UseYinShen},
-        {PlayerArchiveMgr::RACE_HUDUN_ITEM_ID, "BtnHudun", "Invincible", EComboAction::UseHuDun},
-        {PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID, "BtnMafengwo", "Mafengwo", EComboAction::UseMaFengWo},
+        {PlayerArchiveMgr::RACE_YINSHEN_ITEM_ID, "BtnYinshen", EComboAction::UseYinShen},
+        {PlayerArchiveMgr::RACE_HUDUN_ITEM_ID, "BtnHudun", EComboAction::UseHuDun},
+        {PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID, "BtnMafengwo", EComboAction::UseMaFengWo},
     };
     UIPRaceMenu* hud = OpenHud();
+    std::shared_ptr<NPC> player = AddRacer(NPC::DRIVER_PLAYER, {});
     StartRace();
     for (const Case& c : cases) {
         SetCount(c.prop, 4);
         LogicGame::instance().StopAndResetCombo();
         Click(Node(hud, c.button));
-        EXPECT_EQ(Take(), std::vector<std::string>{c.call}) << c.button;
+        EXPECT_TRUE(Fired(*player, c.prop, Take())) << c.button;
         EXPECT_EQ(Combo(), ComboName(c.combo)) << c.button;
         EXPECT_EQ(Count(c.prop), 3u) << c.button;
         EXPECT_EQ(TextAt(hud, std::string(c.button) + "/ItemCnt/Text"), "3") << c.button;
@@ -422,13 +437,12 @@ TEST_F(RaceMenuTest, ThePropBoxItemIsShownUsedOnceAndCostsNothing) {
         EPropBoxItem item;
         const char* sprite;
         uint32_t id;
-        const char* call;
         EComboAction combo;
     };
     const Case cases[] = {
-        {EPropBoxItem::DanQi, "itemIcon4", PlayerArchiveMgr::RACE_NO2_ITEM_ID, "SpeedUp", EComboAction::UseNo2},
-        {EPropBoxItem::HuDun, "itemIcon3", PlayerArchiveMgr::RACE_HUDUN_ITEM_ID, "Invincible", EComboAction::UseHuDun},
-        {EPropBoxItem::MaFendWo, "itemIcon2", PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID, "Mafengwo", EComboAction::UseMaFengWo},
+        {EPropBoxItem::DanQi, "itemIcon4", PlayerArchiveMgr::RACE_NO2_ITEM_ID, EComboAction::UseNo2},
+        {EPropBoxItem::HuDun, "itemIcon3", PlayerArchiveMgr::RACE_HUDUN_ITEM_ID, EComboAction::UseHuDun},
+        {EPropBoxItem::MaFendWo, "itemIcon2", PlayerArchiveMgr::RACE_MAFENGWO_ITEM_ID, EComboAction::UseMaFengWo},
     };
     UIPRaceMenu* hud = OpenHud();
     std::shared_ptr<NPC> player = AddRacer(NPC::DRIVER_PLAYER, {});
@@ -441,7 +455,7 @@ TEST_F(RaceMenuTest, ThePropBoxItemIsShownUsedOnceAndCostsNothing) {
         EXPECT_EQ(SpriteAt(hud, "PropBtn/prop"), c.sprite);
         LogicGame::instance().StopAndResetCombo();
         Click(hud->pPropItem());
-        EXPECT_EQ(Take(), std::vector<std::string>{c.call}) << c.sprite;
+        EXPECT_TRUE(Fired(*player, c.id, Take())) << c.sprite;
         EXPECT_EQ(Combo(), ComboName(c.combo)) << c.sprite;
         EXPECT_FALSE(Shown(hud, "PropBtn/prop"));
         EXPECT_EQ(player->curPropItem, EPropBoxItem::None);
