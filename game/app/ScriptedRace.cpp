@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 #include "foundation/ConfigXml.h"
 #include "race/CheckPoint.h"
 #include "race/LogicGame.h"
@@ -25,6 +26,7 @@ bool gAutopilot = false;
 bool gWatching = false;
 bool gSawStart = false;
 bool gSawOver = false;
+bool gSawKnockOut = false;
 /// Past the stick's dead zone the car's tilt gain of 7 turns any deflection into full lock, so the stick
 /// steers like a thumb on the keys: full one way, full the other, or straight on.
 constexpr float kStickLock = 0.3f;
@@ -55,6 +57,8 @@ bool ScriptedRace::EnterPendingRace() {
         return false;
     }
     EnsureVehicle();
+    // The race's draws from one seed, so a scripted run races the same race every time.
+    engine::Random::InitState(RACE_SEED);
     gWatching = true;
     engine::Log::Info("scripted race: mission " + std::to_string(id) + " in " + mission->pMissionCfg()->pSceneName());
     LogicMissionChoose::instance().AnimationJumpToMissionBattle(mission);
@@ -88,6 +92,12 @@ void ScriptedRace::OnFrame() {
         if (game.mStartRace && !gSawStart) {
             gSawStart = true;
             engine::Log::Info("scripted race: started at " + std::to_string(now) + " s");
+        }
+        // Knocked out, the race waits on the revive offer.
+        if (game.mPlayerHost && game.mStartRace && game.mPlayerHost->pHp() <= 0 && !gSawKnockOut) {
+            gSawKnockOut = true;
+            engine::Log::Info("scripted race: knocked out on lap " + std::to_string(game.mPlayerHost->pCurLap()) + " after " +
+                              std::to_string(game.mTimeEscape) + " s of race");
         }
         if (game.mRaceOver && !gSawOver) {
             gSawOver = true;

@@ -11,6 +11,9 @@ class LogicGame;
 /// along the track through the game-pad stick, as a person would.
 class ScriptedRace {
 public:
+    /// The race's random source starts from this seed in a scripted race.
+    static constexpr uint32_t RACE_SEED = 1;
+
     /// Race this mission once the boot page ends (none for the main menu).
     static void SetMission(std::optional<uint32_t> missionId);
     static std::optional<uint32_t> Mission();
@@ -25,7 +28,7 @@ public:
 
     static void SetAutopilot(bool on);
     static bool Autopilot();
-    /// Once a frame before the objects update: the scripted race's start and end go to the log, and with the
+    /// Once a frame before the objects update: the scripted race's start, a knock-out and its end go to the log, and with the
     /// autopilot the stick aims the player's car two checkpoints on (the tilt the car reads in tilt mode).
     static void OnFrame();
 

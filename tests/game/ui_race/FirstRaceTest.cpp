@@ -77,6 +77,8 @@ TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBefor
     hud->AnimationShow();
     game.DoInit();
     ASSERT_EQ(game.mPlayersList.size(), 6u);
+    // The autopilot keeps to the middle of the road and takes what traffic gives; this driver lasts the lap.
+    game.mPlayerHost->pHp(1000000);
     EXPECT_EQ(TextAt(hud, "TxtLap"), "0  1");
 
     // The first race of its mode: the tip card at 4.1 s, the race paused under it.
