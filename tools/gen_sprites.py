@@ -3,7 +3,8 @@
 chapter title banners, the chapter pictures "xgt".."xgt5" and the mission numbers "shuzi1".."shuzi10";
 and the pictures the race pages name: rank badges, banners in both languages, the control-mode and
 prop-box icons, the HUD's flags, arrows, buttons and marks; the reward cell's slot, the UI effects' rays, sparkles,
-glows and ring, and the free-gift mark.
+glows and ring, and the free-gift mark;
+the main menu's badges, lock mark, plus and return buttons, mascot and button icons.
 
 Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
 python3-pil) and the DejaVu fonts; the output is the same on every run.
@@ -830,6 +831,149 @@ def shop_pages(f):
     gift_label(f("在线可领取"))
 
 
+# ---------------------------------------------------------------------------------------------- main-menu frame
+
+def red_point(path):
+    """The badge of a button with something waiting: a red dot with a white rim."""
+    c = Canvas(48)
+    c.circle(24, 24, 22, WHITE)
+    c.circle(24, 24, 18, RED, RED_DARK, 2)
+    c.save(path)
+
+
+def lock_mark(path):
+    """A padlock over a locked screen's button."""
+    c = Canvas(64)
+    c.d.arc(c.box(18, 6, 46, 38), 180, 360, fill=(210, 216, 228), width=int(7 * SS))
+    c.line([(18.5, 22), (18.5, 30)], (210, 216, 228), 7)
+    c.line([(45.5, 22), (45.5, 30)], (210, 216, 228), 7)
+    c.rrect(10, 28, 54, 60, 7, GOLD, GOLD_DARK, 3)
+    c.circle(32, 40, 5, GOLD_DARK)
+    c.rrect(30, 42, 34, 52, 2, GOLD_DARK)
+    c.save(path)
+
+
+def plus_button(path):
+    """The green round plus of the top bar's counters and the shortcut column."""
+    c = Canvas(64)
+    c.circle(32, 32, 29, GREEN_DARK)
+    c.circle(32, 30, 26, GREEN)
+    c.rrect(28, 14, 36, 46, 3, WHITE)
+    c.rrect(16, 26, 48, 34, 3, WHITE)
+    c.save(path)
+
+
+def back_button(path):
+    """The top bar's return button: a white arrow on a blue disc."""
+    c = Canvas(96)
+    c.circle(48, 48, 44, BLUE_DARK)
+    c.circle(48, 45, 40, BLUE)
+    c.poly([(24, 45), (48, 22), (48, 36), (72, 36), (72, 54), (48, 54), (48, 68)], WHITE)
+    c.save(path)
+
+
+def bear(path):
+    """The menu's mascot: a friendly bear's head with a racing cap."""
+    c = Canvas(128)
+    fur, dark, muzzle = (176, 118, 70), (120, 76, 42), (236, 204, 160)
+    for x in (30, 98):
+        c.circle(x, 40, 20, fur, dark, 3)
+        c.circle(x, 40, 10, muzzle)
+    c.circle(64, 72, 48, fur, dark, 3)
+    c.d.chord(c.box(18, 22, 110, 96), 180, 360, fill=RED, outline=RED_DARK, width=int(3 * SS))
+    c.rrect(60, 24, 106, 36, 5, shade(RED, 1.1))
+    c.circle(64, 34, 7, WHITE)
+    c.circle(46, 70, 6, INK)
+    c.circle(82, 70, 6, INK)
+    c.circle(48, 68, 2, WHITE)
+    c.circle(84, 68, 2, WHITE)
+    c.circle(64, 92, 20, muzzle)
+    c.circle(64, 84, 7, INK)
+    c.line([(64, 90), (64, 98), (56, 102)], INK, 3)
+    c.line([(64, 98), (72, 102)], INK, 3)
+    c.save(path)
+
+
+def menu_icon(path, kind):
+    """The icons of the menu's buttons, white on nothing, for coloured tiles."""
+    c = Canvas(96)
+    if kind == "go":
+        c.poly([(30, 18), (78, 48), (30, 78)], WHITE)
+    elif kind == "challenge":
+        c.poly([(48, 10), (80, 22), (76, 56), (48, 86), (20, 56), (16, 22)], WHITE)
+        c.poly(star_points(48, 46, 20, 9), ORANGE_DARK)
+    elif kind == "signin":
+        c.rrect(14, 20, 82, 82, 8, WHITE)
+        c.d.rectangle(c.box(14, 20, 82, 38), fill=RED)
+        c.line([(32, 56), (44, 68), (66, 44)], GREEN_DARK, 8)
+    elif kind == "task":
+        c.rrect(20, 12, 76, 86, 8, WHITE)
+        for y in (34, 52, 70):
+            c.line([(32, y), (38, y + 6), (46, y - 4)], GREEN_DARK, 5)
+            c.line([(52, y + 1), (66, y + 1)], INK, 5)
+    elif kind == "notice":
+        c.poly([(16, 38), (40, 38), (70, 16), (70, 80), (40, 58), (16, 58)], WHITE)
+        c.line([(78, 34), (86, 30)], WHITE, 5)
+        c.line([(78, 62), (86, 66)], WHITE, 5)
+    elif kind == "achievement":
+        c.poly([(26, 14), (70, 14), (66, 48), (48, 60), (30, 48)], WHITE)
+        c.rrect(42, 58, 54, 72, 2, WHITE)
+        c.rrect(28, 72, 68, 84, 4, WHITE)
+        c.d.arc(c.box(12, 20, 34, 46), 90, 270, fill=WHITE, width=int(5 * SS))
+        c.d.arc(c.box(62, 20, 84, 46), 270, 90, fill=WHITE, width=int(5 * SS))
+    elif kind == "activity":
+        c.poly(star_points(48, 50, 38, 16), WHITE)
+    elif kind == "setting":
+        for k in range(8):
+            a = math.radians(k * 45)
+            c.line([(48 + 22 * math.cos(a), 48 + 22 * math.sin(a)), (48 + 38 * math.cos(a), 48 + 38 * math.sin(a))],
+                   WHITE, 12)
+        c.circle(48, 48, 26, WHITE)
+        c.circle(48, 48, 11, INK)
+    elif kind == "vip":
+        c.poly([(14, 30), (32, 48), (48, 18), (64, 48), (82, 30), (74, 76), (22, 76)], WHITE)
+        c.text(48, 64, "V", 22, GOLD_DARK)
+    elif kind == "chest":
+        c.rrect(14, 36, 82, 82, 6, WHITE)
+        c.d.chord(c.box(14, 16, 82, 58), 180, 360, fill=WHITE)
+        c.d.rectangle(c.box(14, 36, 82, 42), fill=INK)
+        c.rrect(42, 36, 54, 54, 3, GOLD_DARK)
+    elif kind == "shop":
+        c.poly([(16, 30), (80, 30), (74, 80), (22, 80)], WHITE)
+        c.d.arc(c.box(32, 12, 64, 46), 180, 360, fill=WHITE, width=int(6 * SS))
+    elif kind == "gift":
+        c.rrect(16, 40, 80, 84, 5, WHITE)
+        c.rrect(12, 28, 84, 42, 4, WHITE)
+        c.d.rectangle(c.box(44, 28, 52, 84), fill=RED)
+        c.poly([(48, 29), (30, 12), (24, 26)], WHITE)
+        c.poly([(48, 29), (66, 12), (72, 26)], WHITE)
+    elif kind == "ad":
+        c.rrect(10, 22, 86, 74, 10, WHITE)
+        c.poly([(40, 34), (62, 48), (40, 62)], RED)
+    elif kind == "cs":
+        c.d.arc(c.box(16, 14, 80, 78), 180, 360, fill=WHITE, width=int(8 * SS))
+        c.rrect(12, 44, 28, 72, 6, WHITE)
+        c.rrect(68, 44, 84, 72, 6, WHITE)
+        c.line([(76, 72), (70, 84), (54, 86)], WHITE, 5)
+    elif kind == "online":
+        c.circle(48, 50, 36, WHITE)
+        c.circle(48, 50, 29, ORANGE)
+        c.line([(48, 50), (48, 30)], WHITE, 7)
+        c.line([(48, 50), (62, 58)], WHITE, 7)
+    c.save(path)
+
+
+def menu_frame(f):
+    red_point(f("RedPoint"))
+    lock_mark(f("LockMark"))
+    plus_button(f("BtnPlus"))
+    back_button(f("BtnBack"))
+    bear(f("MascotBear"))
+    for kind in ("go", "challenge", "signin", "task", "notice", "achievement", "activity", "setting", "vip", "chest",
+                 "shop", "gift", "ad", "cs", "online"):
+        menu_icon(f("MenuIcon_" + kind), kind)
+
+
 # ---------------------------------------------------------------------------------------------- main
 
 def main():
@@ -866,6 +1010,7 @@ def main():
         picture(f(name), kind)
     race_pages(f)
     shop_pages(f)
+    menu_frame(f)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "app/state/GSRace.h"
 #include "app/state/MenuSceneSteps.h"
 #include "race/CameraMgr.h"
+#include "app/state/MenuStatePages.h"
 
 void GSCharacterChoose::OnActivate(const std::string& statePrev) {
     MenuSceneSteps::CameraAfterRace(statePrev);
@@ -15,6 +16,11 @@ void GSCharacterChoose::OnActivate(const std::string& statePrev) {
         camera.SetParam(smooth, maxSpeed, height, distance, lookOffset, LogicMainMenu::DEFAULT_FOV);
     }
     LogicMainMenu::instance().SetUIMainCameraPos(LogicMainMenu::CHARA_VIEW);
+    MenuStatePages::ShowTopBar();
+    MenuStatePages::ShowTouchPage();
 }
 
-void GSCharacterChoose::OnDeactivate(const std::string& stateNext) { MenuSceneSteps::LeaveGearScreen(stateNext); }
+void GSCharacterChoose::OnDeactivate(const std::string& stateNext) {
+    MenuSceneSteps::LeaveGearScreen(stateNext);
+    MenuStatePages::HideTouchPage();
+}

@@ -4,8 +4,10 @@
 #include "app/state/MenuSceneSteps.h"
 #include "ui/UIBlockOP.h"
 #include "ui/UISystem.h"
+#include "app/state/MenuStatePages.h"
 
 void GSEndlessChoose::OnActivate(const std::string& statePrev) {
+    MenuStatePages::ShowTopBar();
     MenuSceneSteps::RebuildAfterRace(statePrev);
     LogicMainMenu::instance().SetUIMainCameraPos(LogicMainMenu::MISSION_LIST_VIEW);
     // Input waits while the screen settles; the race's progress notices come at its end with the menu pages.

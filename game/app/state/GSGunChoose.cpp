@@ -2,10 +2,12 @@
 
 #include "app/menu/LogicMainMenu.h"
 #include "app/state/MenuSceneSteps.h"
+#include "app/state/MenuStatePages.h"
 
 void GSGunChoose::OnActivate(const std::string& statePrev) {
     MenuSceneSteps::CameraAfterRace(statePrev);
     LogicMainMenu::instance().SetUIMainCameraPos(LogicMainMenu::CAR_VIEW);
+    MenuStatePages::ShowTopBar();
 }
 
 void GSGunChoose::OnDeactivate(const std::string& stateNext) { MenuSceneSteps::LeaveGearScreen(stateNext); }
