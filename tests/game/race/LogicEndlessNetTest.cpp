@@ -13,19 +13,15 @@
 #include "net/NetMgr.h"
 #include "net/NetSettings.h"
 #include "netpeer/FakeGameServer.h"
-#include "race/IEndlessChoose.h"
-#include "race/IEndlessTopList.h"
-#include "race/IEndlessUploadButton.h"
-#include "race/IEndlessWinners.h"
 #include "race/LogicEndless.h"
 #include "race/RaceMetaServices.h"
+#include "tests/game/race/EndlessPages.h"
 #include "tests/game/race/RaceTestEnv.h"
-#include "ui/UIPSysFloatTips.h"
-#include "ui/UIPageRegistry.h"
 
 // The endless logic's leaderboard client against the scripted fake game server on loopback.
 namespace endless_net_test {
 
+using namespace endless_pages;
 using netpeer::FakeGameServer;
 using netpeer::FakePeer;
 using netpeer::WireWriter;
@@ -33,32 +29,6 @@ using race_test::Text;
 
 constexpr const char* kDevice = "0a1b2c3d4e5f60718293";
 constexpr const char* kSalt = "testsalt00000042";
-
-// The pages the endless logic reaches by class name, each keeping what it was told.
-class UIPEndlessTopList : public UIPageCore, public IEndlessTopList {
-public:
-    void RefreshScrollList(std::shared_ptr<const G2C_TopList> data) override { shown.push_back(std::move(data)); }
-    std::vector<std::shared_ptr<const G2C_TopList>> shown;
-};
-class UIPEndlessWinners : public UIPageCore, public IEndlessWinners {
-public:
-    void RefreshScrollList(std::shared_ptr<const G2C_EndlessWinnerList> data) override { shown.push_back(std::move(data)); }
-    void SetAwardGot(const std::string& label) override { awardLabels.push_back(label); }
-    std::vector<std::shared_ptr<const G2C_EndlessWinnerList>> shown;
-    std::vector<std::string> awardLabels;
-};
-class UIPEndlessChoose : public UIPageCore, public IEndlessChoose {
-public:
-    void RefreshMyInfo(std::shared_ptr<const G2C_TopList> data) override { shown.push_back(std::move(data)); }
-    std::vector<std::shared_ptr<const G2C_TopList>> shown;
-};
-class UIPFinishMission : public UIPageCore, public IEndlessUploadButton {
-public:
-    void ShowUploadButton() override { ++shows; }
-    void HideUploadButton() override { ++hides; }
-    int shows = 0;
-    int hides = 0;
-};
 
 /// One row of a scripted top list or winner list.
 struct Row {
@@ -99,28 +69,11 @@ std::vector<uint8_t> PrizeRecord(const std::string& name, const std::vector<std:
     return out.Take();
 }
 
-const std::string kPageTemplate = "<Template><Node name=\"PAGE\" layer=\"5\"><RectTransform anchorMin=\"0 0\" "
-                                  "anchorMax=\"1 1\"/><UIPageInterface/></Node></Template>";
-
 class EndlessNetTest : public race_test::RaceTest {
 protected:
     void SetUp() override {
         RaceTest::SetUp();
-        for (const char* page : {"UIPEndlessTopList", "UIPEndlessWinners", "UIPEndlessChoose", "UIPFinishMission"}) {
-            std::string text = kPageTemplate;
-            text.replace(text.find("PAGE"), 4, page);
-            templates[std::string("QyxUI/Page/") + page] = text;
-        }
-        static const bool registered = [] {
-            UIPageRegistry::Register("UIPEndlessTopList", [](engine::GameObject* go) -> UIPageCore* {
-                return go->AddComponent<UIPEndlessTopList>();
-            });
-            UIPageRegistry::Register("UIPEndlessWinners", [](engine::GameObject* go) -> UIPageCore* {
-                return go->AddComponent<UIPEndlessWinners>();
-            });
-            return true;
-        }();
-        (void)registered;
+        endless_pages::AddPages(templates);
 
         NetSettings& settings = NetSettings::instance();
         mOldSettings = settings;
@@ -195,17 +148,7 @@ protected:
         for (const auto& received : const_cast<FakeGameServer&>(server).Peer().Frames()) n += received.frame.msgId == msgId;
         return n;
     }
-    /// The texts of the float tips, oldest first.
-    static std::vector<std::string> Tips() {
-        std::vector<std::string> out;
-        for (const auto& tip : UISystem::pFloatTips().pFloatTipsList()) out.push_back(tip->pPage()->pTxtContent()->GetText());
-        return out;
-    }
     static bool Waiting() { return Endless().mBlockPageId != 0; }
-    template <typename T>
-    static T* Page() {
-        return UISystem::instance().CreateAndGetUIPage<T>("QyxUI/Page/");
-    }
     /// A top list of map 1 cached with the player's listed score, fresh or stale.
     static void CacheTopList(uint32_t listedScore, bool fresh) {
         auto list = std::make_shared<G2C_TopList>();
