@@ -415,18 +415,3 @@ void LogicGame::UpdateBaseDamage(const std::shared_ptr<ItemArchiveInfo>&, const 
 
 void LogicGame::Test_TotalDamage() {}
 
-void LogicGame::FinishGame(bool win) {
-    if (mRaceOver) return;
-    mRaceOver = true;
-    if (auto& hook = RaceHooks::Current().finishGame) hook(win);
-}
-
-void LogicGame::FinishEndless() {
-    if (mRaceOver) return;
-    mRaceOver = true;
-    if (auto& hook = RaceHooks::Current().finishEndless) hook();
-}
-
-void LogicGame::ShowReLive() {
-    if (auto& hook = RaceHooks::Current().showReLive) hook();
-}

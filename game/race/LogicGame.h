@@ -13,6 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "foundation/EPayResultCode.h"
+#include "ui/ISysMsgDlg.h"
 #include "foundation/SimpleEncrypt.h"
 #include "race/CheckPoint.h"
 #include "race/EBattleMode.h"
@@ -33,7 +36,7 @@ class SectionBehaviour;
 /// and the phase of the race. It builds a race on the loaded track scene (DoInit), runs its start
 /// sequence, ticks every racer once a frame in a fixed order with the rules of the race mode, and tears
 /// the race down again (DoDestroy).
-class LogicGame {
+class LogicGame : public ISysMsgDlg {
 public:
     class MsgID {
     public:
@@ -149,12 +152,44 @@ public:
     /// Show exactly the known sections in the list.
     void SetSectionsVisible(const std::vector<SectionBehaviour*>& visibleList);
 
-    /// End a mission race, won or lost.
+    // The end of a race.
+    /// End a mission race, won or lost: stars, awards, unlocks, then the result page 4 s later.
     void FinishGame(bool win);
-    /// End an endless run.
+    /// End an endless run: its time and rank points, best score and awards, then the result page.
     void FinishEndless();
-    /// The revive offer.
+    /// 2.3 s after a won mission: tasks, achievements and the grants.
+    void OnBlockOPCheckTask(const std::any& userData);
+    void GameCheckDailyTask(bool save);
+    void GameCheckAchievementask(bool save);
+    /// The result page and the offers that come with it.
+    void OnBlockOPFinishToShowFinishPage(const std::any& userData);
+    void OnBlockOPFinishPopRatingDialog(const std::any& userData);
+    void OnBlockOPFinishPopRandomReward(const std::any& userData);
+    /// The revive offer: the revive pack's page for the first two, else the race is lost.
     void ShowReLive();
+    /// Revive the player's racer with full HP; always false.
+    bool Relive();
+    /// Pay the next revive with diamonds.
+    EPayResultCode RequestReLive();
+    bool OnSysMsgDlg(UIPageCore* page, int32_t msgID, int32_t btnID, const std::any& userData) override;
+    /// The player accepts the trial vehicle: replay with it.
+    void RequestGunProbation();
+    /// Nothing calls these.
+    void AddScore(uint32_t add);
+    void AddCoin(uint32_t add, engine::Vector3 position);
+    void AddChest(uint32_t add, engine::Vector3 position);
+    void AddCrystal(uint32_t add, engine::Vector3 position);
+    void AddFragment(uint32_t add, engine::Vector3 position);
+    void OnBlockOPFinishPopGunProbation(const std::any& userData);
+    void OnBlockFinishPlayGoogleAd(const std::any& userData);
+    void CallBackAd(const std::string& msg);
+    float pKilledEnemyCnt() const { return mKilledEnemyCnt; }
+    float pAllEnemyCnt() const { return mAllEnemyCnt; }
+    /// Killed over all, 1 without enemies.
+    float pKilledEnemyCntRatio() const { return mAllEnemyCnt <= 0.0f ? 1.0f : mKilledEnemyCnt / mAllEnemyCnt; }
+    bool pIfFirstPass() const { return mIfFirstPass; }
+    bool pIfNewScore() const { return mIfNewScore; }
+    uint32_t pScore() const { return mScore; }
     /// Report one of the player's actions to the combo: it starts a chain at count 0 or adds one to it;
     /// ignored unless the race runs and is not over.
     void RunComboAction(EComboAction action);
@@ -325,6 +360,14 @@ public:
     uint32_t mBaseFragmentCnt = 0;
     /// The finish text, shown when the race ends.
     std::string mFinishGameTips;
+    /// This win is the mission's first; a new best.
+    bool mIfFirstPass = false;
+    bool mIfNewScore = false;
+    /// The rating prompt was scheduled by this finish.
+    bool mIfShowRating = false;
+    /// Kill counters; nothing raises them but AddScore.
+    float mKilledEnemyCnt = 0.0f;
+    float mAllEnemyCnt = 0.0f;
 
     // The trial vehicle.
     /// This race is driven with the trial vehicle.
@@ -363,6 +406,16 @@ public:
 
 private:
     void InitScenePhysics();
+    void ShowFinishTip(bool win);
+    /// The end of both finishes: music, combo, aim marker, HUD, engine, sound, text and camera.
+    void EndTheRace(bool win);
+    /// The missions, features and endless maps a star gain unlocks, from this mission on.
+    void UnlockAfter(uint32_t missionId);
+    /// The VIP and driver multipliers, and the double-coin pack on all counts or on the coins only.
+    void ApplyAwardMultipliers(bool allCounts);
+    void Grant(bool flushCrystals);
+    void AddEndlessPoints(uint32_t score, int32_t logType);
+    void LoseTheRace();
     void InitSections();
     void Picked(const std::string& itemName, uint32_t added, uint32_t score);
     void CheckAimHost(float deltaTime);

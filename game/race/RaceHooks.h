@@ -8,7 +8,8 @@
 class NPC;
 
 /// Where the race logic reaches what it may not call directly, or what is not built yet: the game states
-/// and the do-not-escape flag of the shell above the race, and the members of LogicGame still to come.
+/// and the do-not-escape flag, the music, the audio block, the rating answer and the server's switches of the
+/// layers above the race.
 /// Nothing happens while a hook is unset, so the race runs headless without any of them; the shell
 /// installs its hooks, tests set hooks to watch the calls.
 class RaceHooks {
@@ -18,7 +19,8 @@ public:
     /// Unset every hook.
     static void Reset();
 
-    // Members of LogicGame still to come.
+    /// Told of a race's end (won or lost, or an endless run) and of the revive offer as each begins;
+    /// tests watch the race through them.
     std::function<void(bool win)> finishGame;
     std::function<void()> finishEndless;
     std::function<void()> showReLive;
@@ -31,4 +33,13 @@ public:
     std::function<void(bool doNotEscape)> setDoNotEscape;
     /// LogicMainMenu::RefreshCoinDiamond_Num: the main menu's coin and diamond figures, when its bars exist.
     std::function<void()> refreshCoinDiamond;
+    /// Lift the audio block (AudioSystem::SetBlock with None).
+    std::function<void()> liftAudioBlock;
+    /// The race music fades out (BGMusic::Atom_StopFade).
+    std::function<void()> musicFadeOut;
+    /// KivoGame::pIsRate: the player answered a rating prompt.
+    std::function<bool()> isRated;
+    /// The game server's switches (NetCodeMgr::GetSwitchNumber and GetSwitchBool by switch type).
+    std::function<int32_t(int32_t type)> switchNumber;
+    std::function<bool(int32_t type)> switchBool;
 };

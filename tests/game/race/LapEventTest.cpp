@@ -49,16 +49,16 @@ TEST_F(LapEventTest, ThePlayersLapShowsTheLapTimeAndBannerFromLapTwoAndDecidesTh
     const Case cases[] = {
         {"the first crossing makes lap 1", 1, -1, 0, 1, {"lap 1"}, {}, ""},
         {"lap 2 of 2", 1, -1, 1, 1, {"lapTime 12.500000", "lastRound", "lap 2"}, {"sound lapfinish"}, ""},
-        {"speed race in rank 3 wins", 1, -1, 2, 3, {"lapTime 12.500000", "lastRound", "lap 3"},
-         {"sound lapfinish", "FinishGame win"}, "Mission.Top3.Desc"},
-        {"speed race in rank 4 loses", 1, -1, 2, 4, {"lapTime 12.500000", "lastRound", "lap 3"},
-         {"sound lapfinish", "FinishGame lose"}, "Mission.TaoTai.Fail.Desc"},
-        {"a duel is won", 3, -1, 2, 2, {"lapTime 12.500000", "lastRound", "lap 3"},
-         {"sound lapfinish", "FinishGame win"}, "Mission.Top1.Desc"},
-        {"a time limit is won", 4, -1, 2, 1, {"lapTime 12.500000", "lastRound", "lap 3"},
-         {"sound lapfinish", "FinishGame win"}, "Mission.Xianshi.Desc"},
-        {"an endless run ends", 1000, -1, 3, 6, {"lapTime 12.500000", "lastRound", "lap 4"},
-         {"sound lapfinish", "FinishEndless"}, "Mission.Upload.Desc"},
+        {"speed race in rank 3 wins", 1, -1, 2, 3, {"lapTime 12.500000", "lastRound", "lap 3", "hide"},
+         {"sound lapfinish", "FinishGame win", "sound Win"}, "Mission.Top3.Desc"},
+        {"speed race in rank 4 loses", 1, -1, 2, 4, {"lapTime 12.500000", "lastRound", "lap 3", "hide"},
+         {"sound lapfinish", "FinishGame lose", "sound Lose"}, "Mission.TaoTai.Fail.Desc"},
+        {"a duel is won", 3, -1, 2, 2, {"lapTime 12.500000", "lastRound", "lap 3", "hide"},
+         {"sound lapfinish", "FinishGame win", "sound Win"}, "Mission.Top1.Desc"},
+        {"a time limit is won", 4, -1, 2, 1, {"lapTime 12.500000", "lastRound", "lap 3", "hide"},
+         {"sound lapfinish", "FinishGame win", "sound Win"}, "Mission.Xianshi.Desc"},
+        {"an endless run ends", 1000, -1, 3, 6, {"lapTime 12.500000", "lastRound", "lap 4", "hide"},
+         {"sound lapfinish", "FinishEndless", "sound Win"}, "Mission.Upload.Desc"},
         {"elimination: no banner, no finish", 5, -1, 2, 1, {"lapTime 12.500000", "lap 3"}, {"sound lapfinish"}, ""},
         {"no laps to drive never finish", 1, 0, 5, 1, {"lapTime 12.500000", "lastRound", "lap 6"}, {"sound lapfinish"},
          ""},
@@ -105,9 +105,10 @@ TEST_F(LapEventTest, InASpeedRaceTheFirstTwoAiFinishersRaiseATipAndTheThirdLoses
         LogicGame::instance().CalculateRanking(rank, count, ai[i].get());
         EXPECT_EQ(rank, i + 1);
         EXPECT_EQ(count, 5);
-        EXPECT_EQ(UISystem::pFloatTips().pFloatTipsList().size(), static_cast<size_t>(std::min(i + 1, 2)));
+        // Two tips, then the third finisher's loss shows its finish text.
+        EXPECT_EQ(UISystem::pFloatTips().pFloatTipsList().size(), static_cast<size_t>(i + 1));
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"FinishGame lose"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"FinishGame lose", "sound Lose"}));
     EXPECT_EQ(LogicGame::instance().mFinishGameTips, Text("Mission.TaoTai.Fail.Desc"));
     EXPECT_FALSE(ai[3]->mStopRace);
 }
@@ -122,10 +123,10 @@ TEST_F(LapEventTest, ADuelRivalFinishingLosesTheRaceAndTrafficLapsDecideNothing)
     EXPECT_TRUE(calls.empty());
 
     CrossTheLine(*rival);
-    EXPECT_EQ(calls, (std::vector<std::string>{"FinishGame lose"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"FinishGame lose", "sound Lose"}));
     EXPECT_EQ(LogicGame::instance().mFinishGameTips, Text("Mission.Duikang.Fail.Desc"));
     EXPECT_TRUE(rival->mStopRace);
-    EXPECT_TRUE(hud->calls.empty()) << "only the player's laps reach the HUD";
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"hide"})) << "only the player's laps reach the HUD, and the finish";
 }
 
 TEST_F(LapEventTest, BackOverTheLineTheHudShowsTheLapTakenAway) {

@@ -157,7 +157,7 @@ TEST_F(RaceRulesTest, EliminationFirstWaitsTheDeadlinePlusFiveThenRemovesTheLast
     while (!game.mRaceOver && game.mTimeEscape < 200.0f) RaceFrame();
     EXPECT_EQ(game.mPlayersList.size(), 1u);
     EXPECT_NEAR(game.mTimeEscape, 105.0f, 5 * kDt);
-    EXPECT_EQ(calls.back(), "FinishGame win");
+    EXPECT_EQ(Finishes(), (std::vector<std::string>{"FinishGame win"}));
     EXPECT_EQ(game.mFinishGameTips, Text("Mission.TaoTai.Finish.Desc_1"));
     StaticDef::PingminCheMaxCnt = 5;
 }
@@ -178,7 +178,7 @@ TEST_F(RaceRulesTest, EliminatedThePlayerLosesWithFourOrMoreLeftAndWinsWithThree
         game.mDeadline = 0.001f;
         calls.clear();
         RaceFrame();
-        EXPECT_EQ(calls, (std::vector<std::string>{result})) << left;
+        EXPECT_EQ(Finishes(), (std::vector<std::string>{result})) << left;
         EXPECT_EQ(game.mFinishGameTips, Text(tips)) << left;
         NextRace();
     }
@@ -197,7 +197,7 @@ TEST_F(RaceRulesTest, ATimeLimitRaceIsLostWhenTheDeadlinePasses) {
     game.mDeadline = 0.5f;
     calls.clear();
     while (!game.mRaceOver && game.mTimeEscape < 5.0f) RaceFrame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"FinishGame lose"}));
+    EXPECT_EQ(Finishes(), (std::vector<std::string>{"FinishGame lose"}));
     EXPECT_EQ(game.mFinishGameTips, Text("Mission.TaoTai.Fail.Desc"));
     EXPECT_NEAR(hud->limitTime, 0.0f, 0.1f);
 }

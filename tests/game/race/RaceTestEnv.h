@@ -129,6 +129,7 @@ public:
         mRotateSpeed = 0.0f;
         mSteerMaxRotaSpeed = 60.0f;
         mSteerRotaAcc = 85.0f;
+        mHp = mMaxHp = 100;
     }
     void DoUpdate(float deltaTime) override {
         if (steer) mAxisH = steer();
@@ -400,8 +401,15 @@ protected:
     std::map<std::string, std::string> templates;
     MemoryStore store;
     std::shared_ptr<FakeHud> hud;
-    /// The race logic's calls of its later members, in order.
+    /// The race's ends, sounds and revive offers, in order.
     std::vector<std::string> calls;
+    /// Only the race's ends among the calls.
+    std::vector<std::string> Finishes() const {
+        std::vector<std::string> ends;
+        for (const std::string& call : calls)
+            if (call.rfind("Finish", 0) == 0) ends.push_back(call);
+        return ends;
+    }
 };
 
 }  // namespace race_test

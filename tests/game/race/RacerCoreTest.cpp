@@ -248,7 +248,7 @@ TEST_F(RacerCoreTest, AfterTwoRevivesADeathEndsTheRaceAndAFinishedRaceOnlyStopsT
         calls.clear();
         player->CheckIfReLive();
         for (int i = 0; i < 140; ++i) Frame();
-        EXPECT_EQ(calls, c.calls) << c.what;
+        EXPECT_EQ(Finishes(), c.calls) << c.what;
         EXPECT_EQ(player->mHp, 0) << c.what;
         EXPECT_TRUE(player->mStopRace) << c.what;
         ResetRace();
