@@ -7,10 +7,12 @@
 #include "app/menu/LogicMainMenu.h"
 #include "app/state/GameStateMgr.h"
 #include "data/archive/ArchiveHooks.h"
+#include "meta/LogicBuySystem.h"
 #include "meta/LogicEnergy.h"
 #include "meta/LogicGiftSystem.h"
 #include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
+#include "race/RaceMetaServices.h"
 #include "ui_shop/UIPGetReward.h"
 
 void AppMetaHooks::Install() {
@@ -31,4 +33,21 @@ void AppMetaHooks::Install() {
     archive.mIsEverBuy = [](uint32_t packId) { return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId)); };
     archive.mCheckEnergy = [] { LogicEnergy::instance().checkEnergy(); };
     archive.mGetCurrentVipLevel = [] { return static_cast<int32_t>(LogicVIP::instance().getCurrentVipLevel()); };
+    // The race sits below the meta-game and reaches its purchases, packs and VIP grade through these.
+    RaceMetaServices& race = RaceMetaServices::Current();
+    race.buyItem = [](uint32_t itemId, EItemType type, uint32_t count, EPayType payType) {
+        return LogicBuySystem::instance().BuyItem(itemId, type, static_cast<int32_t>(count), payType);
+    };
+    race.buyReLive = [](EPayType payType, uint32_t revivesUsed) {
+        return LogicBuySystem::instance().BuyReLive(payType, revivesUsed, nullptr);
+    };
+    race.vipLevel = [] { return static_cast<int32_t>(LogicVIP::instance().getCurrentVipLevel()); };
+    race.isEverBuy = [](uint32_t packId) { return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId)); };
+    race.showGiftPage = [](uint32_t packId, uint32_t followPackId) {
+        return static_cast<uint32_t>(
+            LogicGiftSystem::instance().ShowGiftPage(static_cast<EGiftID>(packId), static_cast<EGiftID>(followPackId)));
+    };
+    race.checkAndFinishAchievement = [](EAchievementType type, uint32_t count, bool save) {
+        MetaHooks::Current().mLogicAchievementCheckAndFinishAchievement(type, count, save);
+    };
 }

@@ -37,6 +37,7 @@
 #include "foundation/TextSystem.h"
 #include "net/NetClientInfo.h"
 #include "net/NetCodeMgr.h"
+#include "net/NetCodeServices.h"
 #include "net/NetMgr.h"
 #include "race/CameraMgr.h"
 #include "race/LogicGame.h"
@@ -102,6 +103,17 @@ MainObj::Services MainObj::DefaultServices() {
             std::vector<Reward00::Item> list;
             for (const auto& item : items) list.emplace_back(item.mItemCfg, static_cast<uint32_t>(item.mItemCount));
             Reward00::instance().Show(title, text, list, nullptr, false, Reward00::EShowTime::None);
+        };
+        hooks.musicFadeOut = [] { AudioSystem::instance().pBGMusic().Atom_StopFade(); };
+        hooks.isRated = [] { return NetCodeServices::Current().GetPlayCounters().mIsRate; };
+        hooks.switchNumber = [](int32_t type) {
+            NetCodeMgr* net = NetCodeMgr::instance();
+            auto t = static_cast<ESwitchValueType>(type);
+            return net ? net->GetSwitchNumber(t) : NetCodeMgr::DefaultSwitchNumber(t);
+        };
+        hooks.switchBool = [](int32_t type) {
+            NetCodeMgr* net = NetCodeMgr::instance();
+            return net && net->GetSwitchBool(static_cast<ESwitchValueType>(type));
         };
     };
     s.uiInit = [] {

@@ -156,7 +156,7 @@ void LogicGiftSystem::GrantRevivePack(EGiftID gift) {
     if (!NormalGrantHandle(gift)) return;
     Record(gift);
     MetaPages::RefreshMainWallet();
-    Hooks().mLogicGameRelive();
+    LogicGame::instance().Relive();
 }
 
 void LogicGiftSystem::GrantUnlockMap() {

@@ -105,5 +105,4 @@ public:
     MetaSlot<uint32_t()> mLogicSwitchGetPopGiftPageId{"LogicSwitch::GetPopGiftPageId"};
     /// The diamonds of the rating reward.
     MetaSlot<uint32_t()> mLogicSwitchRatingReward{"LogicSwitch::pRatingReward"};
-    MetaSlot<void()> mLogicGameRelive{"LogicGame::Relive"};
 };

@@ -309,8 +309,8 @@ void LogicGame::FinishEndless() {
         engine::Log::Info("==TextLog==actionScore = " + std::to_string(endless.mCurScore));
         if (!dead) {
             // Scored although the race is over, with the map's factor.
-            int32_t map = endless.mSelectedMapId;
-            float f = map == 2 ? 1.5f : map == 3 ? 2.0f : 1.0f;
+            const LogicEndless::EndlessMapInfo* map = LogicEndless::GetEndlessMap(endless.mSelectedMapId);
+            float f = map ? map->mFinishFactor : 1.0f;
             float t = mTimeEscape;
             auto timePoints = static_cast<uint32_t>(t > 0.0f ? f * 80000.0f / t : 0.0f);
             static constexpr float RANK_POINTS[] = {800, 500, 350, 220, 100, 50};
@@ -474,7 +474,5 @@ void LogicGame::OnBlockOPFinishPopGunProbation(const std::any&) {
 void LogicGame::OnBlockFinishPlayGoogleAd(const std::any&) {}
 
 void LogicGame::CallBackAd(const std::string& msg) {
-    const PlayerArchiveInfo* info = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
-    if (msg == "AdClosed" && info && info->m_IsOpenMusic)
-        if (auto& lift = RaceHooks::Current().liftAudioBlock) lift();
+    if (msg == "AdClosed") PlayerArchiveMgr::instance().LiftSoundBlockAfterAd();
 }

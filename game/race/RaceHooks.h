@@ -33,8 +33,6 @@ public:
     std::function<void(bool doNotEscape)> setDoNotEscape;
     /// LogicMainMenu::RefreshCoinDiamond_Num: the main menu's coin and diamond figures, when its bars exist.
     std::function<void()> refreshCoinDiamond;
-    /// Lift the audio block (AudioSystem::SetBlock with None).
-    std::function<void()> liftAudioBlock;
     /// The race music fades out (BGMusic::Atom_StopFade).
     std::function<void()> musicFadeOut;
     /// KivoGame::pIsRate: the player answered a rating prompt.

@@ -157,16 +157,16 @@ TEST_F(FeeTest, TheFreeCoinPageIsToldItsFollowUpPack) {
 }
 
 TEST_F(FeeTest, TheRevivePackIsAlwaysAcceptedAndRevives) {
-    std::vector<std::string> calls;
-    MetaHooks::Current().mLogicGameRelive = [&calls] { calls.push_back("Relive"); };
+    LogicGame& game = LogicGame::instance();
+    game.m_ReLiveCnt = 0;
     EXPECT_TRUE(Gifts().RequestBuyRevive());
     EXPECT_TRUE(Gifts().RequestBuyRevive());
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(game.m_ReLiveCnt, 2u);
     EXPECT_TRUE(Gifts().IsEverBuy(EGiftID::Revive));
     // Also when the fee system refuses the id: the registry has no pack left.
     ItemSystem::instance().DoTerminate();
     EXPECT_TRUE(Gifts().RequestBuyRevive());
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(game.m_ReLiveCnt, 2u);
 }
 
 // The race HUD as the prop pack sees it.
