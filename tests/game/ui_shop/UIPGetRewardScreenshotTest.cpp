@@ -13,7 +13,7 @@
 #include "engine/support/Screenshot.h"
 #include "engine/support/ScreenshotWindow.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/support/ScreenRect.h"
 #include "game/meta/MetaTestEnv.h"
 #include "ui_shop/UIPGetReward.h"
 
@@ -65,13 +65,7 @@ protected:
         return engine::testing::ReadPng(file);
     }
 
-    /// Where the control is drawn on the screen.
-    static Rect ScreenRect(engine::RectTransform* rt) {
-        auto corners = rt->GetWorldCorners();
-        engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(rt, corners[0]);
-        engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(rt, corners[2]);
-        return Rect(a.x, a.y, b.x - a.x, b.y - a.y);
-    }
+    static Rect ScreenRect(engine::RectTransform* rt) { return engine::testing::ScreenRectOf(rt); }
     static Rect Inset(Rect r, float by) { return Rect(r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by); }
 
     /// Pixels of the region that differ between two pictures.
