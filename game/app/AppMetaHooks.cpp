@@ -7,9 +7,11 @@
 #include "app/menu/LogicMainMenu.h"
 #include "app/state/GameStateMgr.h"
 #include "data/archive/ArchiveHooks.h"
+#include "meta/LogicAchievement.h"
 #include "meta/LogicBuySystem.h"
 #include "meta/LogicEnergy.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/LogicTask.h"
 #include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
 #include "race/RaceMetaServices.h"
@@ -27,12 +29,17 @@ void AppMetaHooks::Install() {
     hooks.mLogicMainMenuRefreshCoinDiamond_Num = [] { LogicMainMenu::instance().RefreshCoinDiamond_Num(); };
     hooks.mLogicMainMenuSetOpenAskExitDlg = [](bool open) { LogicMainMenu::instance().pIsOpenAskExitDlg(open); };
     hooks.mLogicMainMenuCallExitProcess = [] { LogicMainMenu::instance().CallExitProcess(); };
+    hooks.mLogicMainMenuIsFinishAchievement_Tips = [] { return LogicMainMenu::instance().pIsFinishAchievement_Tips(); };
+    hooks.mLogicMainMenuSetFinishAchievement_Tips = [](bool pending) { LogicMainMenu::instance().pIsFinishAchievement_Tips(pending); };
+    hooks.mLogicMainMenuSetFinishTask_Tips = [](bool pending) { LogicMainMenu::instance().pIsFinishTask_Tips(pending); };
+    hooks.mLogicMainMenuSetFinishActivity_Tips = [](bool pending) { LogicMainMenu::instance().pIsFinishActivity_Tips(pending); };
     hooks.mPlayGameSound = [](const std::string& name) { AudioSystem::instance().pSound().PlayGameSound(name); };
     hooks.mUIPGetRewardShowWithData = &UIPGetReward::ShowOnPage;
     ArchiveHooks& archive = ArchiveHooks::Current();
     archive.mIsEverBuy = [](uint32_t packId) { return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId)); };
     archive.mCheckEnergy = [] { LogicEnergy::instance().checkEnergy(); };
     archive.mGetCurrentVipLevel = [] { return static_cast<int32_t>(LogicVIP::instance().getCurrentVipLevel()); };
+    archive.mPetLevelUp = [] { LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::PetLvUpCnt, 1, true); };
     // The race sits below the meta-game and reaches its purchases, packs and VIP grade through these.
     RaceMetaServices& race = RaceMetaServices::Current();
     race.buyItem = [](uint32_t itemId, EItemType type, uint32_t count, EPayType payType) {
@@ -47,7 +54,10 @@ void AppMetaHooks::Install() {
         return static_cast<uint32_t>(
             LogicGiftSystem::instance().ShowGiftPage(static_cast<EGiftID>(packId), static_cast<EGiftID>(followPackId)));
     };
+    race.checkAndFinishTask = [](EDailyTaskType type, uint32_t count, bool save) {
+        LogicTask::instance().CheckAndFinishTask(type, count, save);
+    };
     race.checkAndFinishAchievement = [](EAchievementType type, uint32_t count, bool save) {
-        MetaHooks::Current().mLogicAchievementCheckAndFinishAchievement(type, count, save);
+        LogicAchievement::instance().CheckAndFinishAchievement(type, count, save);
     };
 }

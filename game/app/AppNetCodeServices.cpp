@@ -4,6 +4,7 @@
 #include "app/KivoGame.h"
 #include "app/MainObj.h"
 #include "app/state/GameStateMgr.h"
+#include "meta/LogicActivities.h"
 
 NetCodeServices::PlayCounters AppNetCodeServices::GetPlayCounters()
 {
@@ -48,3 +49,5 @@ void AppNetCodeServices::InitAdsSDK()
 {
     if (AdsMgr* ads = AdsMgr::instance()) ads->InitSDK();
 }
+
+void AppNetCodeServices::LoadActivityList() { LogicActivities::instance().ShowActivitiesPage(true); }

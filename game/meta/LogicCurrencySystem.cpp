@@ -8,6 +8,7 @@
 #include "foundation/ConvertHelper.h"
 #include "foundation/SimpleLSManager.h"
 #include "foundation/Singleton.h"
+#include "meta/LogicActivities.h"
 #include "meta/LogicFeeSystem.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaPages.h"
@@ -207,7 +208,7 @@ void LogicCurrencySystem::RechargeGrantCurrency(EFeePointID feePointID) {
     if (info->pIsNonePay()) {
         info->pIsNonePay(false);
         Archive().SaveIsNonePay(true);
-        MetaHooks::Current().mLogicActivitiesCheckAndFinishActivity(EActivityType::FirstPay, 1, true);
+        LogicActivities::instance().CheckAndFinishActivity(EActivityType::FirstPay, 1, true);
         first = true;
     }
     ItemInfoPtr pack = ItemSystem::instance().GetItemInfo(static_cast<uint32_t>(feePointID));

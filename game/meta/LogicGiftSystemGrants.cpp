@@ -6,6 +6,8 @@
 #include "data/archive/PlayerArchiveMgr.h"
 #include "data/config/GiftGoodsCfg.h"
 #include "foundation/SimpleLSManager.h"
+#include "meta/LogicAchievement.h"
+#include "meta/LogicActivities.h"
 #include "meta/LogicGiftSystem.h"
 #include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
@@ -78,16 +80,16 @@ bool LogicGiftSystem::NormalGrantHandle(EGiftID giftId) {
 bool LogicGiftSystem::Record(EGiftID gift) { return Archive().UpdateItem(static_cast<uint32_t>(gift), 1, true); }
 
 void LogicGiftSystem::AfterCharacterPack(EGiftID gift, uint32_t characterId) {
-    Hooks().mLogicAchievementCheckAndFinishAchievement(EAchievementType::CharaCnt,
+    LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::CharaCnt,
                                                        Hooks().mLogicCharacterChooseGetCharacterCnt(), true);
-    Hooks().mLogicActivitiesCheckAndFinishActivity(EActivityType::UnlockCharacter, characterId, true);
+    LogicActivities::instance().CheckAndFinishActivity(EActivityType::UnlockCharacter, characterId, true);
     MetaPages::RefreshMainWallet();
     if (MetaPages::IsVisible("UIPCharacterChoose") && IsEverBuy(gift)) Hooks().mUIPCharacterChooseRefreshUI();
 }
 
 void LogicGiftSystem::AfterGunPack(uint32_t gunId) {
-    Hooks().mLogicAchievementCheckAndFinishAchievement(EAchievementType::GunCnt, Hooks().mLogicGunChooseGetGunCnt(), true);
-    Hooks().mLogicActivitiesCheckAndFinishActivity(EActivityType::UnlockGun, gunId, true);
+    LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::GunCnt, Hooks().mLogicGunChooseGetGunCnt(), true);
+    LogicActivities::instance().CheckAndFinishActivity(EActivityType::UnlockGun, gunId, true);
     MetaPages::RefreshMainWallet();
 }
 
@@ -168,7 +170,7 @@ void LogicGiftSystem::GrantUnlockMap() {
     std::string state = MetaPages::CurrentState();
     if (state == "GSMissionChoose" && MetaPages::IsLive("UIPMissionChoose")) Hooks().mUIPMissionChooseSetMissionUI();
     else if (state == "GSMainMenu" && MetaPages::IsLive("UIPMainBottom")) Hooks().mUIPMainBottomUnlockSkillPetEndless();
-    Hooks().mLogicAchievementCheckAndFinishAchievement(EAchievementType::FinishMission, Archive().GetNearestMissionId(),
+    LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::FinishMission, Archive().GetNearestMissionId(),
                                                        true);
 }
 
@@ -198,11 +200,11 @@ void LogicGiftSystem::GrantLvToMax_Vip() {
 
 void LogicGiftSystem::GrantBuyAllRandomReward() {
     GrantLvToMax(EGiftID::BuyAllRandomReward, [] {
-        Hooks().mLogicAchievementCheckAndFinishAchievement(EAchievementType::GunCnt, Hooks().mLogicGunChooseGetGunCnt(),
+        LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::GunCnt, Hooks().mLogicGunChooseGetGunCnt(),
                                                            true);
-        Hooks().mLogicAchievementCheckAndFinishAchievement(EAchievementType::CharaCnt,
+        LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::CharaCnt,
                                                            Hooks().mLogicCharacterChooseGetCharacterCnt(), true);
-        Hooks().mLogicAchievementCheckAndFinishAchievement(EAchievementType::PetCnt, Hooks().mLogicPetGetPetCnt(), true);
+        LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::PetCnt, Hooks().mLogicPetGetPetCnt(), true);
         if (MetaPages::IsLive("UIPRandomReward")) Hooks().mUIPRandomRewardGrantToMax();
     });
 }

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/config/EAchievementType.h"
-#include "data/config/EActivityType.h"
 #include "foundation/EPayType.h"
 #include "meta/EFeePointID.h"
 #include "meta/EGiftID.h"
@@ -56,6 +54,11 @@ public:
     MetaSlot<std::string()> mCurrentStateName{"GameStateMgr::GetTopActiveGameState"};
     MetaSlot<void()> mLogicMainMenuRefreshCoinDiamond_Num{"LogicMainMenu::RefreshCoinDiamond_Num"};
     MetaSlot<void(bool open)> mLogicMainMenuSetOpenAskExitDlg{"LogicMainMenu::mIsOpenAskExitDlg"};
+    // The finish tips held back during a race, shown when the main menu is entered next.
+    MetaSlot<bool()> mLogicMainMenuIsFinishAchievement_Tips{"LogicMainMenu::mIsFinishAchievement_Tips"};
+    MetaSlot<void(bool pending)> mLogicMainMenuSetFinishAchievement_Tips{"LogicMainMenu::mIsFinishAchievement_Tips"};
+    MetaSlot<void(bool pending)> mLogicMainMenuSetFinishTask_Tips{"LogicMainMenu::mIsFinishTask_Tips"};
+    MetaSlot<void(bool pending)> mLogicMainMenuSetFinishActivity_Tips{"LogicMainMenu::mIsFinishActivity_Tips"};
     MetaSlot<void()> mLogicMainMenuCallExitProcess{"LogicMainMenu::CallExitProcess"};
     /// A game sound played once, its source removed when it ends.
     MetaSlot<void(const std::string& name)> mPlayGameSound{"Sound::PlaySound"};
@@ -66,6 +69,10 @@ public:
         mUIPReChargePromptShow_RC{"UIPReChargePrompt::Show_RC"};
     MetaSlot<void(bool rebuild)> mUIPMoneyShoppingRefreshWallet{"UIPMoneyShopping::RefreshWallet"};
     MetaSlot<void()> mUIPMainShortcutRefreshUI_GiftBtn{"UIPMainShortcut::RefreshUI_GiftBtn"};
+    MetaSlot<void()> mUIPMainShortcutRefreshUI_RedPoint_Achievement{"UIPMainShortcut::RefreshUI_RedPoint_Achievement"};
+    MetaSlot<void()> mUIPMainShortcutRefreshUI_RedPoint_DialyTask{"UIPMainShortcut::RefreshUI_RedPoint_DialyTask"};
+    MetaSlot<void()> mUIPMainShortcutRefreshUI_RedPoint_Activity{"UIPMainShortcut::RefreshUI_RedPoint_Activity"};
+    MetaSlot<void()> mUIPActivitiesRefreshScrollList{"UIPActivities::RefreshScrollList"};
     MetaSlot<void()> mUIPGunChooseRefreshUI{"UIPGunChoose::RefreshUI"};
     MetaSlot<void()> mUIPCharacterChooseRefreshUI{"UIPCharacterChoose::RefreshUI"};
     MetaSlot<void()> mUIPEndlessChooseRefreshGiftBtn{"UIPEndlessChoose::RefreshGiftBtn"};
@@ -89,10 +96,6 @@ public:
         mUIPReCheckInRewardShow{"UIPReCheckInReward::Show"};
 
     // The meta-game's later classes and the race's later members.
-    MetaSlot<void(EAchievementType type, uint32_t count, bool save)> mLogicAchievementCheckAndFinishAchievement{
-        "LogicAchievement::CheckAndFinishAchievement"};
-    MetaSlot<void(EActivityType type, uint32_t param, bool save)> mLogicActivitiesCheckAndFinishActivity{
-        "LogicActivities::CheckAndFinishActivity"};
     MetaSlot<uint32_t()> mLogicGunChooseGetGunCnt{"LogicGunChoose::GetGunCnt"};
     MetaSlot<uint32_t()> mLogicCharacterChooseGetCharacterCnt{"LogicCharacterChoose::GetCharacterCnt"};
     MetaSlot<uint32_t()> mLogicPetGetPetCnt{"LogicPet::GetPetCnt"};

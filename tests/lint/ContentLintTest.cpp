@@ -32,6 +32,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "foundation/TextSystem.h"
+#include "meta/QuestAward.h"
 
 namespace {
 
@@ -544,13 +545,34 @@ TEST_F(ContentLint, EachDayCanDrawTheSummaryAndOneTaskOfEachLevel) {
     std::map<uint8_t, std::set<EDailyTaskType>> byLevel;
     for (const auto& task : tasks) {
         EXPECT_FALSE(task->pDesc().empty()) << task->pId();
-        EXPECT_GT(task->pAward_Coin() + task->pAward_Diamond(), 0) << task->pId();
         EXPECT_GT(task->pCond1(), 0) << task->pId();
         if (task->pType() == EDailyTaskType::TotalTask) continue;
         EXPECT_TRUE(reported.count(task->pType())) << task->pId() << " can never finish";
         byLevel[task->pStarCnt()].insert(task->pType());
     }
     for (uint8_t level = 1; level <= 3; ++level) EXPECT_EQ(byLevel[level], reported) << "level " << int(level);
+}
+
+// The daily tasks whose award could never be claimed (no positive diamonds or coins): their red point
+// would stay for the whole day.
+std::vector<uint32_t> UnclaimableTasks(const std::vector<std::shared_ptr<const TaskCfg>>& rows) {
+    std::vector<uint32_t> ids;
+    for (const auto& row : rows)
+        if (!QuestAward::Of(row->pAward_Coin(), row->pAward_Diamond())) ids.push_back(row->pId());
+    return ids;
+}
+
+TEST_F(ContentLint, EveryDailyTaskPaysSomethingWhenClaimed) {
+    auto tasks = Items().pTaskCfgCollector().GetAllList();
+    ASSERT_NE(Items().pTaskCfgCollector().GetData(2000), nullptr);
+    EXPECT_EQ(UnclaimableTasks(tasks), std::vector<uint32_t>{});
+    // The check itself: a row with neither award, or with only a negative one, is found.
+    auto none = std::make_shared<TaskCfg>();
+    none->mId = 2999;
+    auto negative = std::make_shared<TaskCfg>();
+    negative->mId = 2998;
+    negative->mAward_Coin = -500;
+    EXPECT_EQ(UnclaimableTasks({tasks.front(), none, negative}), (std::vector<uint32_t>{2999, 2998}));
 }
 
 TEST_F(ContentLint, AchievementChainsStartAtStepOneAndAdvanceInPlay) {
@@ -567,7 +589,7 @@ TEST_F(ContentLint, AchievementChainsStartAtStepOneAndAdvanceInPlay) {
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& row = rows[i];
             EXPECT_EQ(row->pStep(), i + 1) << row->pId() << ": steps run from 1 in file order";
-            EXPECT_GT(row->pAward_Coin() + row->pAward_Diamond(), 0) << row->pId();
+            EXPECT_TRUE(QuestAward::Of(row->pAward_Coin(), row->pAward_Diamond())) << row->pId() << ": nothing to claim";
             EXPECT_FALSE(row->pName().empty()) << row->pId();
             EXPECT_FALSE(row->pDesc().empty()) << row->pId();
             if (i > 0) {

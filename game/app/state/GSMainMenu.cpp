@@ -3,6 +3,38 @@
 #include "app/audio/AudioSystem.h"
 #include "app/menu/LogicMainMenu.h"
 #include "app/state/MenuStatePages.h"
+#include "data/archive/PlayerArchiveMgr.h"
+#include "meta/LogicAchievement.h"
+#include "meta/MetaHooks.h"
+#include "ui/UIFloatTips.h"
+#include "ui/UISystem.h"
+
+namespace {
+
+/// The finish tips held back during a race, once each.
+void ShowPendingFinishTips(LogicMainMenu& menu) {
+    if (menu.pIsFinishAchievement_Tips()) UISystem::pFloatTips().Show_GT("Finish.Achievement.FloatTips");
+    if (menu.pIsFinishTask_Tips()) UISystem::pFloatTips().Show_GT("Finish.DailyTask.FloatTips");
+    if (menu.pIsFinishActivity_Tips()) UISystem::pFloatTips().Show_GT("Finish.Activities.FloatTips");
+    menu.pIsFinishAchievement_Tips(false);
+    menu.pIsFinishTask_Tips(false);
+    menu.pIsFinishActivity_Tips(false);
+}
+
+/// The totals the achievements count: stars, the furthest mission, and the guns, drivers and pets owned.
+void CountOwnedAchievements() {
+    PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
+    if (!archive.pPlayerArchiveInfo()) return;
+    MetaHooks& hooks = MetaHooks::Current();
+    LogicAchievement& achievements = LogicAchievement::instance();
+    achievements.CheckAndFinishAchievement(EAchievementType::StarCnt, archive.GetGotAllStarCnt(), false);
+    achievements.CheckAndFinishAchievement(EAchievementType::FinishMission, archive.GetNearestMissionId(), false);
+    achievements.CheckAndFinishAchievement(EAchievementType::GunCnt, hooks.mLogicGunChooseGetGunCnt(), false);
+    achievements.CheckAndFinishAchievement(EAchievementType::CharaCnt, hooks.mLogicCharacterChooseGetCharacterCnt(), false);
+    achievements.CheckAndFinishAchievement(EAchievementType::PetCnt, hooks.mLogicPetGetPetCnt(), false);
+}
+
+}  // namespace
 
 void GSMainMenu::OnActivate(const std::string&) {
     LogicMainMenu& menu = LogicMainMenu::instance();
@@ -13,6 +45,8 @@ void GSMainMenu::OnActivate(const std::string&) {
     AudioSystem::instance().pBGMusic().Play(MAIN_MENU_MUSIC);
     menu.AddGestureListener();
     MenuStatePages::ShowTouchPage();
+    ShowPendingFinishTips(menu);
+    CountOwnedAchievements();
 }
 
 void GSMainMenu::OnDeactivate(const std::string& stateNext) {

@@ -81,3 +81,37 @@ TEST_F(AppMetaHooksTest, TheMessageDialogsBuyBoxShowsItsIconAndPriceThroughThePr
 }
 
 }  // namespace
+
+#include "app/menu/LogicMainMenu.h"
+#include "app/state/GSMainMenu.h"
+#include "race/RaceMetaServices.h"
+#include "ui/UIPSysFloatTips.h"
+
+namespace {
+
+std::vector<std::string> TipTexts() {
+    std::vector<std::string> texts;
+    for (const auto& tip : UISystem::pFloatTips().pFloatTipsList())
+        if (tip && tip->pPage()) texts.push_back(tip->pPage()->pTxtContent()->GetText());
+    return texts;
+}
+
+TEST_F(AppMetaHooksTest, AFinishHeldBackOutsideTheMenusShowsWhenTheMainMenuOpens) {
+    // The real main-menu state.
+    GameStateMgr& states = GameStateMgr::instance();
+    states.DoTerminate();
+    states.RegisterState(std::make_unique<GSMainMenu>());
+    LogicMainMenu& menu = LogicMainMenu::instance();
+    // The race end reports five wins before any menu state: the first win achievement finishes quietly.
+    RaceMetaServices::Current().checkAndFinishAchievement(EAchievementType::WinCnt, 5, true);
+    EXPECT_EQ(Archive().GetAchievementArchive(3011)->mAchiState, ETaskState::Finish);
+    EXPECT_TRUE(TipTexts().empty());
+    EXPECT_TRUE(menu.pIsFinishAchievement_Tips());
+    states.ChangeToGameState("GSMainMenu");
+    EXPECT_EQ(TipTexts(), std::vector<std::string>{Text("Finish.Achievement.FloatTips")});
+    EXPECT_FALSE(menu.pIsFinishAchievement_Tips()) << "shown once";
+    EXPECT_TRUE(ArchiveHooks::Current().mPetLevelUp) << "the archive's pet level-ups count as well";
+    RaceMetaServices::Reset();
+}
+
+}  // namespace

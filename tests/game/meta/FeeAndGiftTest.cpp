@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ActivityRows.h"
 #include "WalletFixture.h"
 #include "data/config/FeeCfg.h"
 #include "data/config/GiftGoodsCfg.h"
@@ -80,19 +81,18 @@ TEST_F(FeeTest, TheFreeCoinPackRaisesTheTotalAndTheGradeOnly) {
 }
 
 TEST_F(FeeTest, TheFirstCurrencyPackIsDoubledAndLaterOnesAreNot) {
-    std::vector<std::string> activities;
-    MetaHooks::Current().mLogicActivitiesCheckAndFinishActivity = [&activities](EActivityType type, uint32_t param, bool) {
-        activities.push_back(std::to_string(static_cast<int32_t>(type)) + " " + std::to_string(param));
-    };
+    LoadServerActivities({ServerActivity(7, EActivityType::FirstPay, 1)});
+    ASSERT_EQ(Archive().GetActivitiesArchive(7)->mActivitiesState, ETaskState::Accept);
     uint32_t coinPack = Item(10003)->currencyGoodsCfg->mCurrencyCount;
     uint32_t diamondPack = Item(10006)->currencyGoodsCfg->mCurrencyCount;
     EXPECT_TRUE(Fee().RequestFee(EFeePointID::CoinsGoods_1));
     EXPECT_EQ(CountOf(COIN), 20000u + 2 * coinPack);
     EXPECT_FALSE(Info().pIsNonePay());
-    EXPECT_EQ(activities, std::vector<std::string>{"1002 1"});
+    EXPECT_EQ(Archive().GetActivitiesArchive(7)->mActivitiesState, ETaskState::Finish) << "the first payment";
     std::vector<std::string> tips = Tips();
-    ASSERT_EQ(tips.size(), 2u);
-    EXPECT_EQ(tips[1], Text("Recharge.First.Coin"));
+    ASSERT_EQ(tips.size(), 3u);
+    EXPECT_EQ(tips[1], Text("Finish.Activities.FloatTips"));
+    EXPECT_EQ(tips[2], Text("Recharge.First.Coin"));
     ClearTips();
     EXPECT_TRUE(Fee().RequestFee(EFeePointID::DiamondGoods_1));
     EXPECT_EQ(CountOf(DIAMOND), diamondPack);
@@ -100,7 +100,6 @@ TEST_F(FeeTest, TheFirstCurrencyPackIsDoubledAndLaterOnesAreNot) {
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips[0], MetaTips::Text("Fee.Succ", {Name(10006)}));
     EXPECT_EQ(std::count(tips.begin(), tips.end(), Text("Recharge.First.Diamond")), 0) << "not doubled";
-    EXPECT_EQ(activities.size(), 1u);
     // A gift pack leaves the first-purchase flag alone.
     NewPlayer();
     Gifts().RequestBuyNewPlayer();
@@ -222,9 +221,6 @@ TEST_F(FeeTest, TheUnlockPackOpensEveryMissionAndTellsThePageOfTheState) {
     MetaHooks& hooks = MetaHooks::Current();
     hooks.mUIPMissionChooseSetMissionUI = [&calls] { calls.push_back("SetMissionUI"); };
     hooks.mUIPMainBottomUnlockSkillPetEndless = [&calls] { calls.push_back("UnlockSkillPetEndless"); };
-    hooks.mLogicAchievementCheckAndFinishAchievement = [&calls](EAchievementType type, uint32_t count, bool) {
-        calls.push_back(std::string(KivoUtility::ConvertHelper::EnumToString(type)) + " " + std::to_string(count));
-    };
     UseStandInPages({"UIPMissionChoose", "UIPMainBottom"});
     ShowStandIn("UIPMissionChoose");
     ShowStandIn("UIPMainBottom");
@@ -232,8 +228,9 @@ TEST_F(FeeTest, TheUnlockPackOpensEveryMissionAndTellsThePageOfTheState) {
     SetDiamonds(500);
     EXPECT_TRUE(Gifts().RequestBuyUnlockMap());
     EXPECT_FALSE(Archive().GetMissionArchive(2)->mIsLock);
-    EXPECT_EQ(calls.front(), "SetMissionUI");
-    EXPECT_EQ(calls.back(), "FinishMission " + std::to_string(Archive().GetNearestMissionId()));
+    EXPECT_EQ(calls, std::vector<std::string>{"SetMissionUI"});
+    // The furthest mission counts: the first mission achievement is reached.
+    EXPECT_EQ(Archive().GetAchievementArchive(3040)->mAchiState, ETaskState::Finish);
     EXPECT_FALSE(Gifts().RequestBuyUnlockMap()) << "bought once";
 }
 
