@@ -4,7 +4,8 @@ chapter title banners, the chapter pictures "xgt".."xgt5" and the mission number
 and the pictures the race pages name: rank badges, banners in both languages, the control-mode and
 prop-box icons, the HUD's flags, arrows, buttons and marks; the reward cell's slot, the UI effects' rays, sparkles,
 glows and ring, and the free-gift mark;
-the main menu's badges, lock mark, plus and return buttons, mascot and button icons.
+the main menu's badges, lock mark, plus and return buttons, mascot and button icons; the result page's
+stars, wings and labels and the card draw's card sides.
 
 Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
 python3-pil) and the DejaVu fonts; the output is the same on every run.
@@ -974,6 +975,84 @@ def menu_frame(f):
         menu_icon(f("MenuIcon_" + kind), kind)
 
 
+# -------------------------------------------------------------------------------------- result pages
+
+def result_star(path, lit):
+    c = Canvas(96)
+    if lit:
+        c.poly(star_points(48, 50, 46, 20), GOLD, GOLD_DARK, 4)
+        c.poly(star_points(44, 44, 18, 8), shade(GOLD, 1.25))
+    else:
+        c.poly(star_points(48, 50, 48, 21), (22, 28, 44), (60, 70, 96), 4)
+    c.save(path)
+
+
+def star_glow(path):
+    c = Canvas(140)
+    for r, a in ((68, 40), (56, 70), (44, 110)):
+        c.circle(70, 70, r, (255, 220, 110, a))
+    c.save(path)
+
+
+def wing(path, right):
+    w, h = 160, 120
+    c = Canvas(w, h)
+    for k in range(4):
+        y0 = 24 + k * 20
+        length = 140 - k * 26
+        pts = [(w - 8, y0), (w - 8 - length, y0 + 6 + k * 3), (w - 8 - length * 0.8, y0 + 22), (w - 8, y0 + 20)]
+        if right:
+            pts = [(w - x, y) for x, y in pts]
+        c.poly(pts, shade(GOLD, 1.0 - k * 0.12), GOLD_DARK, 3)
+    c.save(path)
+
+
+def label_plate(path, label, w, h, col, cjk, size):
+    c = Canvas(w, h)
+    dark = shade(col, 0.5)
+    c.rrect(3, 3, w - 3, h - 3, h * 0.3, col, dark, 4)
+    c.text(w / 2, h / 2, label, size, WHITE, 4, dark, FONT_CJK if cjk else FONT_BOLD)
+    c.save(path)
+
+
+def card_back(path):
+    w, h = 220, 250
+    c = Canvas(w, h)
+    c.rrect(4, 4, w - 4, h - 4, 22, BLUE_DARK, shade(BLUE_DARK, 0.6), 6)
+    c.rrect(18, 18, w - 18, h - 18, 14, BLUE, shade(BLUE, 1.3), 3)
+    c.poly(star_points(w / 2, h / 2, 52, 22), GOLD, GOLD_DARK, 4)
+    c.text(w / 2, h / 2 + 4, "?", 48, WHITE, 3, GOLD_DARK)
+    c.save(path)
+
+
+def card_face(path):
+    w, h = 220, 250
+    c = Canvas(w, h)
+    c.rrect(4, 4, w - 4, h - 4, 22, (250, 244, 226), GOLD_DARK, 6)
+    c.rrect(18, 18, w - 18, 168, 14, (255, 236, 180), None)
+    c.save(path)
+
+
+def result_pages(f):
+    result_star(f("ResultStar"), True)
+    result_star(f("ResultStarHole"), False)
+    star_glow(f("ResultStarGlow"))
+    wing(f("ResultWingL"), False)
+    wing(f("ResultWingR"), True)
+    label_plate(f("宝箱"), "宝箱", 230, 110, (150, 96, 40), True, 40)
+    label_plate(f("宝箱_ENG"), "CHESTS", 230, 110, (150, 96, 40), False, 34)
+    label_plate(f("xiayiguanjiesuo"), "下一关已解锁", 280, 56, GREEN_DARK, True, 30)
+    label_plate(f("xiayiguanjiesuo_ENG"), "NEXT UNLOCKED", 280, 56, GREEN_DARK, False, 24)
+    label_plate(f("shoucitongguanjiangli"), "首次通关奖励", 280, 56, ORANGE_DARK, True, 30)
+    label_plate(f("shoucitongguanjiangli_ENG"), "FIRST CLEAR BONUS", 280, 56, ORANGE_DARK, False, 22)
+    label_plate(f("shuangbei"), "双倍", 90, 44, RED, True, 26)
+    label_plate(f("shuangbei_ENG"), "×2", 90, 44, RED, False, 26)
+    label_plate(f("dinjilu_ENG"), "NEW RECORD", 180, 60, RED, False, 24)
+    label_plate(f("VIP_ENG"), "VIP", 90, 44, PURPLE, False, 24)
+    card_back(f("CardBack"))
+    card_face(f("CardFace"))
+
+
 # ---------------------------------------------------------------------------------------------- main
 
 def main():
@@ -1011,6 +1090,7 @@ def main():
     race_pages(f)
     shop_pages(f)
     menu_frame(f)
+    result_pages(f)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@ constexpr std::array kNames{
     Named{"Reflective/Tint", Shader::Kind::Reflective}, Named{"Legacy Shaders/Reflective/Diffuse", Shader::Kind::Reflective},
     Named{"UI/Default", Shader::Kind::UIDefault},     Named{"UI/Grey", Shader::Kind::UIGrey},
     Named{"UI/Gray", Shader::Kind::UIGrey},           Named{"Particles/Alpha Blended", Shader::Kind::Particle},
+    Named{"UISprites/DefaultGray", Shader::Kind::UIGrey},
     Named{"Particles/Additive", Shader::Kind::Particle}, Named{"GUI/Text Shader", Shader::Kind::Text},
     Named{"Reflective/Diffuse", Shader::Kind::Reflective}, Named{"BlinkShader", Shader::Kind::Particle},
 };

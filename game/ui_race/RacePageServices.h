@@ -5,8 +5,8 @@
 #include <memory>
 
 /// What the race pages need of parts of the game that later steps build: the race logic's trial gun and
-/// the newbie guide. This base runs neither (the saved guide progress comes from the archive); tests and
-/// the steps that build the real members install their own.
+/// result flags, the lucky chest and the newbie guide. This base runs none of them (the saved guide progress
+/// comes from the archive); tests and the steps that build the real members install their own.
 class RacePageServices {
 public:
     /// The guide step of the first race's control choice (EGuideStep::CTRL).
@@ -21,6 +21,12 @@ public:
 
     /// Run the mission again with the trial gun (LogicGame::RequestGunProbation).
     virtual void RequestGunProbation() {}
+    /// The race just ended passed its mission for the first time (LogicGame::mIfFirstPass).
+    virtual bool IfFirstPass() { return false; }
+    /// The race just ended set a new best (LogicGame::mIfNewScore).
+    virtual bool IfNewScore() { return false; }
+    /// Open the lucky chest's page (LogicLuckyChest::ShowLuckyChestPage).
+    virtual void ShowLuckyChestPage() {}
 
     /// A guide step runs (NewbieGuideMgr::IsNewbieGuiding).
     virtual bool IsNewbieGuiding() { return false; }
