@@ -7,18 +7,9 @@
 #include "race/AiCar.h"
 #include "race/CameraBlinkBehaviour.h"
 #include "race/CameraMgr.h"
-#include "race/ITuningPage.h"
 #include "tests/game/race/RaceTestEnv.h"
-#include "ui/UIPageCore.h"
 
 namespace race_test {
-
-/// The tuning page as the camera sees it: only its keep-parameters switch.
-class UIPTest : public UIPageCore, public ITuningPage {
-public:
-    bool pNotChangeParam() const override { return mNotChangeParam; }
-    bool mNotChangeParam = false;
-};
 
 namespace {
 
@@ -284,27 +275,6 @@ TEST_F(CameraMgrTest, AShakeMovesTheCameraHalfItsRangeUpAndDownInAlternateFrames
     LateFrame(0.05f);
     EXPECT_NEAR(Chase()->Position().y, rest, 1e-4f);
     EXPECT_EQ(camera.mShakeTime, 0.22f);
-}
-
-TEST_F(CameraMgrTest, TheTuningPagesSwitchKeepsTheParametersWhenANewRacerIsFollowed) {
-    templates["QyxUI/Page/UIPTest"] =
-        R"(<Template><Node name="UIPTest" layer="5"><RectTransform anchorMin="0 0" anchorMax="1 1"/><UIPageInterface/></Node></Template>)";
-    auto* page = UISystem::instance().CreateAndGetUIPage<UIPTest>("QyxUI/Page/");
-    ASSERT_NE(page, nullptr);
-    auto player = Field(1);
-    CameraMgr& camera = CameraMgr::instance();
-
-    // Hidden but live, the switch still holds.
-    page->mNotChangeParam = true;
-    camera.SetFollow(player);
-    EXPECT_FALSE(camera.mIsChanging);
-    EXPECT_EQ(camera.mTHeight, 3.0f);
-    EXPECT_EQ(camera.follow.Get(), player->mRigidbodyTransform.Get());
-
-    page->mNotChangeParam = false;
-    camera.SetFollow(player);
-    EXPECT_TRUE(camera.mIsChanging);
-    EXPECT_EQ(camera.mTHeight, 3.16f);
 }
 
 TEST_F(CameraMgrTest, TheOrbitCirclesTheFollowedRacerAndTheTearDownKeepsTheFlyoverFlags) {

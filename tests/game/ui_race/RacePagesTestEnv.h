@@ -24,6 +24,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/TextSystem.h"
 #include "app/menu/LogicMainMenu.h"
+#include "app/state/GSBlank.h"
+#include "app/state/GameStateMgr.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "race/CameraMgr.h"
 #include "race/LogicGame.h"
@@ -34,8 +37,11 @@
 #include "ui/EventClickListener.h"
 #include "ui/EventPointerDownListener.h"
 #include "ui/EventPointerUpListener.h"
+#include "ui/IUIAudioPlayer.h"
+#include "ui/UIAudioPlayer.h"
 #include "ui/UIBlockOP.h"
 #include "ui/UIFloatTips.h"
+#include "ui/UIPSysFloatTips.h"
 #include "ui/UISystem.h"
 #include "ui_race/RacePageServices.h"
 #include "ui_race/UIPRaceMenu.h"
@@ -80,6 +86,38 @@ public:
 private:
     std::vector<std::string>& mCalls;
 };
+
+/// The UI's sounds as entries in a call list ("ui sound" and the clip's resource path).
+class RecordingUIAudio : public IUIAudioPlayer {
+public:
+    explicit RecordingUIAudio(std::vector<std::string>& calls) : mCalls(calls) {}
+    engine::AudioSource* PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float, float) override {
+        mCalls.push_back("ui sound " + (clip ? clip->ResourcePath() : std::string()));
+        return nullptr;
+    }
+
+private:
+    std::vector<std::string>& mCalls;
+};
+
+/// Takes the scene changes a page asks for instead of loading a scene.
+class RecordingBlank : public GSBlank {
+public:
+    void OnActivate(const std::string&) override { ++entries; }
+    int entries = 0;
+};
+
+/// The game states a page may leave the race for, with the blank state recording the change.
+inline RecordingBlank* RegisterLeaveStates() {
+    auto& states = GameStateMgr::instance();
+    states.DoTerminate();
+    auto blankState = std::make_unique<RecordingBlank>();
+    RecordingBlank* blank = blankState.get();
+    states.RegisterState(std::move(blankState));
+    for (const char* name : {"GSEndlessChoose", "GSMissionChoose", "GSGunChoose", "GSCharacterChoose", "GSSkill"})
+        states.RegisterState(std::make_unique<GSBase>(name));
+    return blank;
+}
 
 /// The race pages' fixture.
 class RacePagesTest : public ::testing::Test {
@@ -276,6 +314,15 @@ protected:
     }
 
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    /// The text of every float tip on screen, oldest first.
+    static std::vector<std::string> FloatTips() {
+        std::vector<std::string> out;
+        for (const auto& tip : UISystem::pFloatTips().pFloatTipsList())
+            if (UIPSysFloatTips* page = tip->pPage())
+                if (auto* text = page->GetChildCtrl<engine::Text>("Text")) out.push_back(text->GetText());
+        return out;
+    }
 
     /// The combo banner's action and count as the race logic's combo shows it; empty while it is down.
     static std::string Combo() {

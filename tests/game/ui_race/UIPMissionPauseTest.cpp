@@ -2,8 +2,6 @@
 #include "RacePagesTestEnv.h"
 
 #include "app/audio/AudioSystem.h"
-#include "app/state/GSBlank.h"
-#include "app/state/GameStateMgr.h"
 #include "data/archive/LocalStorgeConst.h"
 #include "ui/UIPSysMsgDlg.h"
 #include "ui_race/UIPMissionPause.h"
@@ -11,23 +9,11 @@
 namespace race_pages_test {
 namespace {
 
-/// Takes the scene changes the page asks for instead of loading a scene.
-class RecordingBlank : public GSBlank {
-public:
-    void OnActivate(const std::string&) override { ++entries; }
-    int entries = 0;
-};
-
 class MissionPauseTest : public RacePagesTest {
 protected:
     void SetUp() override {
         RacePagesTest::SetUp();
-        auto& states = GameStateMgr::instance();
-        states.DoTerminate();
-        auto blankState = std::make_unique<RecordingBlank>();
-        blank = blankState.get();
-        states.RegisterState(std::move(blankState));
-        for (const char* name : {"GSEndlessChoose", "GSMissionChoose"}) states.RegisterState(std::make_unique<GSBase>(name));
+        blank = RegisterLeaveStates();
         AudioSystem::instance().SetMusicOn(true);
         AudioSystem::instance().SetSoundOn(true);
         hud = OpenHud();

@@ -26,15 +26,6 @@ bool Fired(const NPC& player, uint32_t itemId, const std::vector<std::string>& s
     }
 }
 
-/// The text of every float tip on screen, oldest first.
-std::vector<std::string> FloatTips() {
-    std::vector<std::string> out;
-    for (const auto& tip : UISystem::pFloatTips().pFloatTipsList())
-        if (UIPSysFloatTips* page = tip->pPage())
-            if (auto* text = page->GetChildCtrl<engine::Text>("Text")) out.push_back(text->GetText());
-    return out;
-}
-
 TEST_F(RaceMenuTest, TheRaceFindsItsHudWhileThePageLives) {
     UIPRaceMenu* hud = OpenHud();
     std::shared_ptr<IRaceMenu> held = LogicGame::instance().mUIPage.lock();
