@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-/// What the race pages need of parts of the game that later steps build: the race logic's trial gun and
-/// result flags, the lucky chest and the newbie guide. This base runs none of them (the saved guide progress
-/// comes from the archive); tests and the steps that build the real members install their own.
+/// What the race pages need of parts of the game that later steps build: the lucky chest and the newbie
+/// guide. This base runs none of them (the saved guide progress comes from the archive); tests and the steps
+/// that build the real members install their own.
 class RacePageServices {
 public:
     /// The guide step of the first race's control choice (EGuideStep::CTRL).
@@ -19,12 +19,6 @@ public:
     /// Install services; none puts the base back.
     static void Install(std::unique_ptr<RacePageServices> services);
 
-    /// Run the mission again with the trial gun (LogicGame::RequestGunProbation).
-    virtual void RequestGunProbation() {}
-    /// The race just ended passed its mission for the first time (LogicGame::mIfFirstPass).
-    virtual bool IfFirstPass() { return false; }
-    /// The race just ended set a new best (LogicGame::mIfNewScore).
-    virtual bool IfNewScore() { return false; }
     /// Open the lucky chest's page (LogicLuckyChest::ShowLuckyChestPage).
     virtual void ShowLuckyChestPage() {}
 

@@ -250,7 +250,7 @@ void UIPFinishMission::SetScore(const Score& score) {
         SetActive(mImgFailCtrl, false);
         if (score.ifUnlockNext && mission) SetActive(mTxtUnlockNext, true);
         const MissionCfg* cfg = LogicGame::instance().pCurMissionCfg();
-        if (RacePageServices::Current().IfFirstPass() && !(cfg && cfg->pIsEndless())) SetActive(mFirstPassText, true);
+        if (LogicGame::instance().pIfFirstPass() && !(cfg && cfg->pIsEndless())) SetActive(mFirstPassText, true);
     } else {
         FillDefeat();
         StartRoutine(CorShowButton(BUTTON_DELAY_OTHER, mission));
@@ -259,7 +259,7 @@ void UIPFinishMission::SetScore(const Score& score) {
 }
 
 void UIPFinishMission::FillWin(bool mission) {
-    bool newScore = RacePageServices::Current().IfNewScore();
+    bool newScore = LogicGame::instance().pIfNewScore();
     if (mission) {
         SetActive(mTxtEndlessScore, false);
         SetActive(mCtrEndlessTitle, false);

@@ -2,7 +2,7 @@
 
 #include "ui/EventClickListener.h"
 #include "ui/UIPageRegistry.h"
-#include "ui_race/RacePageServices.h"
+#include "race/LogicGame.h"
 
 KIVO_REGISTER_PAGE(UIPGunProbation);
 
@@ -24,7 +24,7 @@ void UIPGunProbation::UIPointerClick(engine::PointerEventData&, engine::GameObje
     if (!clicked) return;
     if (clicked == mBtn_Probation.Get()) {
         Hide();
-        RacePageServices::Current().RequestGunProbation();
+        LogicGame::instance().RequestGunProbation();
     } else if (clicked == mBtn_back.Get()) {
         Hide();
     }

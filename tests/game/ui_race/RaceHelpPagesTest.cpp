@@ -42,17 +42,26 @@ protected:
     UIPRaceMenu* hud = nullptr;
 };
 
-TEST_F(RaceHelpPagesTest, TheTrialOfferHidesAtOnceAndAsksForTheTrialRace) {
+TEST_F(RaceHelpPagesTest, TheTrialOfferHidesAtOnceAndRacesTheMissionAgainWithTheTrialVehicle) {
+    RaceHooks::Current().changeGameState = [this](const std::string& state) { calls.push_back("state " + state); };
+    Archive().pIsFirstGunProbation(false);
     UIPGunProbation* offer = Open<UIPGunProbation>();
-    Click(offer->pBtnProbation());
-    EXPECT_FALSE(offer->pVisible());
-    EXPECT_EQ(Take(), std::vector<std::string>{"RequestGunProbation"});
-
-    offer->AnimationShow();
-    RunFor(0.3f);
     Click(offer->pBtnBack());
     EXPECT_FALSE(offer->pVisible());
     EXPECT_TRUE(Take().empty());
+
+    auto* result = UISystem::instance().CreateAndGetUIPage<UIPFinishMission>("QyxUI/Page/");
+    ASSERT_NE(result, nullptr);
+    result->Show();
+    offer->AnimationShow();
+    RunFor(0.3f);
+    Click(offer->pBtnProbation());
+    EXPECT_FALSE(offer->pVisible());
+    EXPECT_TRUE(Archive().pIsFirstGunProbation());
+    EXPECT_TRUE(LogicGame::instance().mIfProbationGun);
+    EXPECT_EQ(Archive().pCurGunId(), LogicGame::instance().mProbationGunId);
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPFinishMission>(), nullptr);
+    EXPECT_EQ(Take(), std::vector<std::string>{"state GSReRaceMid"});
 }
 
 TEST_F(RaceHelpPagesTest, TheSkillScreenOpensFromMissionElevenAndEachWayLeavesAfterItsTwoBlocks) {

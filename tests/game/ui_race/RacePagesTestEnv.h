@@ -57,7 +57,6 @@ class FakeServices : public RacePageServices {
 public:
     explicit FakeServices(std::vector<std::string>& calls) : mCalls(calls) {}
 
-    void RequestGunProbation() override { mCalls.push_back("RequestGunProbation"); }
     bool IsNewbieGuiding() override { return guiding; }
     bool IsBattleCtrlFinish() override { return ctrlFinished; }
     bool BeginGuide(int32_t step, std::function<void()> onFinish) override {
@@ -196,6 +195,7 @@ protected:
         game.mPause = false;
         game.mTimeEscape = 0.0f;
         game.mIfProbationGun = false;
+        game.mIfRequestGunProbation = false;
         game.mAxisH = 0.0f;
         game.StopAndResetCombo();
         LogicGame::SetCtrMode(0);

@@ -16,23 +16,10 @@
 namespace race_pages_test {
 namespace {
 
-class RecordingResultServices : public FakeServices {
-public:
-    using FakeServices::FakeServices;
-    bool IfFirstPass() override { return firstPass; }
-    bool IfNewScore() override { return newScore; }
-    bool firstPass = false;
-    bool newScore = false;
-};
-
 class FinishMissionTest : public RacePagesTest {
 protected:
     void SetUp() override {
         RacePagesTest::SetUp();
-        auto fake = std::make_unique<RecordingResultServices>(calls);
-        results = fake.get();
-        services = fake.get();
-        RacePageServices::Install(std::move(fake));
         UIAudioPlayer::SetInterface(std::make_shared<RecordingUIAudio>(calls));
         blank = RegisterLeaveStates();
         RaceHooks::Current().changeGameState = [this](const std::string& state) { calls.push_back("state " + state); };
@@ -48,6 +35,7 @@ protected:
         GameStateMgr::instance().DoTerminate();
         LogicGame& game = LogicGame::instance();
         game.mBattleMode = EBattleMode::None;
+        game.mIfNewScore = game.mIfFirstPass = false;
         game.mStarCnt = 0;
         game.mCoin = game.mBaseCoinCnt = game.mCrystal = game.mBaseCrystalCnt = game.mFragment = game.mBaseFragmentCnt =
             game.mChest = 0;
@@ -81,7 +69,6 @@ protected:
         return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
     }
 
-    RecordingResultServices* results = nullptr;
     RecordingBlank* blank = nullptr;
     UIPRaceMenu* hud = nullptr;
 };
@@ -242,7 +229,7 @@ TEST_F(FinishMissionTest, AnEndlessResultCountsItsScoreKeepsTheUploadHiddenAndRe
     endless.pSelectedMapId(2);
     endless.pCurMonsterWave(4);
     endless.pCurScore(5000);
-    results->newScore = true;
+    LogicGame::instance().mIfNewScore = true;
     UIPFinishMission* page = Open(1, 2, 0, 10);
     RunFor(1.05f);
     EXPECT_TRUE(Shown(page, "ItemRoot/CtrWin/ImgWingL"));
