@@ -11,6 +11,8 @@
 #include "meta/LogicBuySystem.h"
 #include "meta/LogicEnergy.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/LogicOnlineAward.h"
+#include "meta/LogicSwitch.h"
 #include "meta/LogicTask.h"
 #include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
@@ -40,6 +42,7 @@ void AppMetaHooks::Install() {
     archive.mCheckEnergy = [] { LogicEnergy::instance().checkEnergy(); };
     archive.mGetCurrentVipLevel = [] { return static_cast<int32_t>(LogicVIP::instance().getCurrentVipLevel()); };
     archive.mPetLevelUp = [] { LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::PetLvUpCnt, 1, true); };
+    archive.mOnlineAwardFirstInterval = [] { return LogicOnlineAward::instance().FirstWait(); };
     // The race sits below the meta-game and reaches its purchases, packs and VIP grade through these.
     RaceMetaServices& race = RaceMetaServices::Current();
     race.buyItem = [](uint32_t itemId, EItemType type, uint32_t count, EPayType payType) {
@@ -60,4 +63,5 @@ void AppMetaHooks::Install() {
     race.checkAndFinishAchievement = [](EAchievementType type, uint32_t count, bool save) {
         LogicAchievement::instance().CheckAndFinishAchievement(type, count, save);
     };
+    race.showLuckyChest = [] { return LogicSwitch::instance().pShowLuckyChest(); };
 }

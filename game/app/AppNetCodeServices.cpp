@@ -5,6 +5,7 @@
 #include "app/MainObj.h"
 #include "app/state/GameStateMgr.h"
 #include "meta/LogicActivities.h"
+#include "meta/LogicOnlineAward.h"
 
 NetCodeServices::PlayCounters AppNetCodeServices::GetPlayCounters()
 {
@@ -51,3 +52,5 @@ void AppNetCodeServices::InitAdsSDK()
 }
 
 void AppNetCodeServices::LoadActivityList() { LogicActivities::instance().ShowActivitiesPage(true); }
+
+void AppNetCodeServices::BeginGetOnlineAwardList() { LogicOnlineAward::instance().BeginGetOnlineAwardList(); }

@@ -31,6 +31,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "foundation/SimpleLSManager.h"
 #include "meta/LogicEnergy.h"
+#include "meta/LogicGatherUserData.h"
 #include "meta/LogicVIP.h"
 #include "meta/ReceptionMgr.h"
 #include "meta/Reward00.h"
@@ -167,7 +168,11 @@ MainObj::Services MainObj::DefaultServices() {
         if (page) page->Show();
         return page;
     };
-    s.netUpdate = [](float dt) { NetMgr::instance().DoUpdate(dt); };
+    s.netUpdate = [](float dt) {
+        NetMgr::instance().DoUpdate(dt);
+        // The user-data gathering listens from the first frame on.
+        LogicGatherUserData::instance();
+    };
     s.sceneUpdate = [](float dt) { SceneMgr::instance().DoUpdate(dt); };
     s.audioUpdate = [](float dt) { AudioSystem::instance().DoUpdate(dt); };
     s.uiUpdate = [](float dt) { UISystem::Update(dt); };

@@ -10,6 +10,7 @@
 #include "foundation/Singleton.h"
 #include "meta/LogicActivities.h"
 #include "meta/LogicFeeSystem.h"
+#include "meta/LogicSwitch.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaPages.h"
 #include "meta/MetaTips.h"
@@ -89,7 +90,7 @@ void LogicCurrencySystem::ShowReChargePrompt(EBuyTargetType target, uint32_t ite
         uint32_t gap = price >= diamonds ? static_cast<uint32_t>(price - diamonds) : 0;
         EFeePointID pack = GetNearFee(EPayType::Diamond, gap);
         MetaHooks& hooks = MetaHooks::Current();
-        if (!hooks.mLogicSwitchCoinDiamonPayConfirmDlgHide()) {
+        if (!LogicSwitch::instance().pCoinDiamonPayConfirmDlgHide()) {
             hooks.mUIPReChargePromptShow_RC(target, std::move(callback), itemID, EPayType::Diamond,
                                             static_cast<uint32_t>(price), pack, std::any());
             return;

@@ -8,6 +8,7 @@
 #include "foundation/SimpleLSManager.h"
 #include "foundation/Singleton.h"
 #include "meta/LogicCurrencySystem.h"
+#include "meta/LogicGatherUserData.h"
 #include "meta/LogicGiftSystem.h"
 #include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
@@ -59,7 +60,7 @@ void LogicFeeSystem::ResponseFee(EFeePointID feePointId, EFeeResultCode resultCo
                     // Stored here without a flush; the scope's one save takes it with the goods.
                     info->pPurchaseAccCnt(info->pPurchaseAccCnt() + PriceOf(*good));
                 }
-                hooks.mLogicGatherUserDataResetGatherTime();
+                LogicGatherUserData::instance().ResetGatherTime();
                 MetaTips::Show("Fee.Succ", {name});
                 if (LogicGiftSystem::IsGiftId(gift)) LogicGiftSystem::instance().GrantGift(gift);
                 else if (IsCurrencyId(id)) LogicCurrencySystem::instance().RechargeGrantCurrency(feePointId);

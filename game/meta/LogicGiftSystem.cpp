@@ -7,6 +7,7 @@
 #include "foundation/Singleton.h"
 #include "meta/LogicBuySystem.h"
 #include "meta/LogicFeeSystem.h"
+#include "meta/LogicSwitch.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaPages.h"
 #include "meta/MetaTips.h"
@@ -63,7 +64,7 @@ EGiftID LogicGiftSystem::ShowGiftPage(EGiftID gift, EGiftID nextGift) {
 
 EGiftID LogicGiftSystem::ShowGiftPageOnMainMenu(EGiftID giftId) {
     if (mPopTimes > MAX_POPGIFTPAGE_TIMES - 1) return EGiftID::None;
-    if (giftId == EGiftID::None) giftId = static_cast<EGiftID>(MetaHooks::Current().mLogicSwitchGetPopGiftPageId());
+    if (giftId == EGiftID::None) giftId = static_cast<EGiftID>(LogicSwitch::instance().GetPopGiftPageId());
     if (giftId == EGiftID::None) return EGiftID::None;
     if (!IsEverBuy(giftId)) {
         if (ShowGiftPage(giftId, EGiftID::None) == EGiftID::None) return EGiftID::None;

@@ -9,6 +9,7 @@
 #include "foundation/SimpleLSManager.h"
 #include "foundation/Singleton.h"
 #include "meta/LogicCurrencySystem.h"
+#include "meta/LogicSwitch.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaPages.h"
 #include "meta/MetaSettings.h"
@@ -43,7 +44,7 @@ void LogicRating::AddAndSavePopCount() {
 
 void LogicRating::ObtainReward() {
     SimpleLSManager::SaveScope scope;
-    uint32_t diamonds = MetaHooks::Current().mLogicSwitchRatingReward();
+    uint32_t diamonds = LogicSwitch::instance().pRatingReward();
     std::vector<Reward00::Item> items{Reward00::Item(ItemSystem::instance().GetItemInfo(PlayerArchiveMgr::DIAMOND_ITEM_ID), diamonds)};
     Reward00::instance().Show(MetaTips::Text("Rating.Success.Title"), MetaTips::Text("Rating.Success.Content", {diamonds}),
                               items, [this](UIPageCore* page) { Callback_ObtainReward(page); }, false,

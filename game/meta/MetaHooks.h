@@ -31,10 +31,6 @@ public:
     MetaSlot<void()> mLogicGunChooseReturn{"LogicGunChoose::Return"};
     MetaSlot<void()> mLogicSkillAnimationJumpToMainMenu{"LogicSkill::AnimationJumpToMainMenu"};
 
-    // The exit flow.
-    /// LogicSwitch::TransToGiftID of the decimal text of LogicSwitch::mExitPopGift: the exit gift's pack, 0 for none.
-    MetaSlot<uint32_t()> mLogicSwitchExitPopGiftId{"LogicSwitch::TransToGiftID(mExitPopGift)"};
-
     // The main-menu bars.
     MetaSlot<void()> mUIPMainTopRefreshUI_Coin{"UIPMainTop::RefreshUI_Coin"};
     MetaSlot<void()> mUIPMainTopRefreshUI_Diamond{"UIPMainTop::RefreshUI_Diamond"};
@@ -103,9 +99,11 @@ public:
     MetaSlot<void()> mLogicCharacterChooseGrantToMax{"LogicCharacterChoose::GrantToMax"};
     MetaSlot<void()> mLogicSkillGrantToMax{"LogicSkill::GrantToMax"};
     MetaSlot<void()> mLogicPetGrantToMax{"LogicPet::GrantToMax"};
-    MetaSlot<void()> mLogicGatherUserDataResetGatherTime{"LogicGatherUserData::ResetGatherTime"};
-    MetaSlot<bool()> mLogicSwitchCoinDiamonPayConfirmDlgHide{"LogicSwitch::pCoinDiamonPayConfirmDlgHide"};
-    MetaSlot<uint32_t()> mLogicSwitchGetPopGiftPageId{"LogicSwitch::GetPopGiftPageId"};
-    /// The diamonds of the rating reward.
-    MetaSlot<uint32_t()> mLogicSwitchRatingReward{"LogicSwitch::pRatingReward"};
+
+    // The notice page.
+    MetaSlot<void(UIPageCore* page, const std::string& text)> mUIPNetNoticeSetContent{"UIPNetNotice::pTxtContent"};
+    MetaSlot<void(UIPageCore* page, bool showGiftPageOnHide)> mUIPNetNoticeSetShowGiftPageOnHide{
+        "UIPNetNotice::pShowGiftPageOnHide"};
+    /// Scrolls the notice text to the top.
+    MetaSlot<void(UIPageCore* page)> mUIPNetNoticeBeforeShow{"UIPNetNotice::BeforeShow"};
 };

@@ -26,6 +26,7 @@
 #include "foundation/RandomHelper.h"
 #include "foundation/Singleton.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/LogicSwitch.h"
 #include "meta/MetaHooks.h"
 #include "meta/ReceptionMgr.h"
 #include "net/NetMgr.h"
@@ -216,9 +217,8 @@ void LogicMainMenu::Return() {
 }
 
 void LogicMainMenu::ShowExitDialog() {
-    MetaHooks& hooks = MetaHooks::Current();
     if (!mIsExitPopGift) {
-        uint32_t giftId = hooks.mLogicSwitchExitPopGiftId();
+        auto giftId = static_cast<uint32_t>(LogicSwitch::instance().pExitPopGift());
         if (giftId != 0) {
             mIsExitPopGift = true;
             LogicGiftSystem::instance().ShowGiftPageOnMainMenu(static_cast<EGiftID>(giftId));

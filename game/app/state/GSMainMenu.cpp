@@ -5,6 +5,7 @@
 #include "app/state/MenuStatePages.h"
 #include "data/archive/PlayerArchiveMgr.h"
 #include "meta/LogicAchievement.h"
+#include "meta/LogicVerUpgrade.h"
 #include "meta/MetaHooks.h"
 #include "ui/UIFloatTips.h"
 #include "ui/UISystem.h"
@@ -47,6 +48,8 @@ void GSMainMenu::OnActivate(const std::string&) {
     MenuStatePages::ShowTouchPage();
     ShowPendingFinishTips(menu);
     CountOwnedAchievements();
+    LogicVerUpgrade& upgrade = LogicVerUpgrade::instance();
+    upgrade.ShowUpgradeDialogByG2CData(upgrade.pG2CData());
 }
 
 void GSMainMenu::OnDeactivate(const std::string& stateNext) {

@@ -7,11 +7,16 @@
 #include <string>
 
 #include "ads/AdsMgr.h"
+#include "app/AppMetaHooks.h"
 #include "app/AppNetCodeServices.h"
 #include "app/KivoGame.h"
 #include "app/state/GameStateMgr.h"
+#include "data/archive/ArchiveHooks.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "meta/LogicOnlineAward.h"
+#include "meta/MetaHooks.h"
+#include "race/RaceMetaServices.h"
 
 // The start-up exchange sees the shell's counters, rating answer and state through the installed services.
 TEST(AppNetCodeServices, CountersRatingAndStateComeFromTheShell) {
@@ -60,4 +65,17 @@ TEST(AppNetCodeServices, TheReplysAdIdsAndStartGoToTheAdGlue) {
     EXPECT_EQ(AdsMgr::AdmobRewardedAdUnitId, "rewarded");
     services.InitAdsSDK();
     EXPECT_TRUE(AdsMgr::instance()->inited);
+}
+
+TEST(AppNetCodeServices, TheSwitchReplyBuildsTheOnlineAwardsWhoseFirstWaitTheArchiveReads) {
+    LogicOnlineAward::instance() = LogicOnlineAward();
+    AppMetaHooks::Install();
+    ArchiveHooks& archive = ArchiveHooks::Current();
+    EXPECT_EQ(archive.mOnlineAwardFirstInterval(), std::nullopt) << "no table before the reply";
+    AppNetCodeServices().BeginGetOnlineAwardList();
+    EXPECT_EQ(archive.mOnlineAwardFirstInterval(), 60);
+    EXPECT_FALSE(RaceMetaServices::Current().showLuckyChest()) << "no start-up exchange, no lucky chest";
+    ArchiveHooks::Current() = {};
+    MetaHooks::Current() = MetaHooks();
+    RaceMetaServices::Reset();
 }

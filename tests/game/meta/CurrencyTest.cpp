@@ -147,7 +147,7 @@ TEST_F(CurrencyTest, TheRechargePromptNamesThePackForTheGapOrTheSwitchBuysItAtOn
     Currency().ShowReChargePrompt(EBuyTargetType::BuyItem, 20002, EPayType::Crystal, 10, nullptr);
     EXPECT_EQ(shown, (std::vector<std::pair<uint32_t, EFeePointID>>{{300, EFeePointID::DiamondGoods_3},
                                                                     {50, EFeePointID::DiamondGoods_1}}));
-    hooks.mLogicSwitchCoinDiamonPayConfirmDlgHide = [] { return true; };
+    LogicSwitch::instance().mCoinDiamonPayConfirmDlgHide = 1;
     std::vector<EFeeResultCode> told;
     Currency().ShowReChargePrompt(EBuyTargetType::Common, 0, EPayType::Diamond, 300,
                                   [&told](EFeeResultCode code, const std::any&) {

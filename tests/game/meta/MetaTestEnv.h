@@ -2,7 +2,7 @@
 
 // The meta-game's test world, also used by the menu logic's tests: a runtime, a save of its own on disk in a
 // scratch folder reached through SimpleLSManager, the shipped tables and English texts, the UI services, a
-// wall clock the test sets, no hooks into later layers, and the menu scene when a test asks for it.
+// wall clock the test sets, the feature switches at their defaults, no hooks into later layers, and the menu scene when a test asks for it.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/SimpleLSManager.h"
 #include "foundation/TextSystem.h"
+#include "meta/LogicSwitch.h"
 #include "meta/MetaHooks.h"
 #include "ui/UIBlockOP.h"
 #include "ui/UIFloatTips.h"
@@ -47,6 +48,7 @@ protected:
         TextSystem::instance().LoadGameTextFromConfig("ENG");
         ArchiveHooks::Current() = {};
         MetaHooks::Current() = MetaHooks();
+        LogicSwitch::instance() = LogicSwitch();
         ItemSystem::instance().DoInitialize();
         UISystem::SetAssetSource(nullptr);
         UISystem::instance().DoInit();

@@ -184,7 +184,7 @@ TEST_F(RewardQueueTest, TheLoadedPageFormFillsTheRewardPageAndLogsAFailure) {
 }
 
 TEST_F(RewardQueueTest, TheRatingRewardGrantsTheSwitchesDiamondsWithItsPopup) {
-    MetaHooks::Current().mLogicSwitchRatingReward = [] { return 7u; };
+    LogicSwitch::instance().mRatingReward = 7;
     LogicRating::instance().ObtainReward();
     EXPECT_EQ(shown, std::vector<std::string>{Text("Rating.Success.Title") + " 0 x1"});
     EXPECT_EQ(CountOf(PlayerArchiveMgr::DIAMOND_ITEM_ID), 7u);

@@ -43,7 +43,7 @@ TEST_F(MenuTest, ReturnAsksTheCurrentScreenToGoBack) {
         {"GSCharacterChoose", {"LogicCharacterChoose::Return"}},
         {"GSGunChoose", {"LogicGunChoose::Return"}},
         {"GSSkill", {"LogicSkill::AnimationJumpToMainMenu"}},
-        {"GSMainMenu", {"LogicSwitch::TransToGiftID(mExitPopGift)"}},
+        {"GSMainMenu", {}},
         {"GSMissionChoose", {}},
         {"GSRace", {}},
         {"GSEndlessMode", {}},
@@ -194,19 +194,16 @@ TEST_F(MenuTest, OkOnTheQuitDialogQuitsWithTheStoreSaved) {
 }
 
 TEST_F(MenuTest, TheExitGiftIsOfferedOncePerRunInsteadOfTheQuitDialog) {
-    MetaHooks& hooks = MetaHooks::Current();
-    recorder.Record(hooks.mLogicSwitchExitPopGiftId, 10016u);
+    LogicSwitch::instance().mExitPopGift = 2;
     UseStandInPages({"UIPGiftInvincible"});
     GameStateMgr::instance().ChangeToGameState("GSMainMenu");
     Menu().ShowExitDialog();
     UIPageCore* gift = UISystem::instance().GetUIPage("UIPGiftInvincible");
     ASSERT_NE(gift, nullptr);
     EXPECT_TRUE(gift->pVisible());
-    EXPECT_EQ(recorder.Take(), (std::vector<std::string>{"LogicSwitch::TransToGiftID(mExitPopGift)"}));
     gift->Hide();
     Menu().ShowExitDialog();
     EXPECT_FALSE(gift->pVisible());
-    EXPECT_TRUE(recorder.Take().empty());
     EXPECT_NE(QuitDialog(), nullptr);
 }
 

@@ -60,7 +60,6 @@ protected:
                            &hooks.mUIPMainTopRefreshUI_Diamond, &hooks.mUIPMainTopRefreshUI_HpVialCnt,
                            &hooks.mUIPMainTopRefreshUI_Energy})
             recorder.Record(*slot);
-        recorder.Record(hooks.mLogicSwitchExitPopGiftId, 0u);
         GameStateMgr& states = GameStateMgr::instance();
         states.DoTerminate();
         states.RegisterState(std::make_unique<GSBlank>());
