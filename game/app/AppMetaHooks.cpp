@@ -64,4 +64,6 @@ void AppMetaHooks::Install() {
         LogicAchievement::instance().CheckAndFinishAchievement(type, count, save);
     };
     race.showLuckyChest = [] { return LogicSwitch::instance().pShowLuckyChest(); };
+    race.showPet = [] { return LogicSwitch::instance().pShowPet(); };
+    race.endlessBtnShow = [] { return LogicSwitch::instance().pEndlessBtnShow(); };
 }

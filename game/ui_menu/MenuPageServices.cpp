@@ -1,6 +1,9 @@
 #include "ui_menu/MenuPageServices.h"
 
 #include "engine/core/Log.h"
+#include "meta/LogicNetNotice.h"
+#include "meta/LogicOnlineAward.h"
+#include "meta/LogicSwitch.h"
 #include "net/NetCodeMgr.h"
 
 namespace {
@@ -24,22 +27,16 @@ bool MenuPageServices::GetSwitchBool(int32_t type) {
     return net && net->GetSwitchBool(static_cast<ESwitchValueType>(type));
 }
 
-const G2C_GetOnlineAwardList* MenuPageServices::OnlineAwardList() { return &BuiltInAwardList(); }
+bool MenuPageServices::ShowPet() { return LogicSwitch::instance().pShowPet(); }
+
+bool MenuPageServices::ShowLuckyChest() { return LogicSwitch::instance().pShowLuckyChest(); }
+
+bool MenuPageServices::ActivityBtnShow() { return LogicSwitch::instance().pActivityBtnShow(); }
+
+bool MenuPageServices::CSBtnShow() { return LogicSwitch::instance().pCSBtnShow(); }
+
+const G2C_GetOnlineAwardList* MenuPageServices::OnlineAwardList() { return LogicOnlineAward::instance().pOnlineAwardList().get(); }
+
+bool MenuPageServices::NoticeDataArrived() { return LogicNetNotice::instance().pIsAlreadyGetData(); }
 
 void MenuPageServices::Open(const std::string& what) { engine::Log::Info("MenuPageServices: " + what + " is not built yet"); }
-
-const G2C_GetOnlineAwardList& MenuPageServices::BuiltInAwardList() {
-    static const G2C_GetOnlineAwardList list = [] {
-        G2C_GetOnlineAwardList l;
-        const uint32_t items[] = {10001, 10002, 50005, 50006, 50008, 9000, 9002, 10002};
-        const int32_t counts[] = {20000, 20, 10, 10, 10, 40, 60, 40};
-        const int32_t waits[] = {60, 180, 2400, 900, 3600, 300, 1800, 7200};
-        for (size_t i = 0; i < std::size(items); ++i) {
-            l.mItemIdList[i] = items[i];
-            l.mItemCntList[i] = counts[i];
-            l.mTimeList[i] = waits[i];
-        }
-        return l;
-    }();
-    return list;
-}

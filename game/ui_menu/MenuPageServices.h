@@ -6,12 +6,11 @@
 
 #include "net/messages/G2C_GetOnlineAwardList.h"
 
-/// What the main-menu pages need of parts of the game that later steps build: the feature switches
-/// (LogicSwitch), the online awards (LogicOnlineAward), the counts behind the shortcut badges (LogicTask,
-/// LogicAchievement, LogicActivities, LogicNetNotice), the pet and skill locks (LogicPet, LogicSkill) and the
-/// pages those steps bring. This base answers with the switches' defaults, the built-in award chain and
-/// nothing to collect, and an opener only logs; tests and the steps that build the real members install
-/// their own.
+/// What the main-menu pages need of parts of the game that later steps build: the counts behind the shortcut
+/// badges (LogicTask, LogicAchievement, LogicActivities), the pet and skill locks (LogicPet, LogicSkill) and
+/// the pages those steps bring; and, answered by the meta-game itself, the feature switches (LogicSwitch), the
+/// online awards (LogicOnlineAward) and the server notice (LogicNetNotice). This base answers nothing to
+/// collect and an opener only logs; tests and the steps that build the real members install their own.
 class MenuPageServices {
 public:
     virtual ~MenuPageServices() = default;
@@ -24,10 +23,10 @@ public:
     /// NetCodeMgr::GetSwitchBool of a bool switch (false without the network client).
     virtual bool GetSwitchBool(int32_t type);
     /// The feature switches' flags (LogicSwitch): the pet button, the lucky chest, activities, customer service.
-    virtual bool ShowPet() { return false; }
-    virtual bool ShowLuckyChest() { return false; }
-    virtual bool ActivityBtnShow() { return true; }
-    virtual bool CSBtnShow() { return false; }
+    virtual bool ShowPet();
+    virtual bool ShowLuckyChest();
+    virtual bool ActivityBtnShow();
+    virtual bool CSBtnShow();
     /// LogicOnlineAward::pOnlineAwardList: the online-award chain; none before it arrived.
     virtual const G2C_GetOnlineAwardList* OnlineAwardList();
 
@@ -36,7 +35,7 @@ public:
     virtual uint32_t FinishAchievementCount() { return 0; }
     virtual uint32_t FinishActivityCount() { return 0; }
     /// LogicNetNotice::isAlreadyGetData.
-    virtual bool NoticeDataArrived() { return false; }
+    virtual bool NoticeDataArrived();
 
     /// LogicPet::mIsLockPetSystem and LogicSkill::mIsLockSkillSystem.
     virtual void SetPetSystemLocked(bool locked) { mPetLocked = locked; }
@@ -47,9 +46,6 @@ public:
     /// A page or flow of a later step opened from a menu page: its name ("UIPSignIn", "UIPMoneyShopping 1",
     /// "UIPUnlockTipsBuy <text>", ...). Here it is logged.
     virtual void Open(const std::string& what);
-
-    /// The built-in award chain: coins, diamonds, race props, gun fragments, crystals and diamonds again.
-    static const G2C_GetOnlineAwardList& BuiltInAwardList();
 
 private:
     bool mPetLocked = false;

@@ -67,14 +67,17 @@ TEST(AppNetCodeServices, TheReplysAdIdsAndStartGoToTheAdGlue) {
     EXPECT_TRUE(AdsMgr::instance()->inited);
 }
 
-TEST(AppNetCodeServices, TheSwitchReplyBuildsTheOnlineAwardsWhoseFirstWaitTheArchiveReads) {
+TEST(AppNetCodeServices, TheSwitchReplyBuildsTheOnlineAwardsAndTheRaceReadsTheSwitches) {
     LogicOnlineAward::instance() = LogicOnlineAward();
     AppMetaHooks::Install();
     ArchiveHooks& archive = ArchiveHooks::Current();
     EXPECT_EQ(archive.mOnlineAwardFirstInterval(), std::nullopt) << "no table before the reply";
     AppNetCodeServices().BeginGetOnlineAwardList();
     EXPECT_EQ(archive.mOnlineAwardFirstInterval(), 60);
-    EXPECT_FALSE(RaceMetaServices::Current().showLuckyChest()) << "no start-up exchange, no lucky chest";
+    RaceMetaServices& race = RaceMetaServices::Current();
+    EXPECT_FALSE(race.showLuckyChest()) << "no start-up exchange, no lucky chest";
+    EXPECT_FALSE(race.showPet());
+    EXPECT_FALSE(race.endlessBtnShow());
     ArchiveHooks::Current() = {};
     MetaHooks::Current() = MetaHooks();
     RaceMetaServices::Reset();

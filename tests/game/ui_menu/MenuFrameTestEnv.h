@@ -15,6 +15,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "game/app/menu/MenuTestFixture.h"
+#include "meta/LogicOnlineAward.h"
 #include "meta/NewbieGuideServices.h"
 #include "ui/EventClickListener.h"
 #include "ui_menu/MenuPageServices.h"
@@ -29,7 +30,13 @@ public:
     bool ShowLuckyChest() override { return showLuckyChest; }
     bool ActivityBtnShow() override { return activityBtnShow; }
     bool CSBtnShow() override { return csBtnShow; }
-    const G2C_GetOnlineAwardList* OnlineAwardList() override { return awardList ? &BuiltInAwardList() : nullptr; }
+    /// The built-in chain while awardList is set.
+    const G2C_GetOnlineAwardList* OnlineAwardList() override {
+        if (!awardList) return nullptr;
+        LogicOnlineAward& awards = LogicOnlineAward::instance();
+        if (!awards.pOnlineAwardList()) awards.BeginGetOnlineAwardList();
+        return awards.pOnlineAwardList().get();
+    }
     uint32_t FinishDailyTaskCount() override { return dailyTasks; }
     uint32_t FinishAchievementCount() override { return achievements; }
     uint32_t FinishActivityCount() override { return activities; }
