@@ -98,6 +98,21 @@ public:
     void ShowBuyTicketPage(const std::string& containKey);
     /// The power-above-range box: its right button spends a ticket and starts the run anyway.
     void ShowDPSOverTipPage();
+
+    // The endless pages in front, by mPageState: 0 choose page, 1 rule page, 2 top list, 3 winners.
+    /// Back on the endless screens: close the page in front, or from the choose page leave for the main menu
+    /// after a 0.3 s blocking wait.
+    void Return();
+    /// Hide the choose page and the main top bar where they show.
+    void AnimationHideUI();
+    /// The end of Back's wait: the main menu.
+    void OnBlockOPFinish_ToMainMenu(const std::any& userData);
+    /// Open the rule page over the choose page; its first opening in a process asks for the player's entry.
+    void ShowRulePage();
+    void CloseRulePage();
+    void CloseTopListPage();
+    void CloseWinnersPage();
+
     /// The answer of both boxes; always lets the box close.
     bool OnSysMsgDlg(UIPageCore* page, int32_t msgID, int32_t btnID, const std::any& userData) override;
     /// Add to the run's score; nothing calls it.
