@@ -5,7 +5,8 @@ and the pictures the race pages name: rank badges, banners in both languages, th
 prop-box icons, the HUD's flags, arrows, buttons and marks; the reward cell's slot, the UI effects' rays, sparkles,
 glows and ring, and the free-gift mark;
 the main menu's badges, lock mark, plus and return buttons, mascot and button icons; the result page's
-stars, wings and labels and the card draw's card sides.
+stars, wings and labels and the card draw's card sides; the endless pages' medals,
+marks and map pictures.
 
 Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
 python3-pil) and the DejaVu fonts; the output is the same on every run.
@@ -1053,6 +1054,112 @@ def result_pages(f):
     card_face(f("CardFace"))
 
 
+# ---------------------------------------------------------------------------------------------- endless pages
+
+def medal(path, rank):
+    """A round medal on a ribbon, gold, silver or bronze, with its place."""
+    col = {1: GOLD, 2: (200, 210, 226), 3: (224, 146, 84)}[rank]
+    dark = shade(col, 0.55)
+    c = Canvas(64, 72)
+    c.poly([(18, 0), (30, 0), (36, 30), (24, 30)], RED)
+    c.poly([(46, 0), (34, 0), (28, 30), (40, 30)], shade(RED, 0.75))
+    c.circle(32, 46, 24, col, dark, 3)
+    c.circle(32, 46, 17, None, shade(col, 1.2), 2)
+    c.text(32, 47, str(rank), 24, WHITE, 2, dark)
+    c.save(path)
+
+
+def padlock(path):
+    c = Canvas(96)
+    c.line([(30, 46), (30, 30), (34, 20), (48, 14), (62, 20), (66, 30), (66, 46)], (200, 206, 220), 9)
+    c.rrect(18, 42, 78, 88, 10, GOLD, GOLD_DARK, 4)
+    c.circle(48, 60, 7, INK)
+    c.rrect(45, 62, 51, 76, 2, INK)
+    c.save(path)
+
+
+def check_badge(path):
+    c = Canvas(80)
+    c.circle(40, 40, 34, GREEN, GREEN_DARK, 4)
+    c.line([(22, 41), (35, 54), (59, 28)], WHITE, 9)
+    c.save(path)
+
+
+def me_tag(path):
+    c = Canvas(84, 44)
+    c.rrect(2, 2, 82, 42, 12, ORANGE, ORANGE_DARK, 3)
+    c.text(42, 22, "ME", 26, WHITE, 2, ORANGE_DARK)
+    c.save(path)
+
+
+def trophy(path):
+    c = Canvas(96)
+    c.line([(24, 26), (12, 30), (16, 48), (30, 52)], GOLD_DARK, 6)
+    c.line([(72, 26), (84, 30), (80, 48), (66, 52)], GOLD_DARK, 6)
+    c.poly([(22, 16), (74, 16), (70, 44), (58, 60), (38, 60), (26, 44)], GOLD, GOLD_DARK, 3)
+    c.rrect(42, 58, 54, 72, 2, GOLD_DARK)
+    c.rrect(28, 72, 68, 86, 4, GOLD, GOLD_DARK, 3)
+    c.poly(star_points(48, 36, 11, 5), WHITE)
+    c.save(path)
+
+
+def crown(path):
+    c = Canvas(96)
+    c.poly([(12, 72), (16, 28), (34, 50), (48, 18), (62, 50), (80, 28), (84, 72)], GOLD, GOLD_DARK, 4)
+    c.rrect(12, 70, 84, 84, 4, GOLD_DARK)
+    for x in (16, 48, 80):
+        c.circle(x, 24 if x != 48 else 16, 6, RED)
+    c.circle(48, 60, 7, BLUE, BLUE_DARK, 2)
+    c.save(path)
+
+
+def rule_book(path):
+    c = Canvas(96)
+    c.rrect(16, 12, 80, 84, 8, BLUE, BLUE_DARK, 4)
+    c.rrect(24, 20, 72, 76, 4, WHITE)
+    for y in (34, 46, 58):
+        c.line([(32, y), (64, y)], BLUE_DARK, 4)
+    c.save(path)
+
+
+def refresh_mark(path):
+    c = Canvas(80)
+    c.d.arc(c.box(14, 14, 66, 66), 200, 500, fill=WHITE, width=8 * SS)
+    c.poly([(58, 8), (70, 28), (48, 28)], WHITE)
+    c.save(path)
+
+
+def wave_flag(path):
+    c = Canvas(40, 56)
+    c.line([(8, 4), (8, 54)], WHITE, 4)
+    c.poly([(10, 6), (36, 14), (10, 24)], RED, RED_DARK, 2)
+    c.save(path)
+
+
+def star_icon(path):
+    c = Canvas(96)
+    c.poly(star_points(48, 50, 44, 19), GOLD, GOLD_DARK, 4)
+    c.poly(star_points(48, 50, 26, 11), shade(GOLD, 1.15))
+    c.save(path)
+
+
+def endless_pages(f):
+    star_icon(f("EndlessStar"))
+    for rank in (1, 2, 3):
+        medal(f(f"EndlessMedal{rank}"), rank)
+    padlock(f("EndlessLock"))
+    check_badge(f("EndlessCheck"))
+    me_tag(f("EndlessMe"))
+    trophy(f("EndlessTrophy"))
+    crown(f("EndlessCrown"))
+    rule_book(f("EndlessRule"))
+    refresh_mark(f("EndlessRefresh"))
+    wave_flag(f("EndlessWaveFlag"))
+    # The endless maps race on the tracks of race maps 1, 3 and 4.
+    for n, kind in ((1, "coast"), (2, "desert"), (3, "city")):
+        picture(f(f"EndlessMap{n}"), kind)
+
+
 # ---------------------------------------------------------------------------------------------- main
 
 def main():
@@ -1091,6 +1198,7 @@ def main():
     shop_pages(f)
     menu_frame(f)
     result_pages(f)
+    endless_pages(f)
 
 
 if __name__ == "__main__":

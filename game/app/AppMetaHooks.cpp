@@ -16,8 +16,22 @@
 #include "meta/LogicTask.h"
 #include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
+#include "race/IEndlessChoosePage.h"
+#include "race/LogicEndless.h"
 #include "race/RaceMetaServices.h"
+#include "ui/UISystem.h"
 #include "ui_shop/UIPGetReward.h"
+
+namespace {
+
+constexpr const char* ENDLESS_CHOOSE_PAGE = "UIPEndlessChoose";
+
+/// The live endless choose page; none before the endless screen was first shown.
+IEndlessChoosePage* EndlessChoosePage() {
+    return dynamic_cast<IEndlessChoosePage*>(UISystem::instance().GetUIPage(std::string(ENDLESS_CHOOSE_PAGE)));
+}
+
+}  // namespace
 
 void AppMetaHooks::Install() {
     MetaHooks& hooks = MetaHooks::Current();
@@ -66,4 +80,16 @@ void AppMetaHooks::Install() {
     race.showLuckyChest = [] { return LogicSwitch::instance().pShowLuckyChest(); };
     race.showPet = [] { return LogicSwitch::instance().pShowPet(); };
     race.endlessBtnShow = [] { return LogicSwitch::instance().pEndlessBtnShow(); };
+    // The endless screen: Back by the page in front, and its ticket and gift refreshes.
+    hooks.mLogicEndlessReturn = [] { LogicEndless::instance().Return(); };
+    hooks.mUIPEndlessChooseRefreshTicketShow = [] {
+        if (auto* page = EndlessChoosePage()) page->RefreshTicketShow();
+    };
+    hooks.mUIPEndlessChooseRefreshGiftBtn = [] {
+        if (auto* page = EndlessChoosePage()) page->RefreshGiftBtn();
+    };
+    archive.mRefreshTicketShow = [] {
+        UIPageCore* page = UISystem::instance().GetUIPage(std::string(ENDLESS_CHOOSE_PAGE));
+        if (auto* choose = dynamic_cast<IEndlessChoosePage*>(page); choose && page->pVisible()) choose->RefreshTicketShow();
+    };
 }

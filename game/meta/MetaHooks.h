@@ -78,6 +78,8 @@ public:
     /// The free-coin pack page's follow-up pack (its mNextGift).
     MetaSlot<void(EGiftID nextGift)> mUIPGiftFreeCoinSetNextGift{"UIPGiftFreeCoin::mNextGift"};
     MetaSlot<void()> mUIPEndlessChooseRefreshTicketShow{"UIPEndlessChoose::RefreshTicketShow"};
+    /// The mission info page filled with the mission (the endless start of the endless choose page).
+    MetaSlot<void(UIPageCore* page, const ItemInfoPtr& mission)> mUIPMissionInfoSetInfoData{"UIPMissionInfo::SetInfoData"};
     MetaSlot<void()> mUIPVipIntroductionReflashSelectLevel{"UIPVipIntroduction::ReflashSelectLevel"};
     MetaSlot<void()> mUIPVipIntroductionReflashUIContent{"UIPVipIntroduction::ReflashUIContent"};
     /// The reward popup: its on-close action and whether to pop the next queued one for a show time are

@@ -8,6 +8,8 @@
 
 void GSEndlessChoose::OnActivate(const std::string& statePrev) {
     MenuStatePages::ShowTopBar();
+    // By class name: the endless pages belong to the race pages, which are built on the shell.
+    MenuStatePages::ShowPage(CHOOSE_PAGE_CLASS);
     MenuSceneSteps::RebuildAfterRace(statePrev);
     LogicMainMenu::instance().SetUIMainCameraPos(LogicMainMenu::MISSION_LIST_VIEW);
     // Input waits while the screen settles; the race's progress notices come at its end with the menu pages.

@@ -8,6 +8,7 @@ public:
     static constexpr const char* STATE_NAME = "GSEndlessChoose";
     /// How long input is held on entering.
     static constexpr float BLOCK_SECONDS = 1.5f;
+    static constexpr const char* CHOOSE_PAGE_CLASS = "UIPEndlessChoose";
     GSEndlessChoose() : GSBase(STATE_NAME) {}
 
     void OnActivate(const std::string& statePrev) override;
