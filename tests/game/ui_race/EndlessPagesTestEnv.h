@@ -145,6 +145,32 @@ protected:
 
     static LogicEndless& Endless() { return LogicEndless::instance(); }
 
+    /// Own gun 30001 with parameter levels that give exactly that power, and race it.
+    static void DriveGunOfPower(uint32_t power) {
+        PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
+        if (!archive.IsOwnItem(30001)) archive.UpdateItem(30001, 1, false);
+        std::shared_ptr<ItemArchiveInfo> gun = archive.GetItemArchiveInfo(30001);
+        ASSERT_NE(gun, nullptr);
+        Archive().pCurGunId(30001);
+        gun->mLv_GunParam_1 = gun->mLv_GunParam_2 = gun->mLv_GunParam_3 = gun->mLv_GunParam_4 = 0;
+        const uint32_t base = archive.GetGunDps(30001);
+        ASSERT_LE(base, power);
+        // Each parameter level adds 64, 63, 32 and 51 power.
+        for (uint32_t a = 0; a <= 40; ++a)
+            for (uint32_t b = 0; b <= 40; ++b)
+                for (uint32_t c = 0; c <= 40; ++c) {
+                    int64_t rest = int64_t(power) - base - 64 * a - 63 * b - 32 * c;
+                    if (rest < 0 || rest % 51 != 0 || rest / 51 > 40) continue;
+                    gun->mLv_GunParam_1 = a;
+                    gun->mLv_GunParam_2 = b;
+                    gun->mLv_GunParam_3 = c;
+                    gun->mLv_GunParam_4 = static_cast<uint32_t>(rest / 51);
+                    ASSERT_EQ(archive.GetGunDps(30001), power);
+                    return;
+                }
+        FAIL() << "no levels give power " << power;
+    }
+
     /// The choose page as the endless state opens it.
     UIPEndlessChoose* OpenChoose() {
         auto* page = UISystem::instance().CreateAndGetUIPage<UIPEndlessChoose>("QyxUI/Page/");

@@ -1,0 +1,123 @@
+// The endless screens under Xvfb against the local server holding two players' scores on map 1, reached
+// from the main menu the way its endless button goes: the choose page with the player's name, score and
+// rank, the top list with both rows and the own mark, the winners page with its claim button, and the
+// page after the claim. The pictures stay in the build's pictures/ folder.
+#include "EndlessPagesTestEnv.h"
+
+#include <filesystem>
+
+#include "app/menu/LogicMainMenu.h"
+#include "app/state/GSEndlessChoose.h"
+#include "app/state/GameStateMgr.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/RenderLoaders.h"
+#include "engine/support/Screenshot.h"
+#include "engine/support/ScreenshotWindow.h"
+#include "ui_race/UIPEndlessTopList.h"
+#include "ui_race/UIPEndlessWinners.h"
+
+namespace race_pages_test {
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::testing::CountNear;
+using engine::testing::Png;
+
+constexpr const char* kOther = "ffeeddccbbaa99887766";
+
+class EndlessPagesScreenshotTest : public EndlessPagesTest {
+protected:
+    void SetUp() override {
+        screen = std::make_unique<engine::testing::ScreenshotWindow>(runtime, 1600, 740);
+        if (!screen->SkipReason().empty()) GTEST_SKIP() << screen->SkipReason();
+        EndlessPagesTest::SetUp();
+        engine::RenderLoaders::Register();
+        ASSERT_TRUE(engine::GlyphAtlas::Instance().HasFont());
+        GoOnline();
+        server->Score(kOther, 1, 15870, "Hero.KLMN", 1001);
+        server->Score(kDevice, 1, 12040, "Hero.me", 1002);
+        GameStateMgr& states = GameStateMgr::instance();
+        states.DoTerminate();
+        states.RegisterState(std::make_unique<GSBase>("GSMainMenu"));
+        states.RegisterState(std::make_unique<GSEndlessChoose>());
+        states.ChangeToGameState("GSMainMenu");
+    }
+    void TearDown() override {
+        if (!screen || !screen->SkipReason().empty()) return;
+        GameStateMgr::instance().DoTerminate();
+        EndlessPagesTest::TearDown();
+    }
+    void Wait(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.02f) Step(0.02f);
+    }
+    Png Shot(const std::string& name) {
+        std::filesystem::create_directories(KIVO_TEST_PICTURE_DIR);
+        auto file = std::filesystem::path(KIVO_TEST_PICTURE_DIR) / name;
+        EXPECT_TRUE(screen->GetRenderer().SaveScreenshot(file));
+        return engine::testing::ReadPng(file);
+    }
+
+    std::unique_ptr<engine::testing::ScreenshotWindow> screen;
+};
+
+const Color kGreen(0.24f, 0.68f, 0.29f);
+const Color kBadge(0.376f, 0.863f, 0.47f);
+const Color kOrange(1.0f, 0.55f, 0.2f);
+const Color kGold(0.98f, 0.80f, 0.30f);
+
+// One window for every picture: GPU copies of the sprites stay with the window that made them.
+TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAndAfterAClaim) {
+    DriveGunOfPower(5400);
+    SetCount(PlayerArchiveMgr::ENDLESSTICKET_ITEM_ID, 3);
+    Archive().pMap1BestScore(12040);
+    LogicMainMenu::instance().AnimationJumpToEndlessChoose();
+    Wait(0.5f);
+    auto* choose = Page<UIPEndlessChoose>();
+    ASSERT_NE(choose, nullptr);
+    ASSERT_TRUE(Settle());
+    Endless().Return();
+    Wait(1.6f);
+    ASSERT_TRUE(choose->pVisible());
+    EXPECT_EQ(choose->pTxtMyScore()->GetText(), "12040");
+    EXPECT_EQ(choose->pTxtMyRank()->GetText(), "2");
+    Png page = Shot("endless_choose.png");
+    ASSERT_EQ(page.w, 1600);
+    // The green GO button bottom right, the selection badge on map 1, the gold name on the player's card.
+    EXPECT_GT(CountNear(page, Rect(1270, 20, 280, 70), kGreen, 0.08f), 280 * 70 / 2);
+    EXPECT_GT(CountNear(page, Rect(607, 539, 56, 56), kBadge, 0.1f), 600);
+    EXPECT_GT(CountNear(page, Rect(180, 536, 160, 40), kGold, 0.15f), 150);
+
+    Click(choose->pBtnTopList());
+    ASSERT_TRUE(Settle());
+    Wait(0.4f);
+    auto* list = Page<UIPEndlessTopList>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->pTopListUnitList().size(), 2u);
+    Png top = Shot("endless_toplist.png");
+    // The own row's orange mark, the first row's gold medal.
+    EXPECT_GT(CountNear(top, Rect(820, 340, 160, 100), kOrange, 0.12f), 300);
+    EXPECT_GT(CountNear(top, Rect(380, 410, 80, 80), Color(1.0f, 0.77f, 0.18f), 0.12f), 300);
+
+    Endless().Return();
+    Wait(0.4f);
+    Click(choose->pBtnWinners());
+    ASSERT_TRUE(Settle());
+    Wait(0.4f);
+    auto* winners = Page<UIPEndlessWinners>();
+    ASSERT_NE(winners, nullptr);
+    Png before = Shot("endless_winners.png");
+    const Rect button(1020, 70, 220, 56);
+    EXPECT_GT(CountNear(before, button, kGreen, 0.08f), 220 * 56 / 2) << "the claim button is lit";
+
+    Click(winners->pBtnGetAward());
+    ASSERT_TRUE(RunUntil([&] { return winners->pAwardLabel()->GetText() == Text("EndlessAward.Btn.HasGot"); }));
+    Wait(0.4f);
+    Png after = Shot("endless_winners_claimed.png");
+    EXPECT_EQ(server->Count(5015), 1);
+    // The label changes; the button keeps its colour.
+    EXPECT_GT(CountNear(after, button, kGreen, 0.08f), 220 * 56 / 2);
+}
+
+}  // namespace
+}  // namespace race_pages_test
