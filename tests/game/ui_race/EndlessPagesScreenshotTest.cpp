@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/AppMetaHooks.h"
 #include "app/menu/LogicMainMenu.h"
 #include "app/state/GSEndlessChoose.h"
 #include "app/state/GameStateMgr.h"
@@ -13,6 +14,9 @@
 #include "engine/render/RenderLoaders.h"
 #include "engine/support/Screenshot.h"
 #include "engine/support/ScreenshotWindow.h"
+#include "meta/Reward00.h"
+#include "race/RaceMetaServices.h"
+#include "ui_menu/UIPMainBottom.h"
 #include "ui_race/UIPEndlessTopList.h"
 #include "ui_race/UIPEndlessWinners.h"
 
@@ -42,10 +46,20 @@ protected:
         states.RegisterState(std::make_unique<GSBase>("GSMainMenu"));
         states.RegisterState(std::make_unique<GSEndlessChoose>());
         states.ChangeToGameState("GSMainMenu");
+        // The prize goes to the reward popup as the shell connects it.
+        AppMetaHooks::Install();
+        RaceMetaServices::Current().showReward = [](const std::string& title, const std::string& text,
+                                                    const std::vector<RaceMetaServices::RewardItem>& items) {
+            std::vector<Reward00::Item> list;
+            for (const auto& item : items) list.emplace_back(item.mItemCfg, static_cast<uint32_t>(item.mItemCount));
+            Reward00::instance().Show(title, text, list, nullptr, false, Reward00::EShowTime::None);
+        };
     }
     void TearDown() override {
         if (!screen || !screen->SkipReason().empty()) return;
         GameStateMgr::instance().DoTerminate();
+        RaceMetaServices::Reset();
+        MetaHooks::Current() = MetaHooks();
         EndlessPagesTest::TearDown();
     }
     void Wait(float seconds) {
@@ -71,8 +85,12 @@ TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAnd
     DriveGunOfPower(5400);
     SetCount(PlayerArchiveMgr::ENDLESSTICKET_ITEM_ID, 3);
     Archive().pMap1BestScore(12040);
-    LogicMainMenu::instance().AnimationJumpToEndlessChoose();
+    auto* bottom = UISystem::instance().CreateAndGetUIPage<UIPMainBottom>("QyxUI/Page/");
+    ASSERT_NE(bottom, nullptr);
+    bottom->Show();
+    Click(bottom->pBtnChallenge());
     Wait(0.5f);
+    ASSERT_EQ(GameStateMgr::instance().GetTopActiveGameState()->name(), "GSEndlessChoose");
     auto* choose = Page<UIPEndlessChoose>();
     ASSERT_NE(choose, nullptr);
     ASSERT_TRUE(Settle());
@@ -85,7 +103,7 @@ TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAnd
     ASSERT_EQ(page.w, 1600);
     // The green GO button bottom right, the selection badge on map 1, the gold name on the player's card.
     EXPECT_GT(CountNear(page, Rect(1270, 20, 280, 70), kGreen, 0.08f), 280 * 70 / 2);
-    EXPECT_GT(CountNear(page, Rect(607, 539, 56, 56), kBadge, 0.1f), 600);
+    EXPECT_GT(CountNear(page, Rect(607, 510, 56, 56), kBadge, 0.1f), 600);
     EXPECT_GT(CountNear(page, Rect(180, 536, 160, 40), kGold, 0.15f), 150);
 
     Click(choose->pBtnTopList());
@@ -113,10 +131,15 @@ TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAnd
     Click(winners->pBtnGetAward());
     ASSERT_TRUE(RunUntil([&] { return winners->pAwardLabel()->GetText() == Text("EndlessAward.Btn.HasGot"); }));
     Wait(0.4f);
+    Wait(0.6f);
     Png after = Shot("endless_winners_claimed.png");
+    UIPageCore* reward = UISystem::instance().GetUIPage(std::string("UIPGetReward"));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->pVisible()) << "the prize shows in the reward popup";
+    // The popup's green OK button in the middle; the claim button dimmed under its backdrop.
+    EXPECT_GT(CountNear(after, Rect(690, 180, 220, 60), kGreen, 0.08f), 220 * 60 / 2);
+    EXPECT_LT(CountNear(after, button, kGreen, 0.08f), 220 * 56 / 10);
     EXPECT_EQ(server->Count(5015), 1);
-    // The label changes; the button keeps its colour.
-    EXPECT_GT(CountNear(after, button, kGreen, 0.08f), 220 * 56 / 2);
 }
 
 }  // namespace
