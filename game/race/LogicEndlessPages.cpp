@@ -20,6 +20,14 @@ constexpr const char* WINNERS_PAGE = "UIPEndlessWinners";
 constexpr const char* MAIN_MENU_STATE = "GSMainMenu";
 constexpr float TO_MAIN_MENU_WAIT = 0.3f;
 
+/// Hide the page of the class with its exit animation; whether it lives.
+bool ClosePage(const char* className) {
+    UIPageCore* page = UISystem::instance().GetUIPage(std::string(className));
+    if (!page) return false;
+    page->AnimationHide();
+    return true;
+}
+
 }  // namespace
 
 void LogicEndless::Return() {
@@ -58,18 +66,6 @@ void LogicEndless::ShowRulePage() {
     if (!isAlreadyGetRuleData) BeginGetMyInfo();
     isAlreadyGetRuleData = true;
 }
-
-namespace {
-
-/// Hide the page of the class with its exit animation; whether it lives.
-bool ClosePage(const char* className) {
-    UIPageCore* page = UISystem::instance().GetUIPage(std::string(className));
-    if (!page) return false;
-    page->AnimationHide();
-    return true;
-}
-
-}  // namespace
 
 void LogicEndless::CloseRulePage() {
     if (ClosePage(RULE_PAGE)) mPageState = 0;
