@@ -10,7 +10,6 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Instantiate.h"
-#include "race/CarBehaviour.h"
 #include "race/LogicGame.h"
 
 using engine::Mathf;
@@ -64,11 +63,7 @@ void AiCar::DoInit() {
         shadow->transform()->SetPosition(SHADOW_FRESH);
         mCarShadow = shadow->transform();
     }
-    if (vehicle) {
-        auto* behaviour = vehicle->AddComponent<CarBehaviour>();
-        behaviour->pCar(shared_from_this());
-        mCarBehaviour = behaviour;
-    }
+    AttachCarBehaviour();
     if (engine::Transform* effect = mBodyTransform ? mBodyTransform->Find("effect") : nullptr)
         effect->gameObject()->SetActive(false);
 }
@@ -79,6 +74,8 @@ void AiCar::DoUpdate(float deltaTime) {
     // The race logic may have removed the car during its move.
     if (!mMainGO) return;
     UpdateBodyPose(deltaTime);
+    // A change of form may have replaced the car.
+    if (!mMainGO) return;
     UpdateDrift(deltaTime);
     UpdateCurCheckPointId();
     UpdateShadow();

@@ -1,12 +1,9 @@
 #include "race/Car.h"
 
-#include "data/ItemSystem.h"
 #include "data/StaticDef.h"
-#include "data/archive/PlayerArchiveMgr.h"
 #include "data/config/GunCfg.h"
 #include "data/config/MissionCfg.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/SkidMarks.h"
 #include "engine/input/Input.h"
@@ -14,7 +11,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/resources/Instantiate.h"
 #include "foundation/ParticleRootController.h"
-#include "race/CarBehaviour.h"
 #include "race/IRaceMenu.h"
 #include "race/LogicGame.h"
 
@@ -38,11 +34,7 @@ void Car::DoInit() {
     pIsCar(true);
     pIsHost(true);
 
-    const PlayerArchiveInfo* archive = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
-    ItemInfoPtr gun = archive ? ItemSystem::instance().GetItemInfo(archive->mCurGunId) : nullptr;
-    std::string model = gun && gun->pGunCfg() ? gun->pGunCfg()->mPrefabPath : std::string();
-    mMainGO = engine::Instantiate(model);
-    if (!mMainGO) engine::Log::Error("The player's vehicle has no model: gun " + std::to_string(archive ? archive->mCurGunId : 0));
+    InstantiatePlayerForm(&GunCfg::mPrefabPath);
     PlaceAtStart();
     SetRigidbodyAndCollider();
     if (mRigidbodyTransform) mMoveDirection = mRigidbodyTransform->Forward();
@@ -75,11 +67,7 @@ void Car::DoInit() {
     mEngineSound = audio.CreateGameSound("EngineCar", true);
     if (mEngineSound) mEngineSound->SetPitch(0.0f);
     mDriftSound = audio.CreateGameSound("Drift", true);
-    if (engine::GameObject* root = mMainGO.Get()) {
-        auto* behaviour = root->AddComponent<CarBehaviour>();
-        behaviour->pCar(shared_from_this());
-        mCarBehaviour = behaviour;
-    }
+    AttachCarBehaviour();
 }
 
 void Car::PlaceAtStart() {
@@ -109,6 +97,8 @@ void Car::DoUpdate(float deltaTime) {
     if (mEngineSound) mEngineSound->SetPitch(Mathf::Clamp01(mNowSpeed * 0.0166f));
     if (std::shared_ptr<IRaceMenu> hud = game.mUIPage.lock()) hud->RefreshSpeedUI(static_cast<int32_t>(mNowSpeed * 5.0f));
     UpdateLean(deltaTime);
+    // A change of form may have replaced the car.
+    if (!mMainGO) return;
     UpdateDrift(deltaTime);
     UpdateCurCheckPointId();
     UpdateShadow();

@@ -72,6 +72,7 @@ void CarBehaviour::OnTriggerEnter(engine::Collider* other) {
     engine::GameObject* object = other->gameObject();
     if (object->CompareTag("JiaSu")) {
         car->TriggerSpeedUpJSD();
+        if (car->pIsCraft()) car->BeginCraftTurn();
     } else if (object->CompareTag("JianSu")) {
         if (car->mIsInvisible)
             car->TriggerSmallSpeedUp();

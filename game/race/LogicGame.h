@@ -152,6 +152,13 @@ public:
     /// Show exactly the known sections in the list.
     void SetSectionsVisible(const std::vector<SectionBehaviour*>& visibleList);
 
+    // The change of form: the same racer in another vehicle form, in its place, with its laps, speeds and
+    // power-ups. Null for the form it has, within 3 s of real time of its last change, or for a racer not
+    // in the race.
+    std::shared_ptr<NPC> ChangeToCar(const std::shared_ptr<NPC>& racer);
+    std::shared_ptr<NPC> ChangeToBoat(const std::shared_ptr<NPC>& racer);
+    std::shared_ptr<NPC> ChangeToCraft(const std::shared_ptr<NPC>& racer);
+
     // The end of a race.
     /// End a mission race, won or lost: stars, awards, unlocks, then the result page 4 s later.
     void FinishGame(bool win);
@@ -417,6 +424,7 @@ private:
     void AddEndlessPoints(uint32_t score, int32_t logType);
     void LoseTheRace();
     void InitSections();
+    std::shared_ptr<NPC> ChangeForm(const std::shared_ptr<NPC>& racer, int32_t vehicleType);
     void Picked(const std::string& itemName, uint32_t added, uint32_t score);
     void CheckAimHost(float deltaTime);
     void TickAimHits(float deltaTime);

@@ -117,8 +117,6 @@ void NPC::OnEndDrift() {
     addSmallSpeedUpDecreaseTime = 1.0f;
 }
 
-void NPC::UpdateTransform(float) {}
-
 void NPC::SetRigidbodyAndCollider() {
     engine::GameObject* root = mMainGO.Get();
     if (!root) return;

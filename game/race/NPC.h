@@ -31,6 +31,7 @@ class Transform;
 }  // namespace engine
 
 class CarBehaviour;
+class GunCfg;
 class Pet;
 
 /// One racer of every kind on every vehicle form: the player's vehicle, an AI racer or a civilian traffic
@@ -250,8 +251,24 @@ public:
     /// The third skill of the player's driver at its level when it is the named one, else 0.
     float DriverSkillBonus(std::string_view skillName) const;
 
-    /// The body pose during a change of form.
+    // The change of form and the craft's barrel roll.
+    /// Start a change into the form named ("boat", "car", anything else the craft), with a hop where there is
+    /// ground ahead; nothing while a change runs.
+    void BeginFirstChange(const std::string& targetName);
+    /// The roll of a change or of a barrel roll, posing the body in place of the form's own lean.
     void UpdateTransform(float deltaTime);
+    /// The new form goes on with the roll of the racer it replaces and takes over its change effect.
+    void BeginSecondChange(const std::shared_ptr<NPC>& prev);
+    /// Take over the running nitro, shield and invisibility, the aim marker and the racer's numbers.
+    void InheritSkillStatus(const NPC& prev);
+    /// A barrel roll of 360 degrees unless one runs.
+    void BeginCraftTurn();
+    /// The boat's lean gain: 1.5 up to 56 units a second, 2.5 from 100.
+    float BoatLeanFactor() const;
+    /// Degrees per second of a roll a degrees along: 10 at its start and end, about 120 half-way.
+    static float RollSpeed(float a);
+    /// A change or a barrel roll is posing the body.
+    bool IsRolling() const { return mChangingFirst || mChangingSecond || mCraftTurning; }
 
     static constexpr int32_t DRIVER_PLAYER = 0;
     static constexpr int32_t DRIVER_AI = 1;
@@ -436,8 +453,40 @@ public:
 protected:
     /// Turn a transform to look along a direction with world up; a zero direction leaves it.
     static void Face(engine::Transform* transform, engine::Vector3 direction);
+    /// Where the boat and craft forms first appear: four checkpoints before the last, 0.5 up, facing along
+    /// it, 10 units toward world -x; a change of form then moves them to the racer they replace.
+    void PlaceAtFormSpot();
+    /// The player's current vehicle in one form (a model path of its table row) as the racer's root; a gun
+    /// without that model is logged and leaves none.
+    void InstantiatePlayerForm(std::string GunCfg::*modelPath);
+    /// The component that routes the root's contacts and triggers to this racer.
+    void AttachCarBehaviour();
+    /// The first steps of the player's boat and craft: the tilt input (kept before the start and after the
+    /// finish), the wrong-way watch, the move, the engine pitch and the speed display. False once the racer
+    /// has no vehicle left.
+    bool MovePlayerForm(float deltaTime, float tiltGain);
+    /// While a roll runs it poses the body; otherwise the body turns toward the move direction on the rigid
+    /// body's up, leaned by the given rotation, at 20 x deltaTime.
+    void PoseBody(float deltaTime, engine::Quaternion lean);
+    /// A spin-out cuts a running change short: in the first half the new form takes over at once and spins
+    /// out itself, in the second the body comes upright.
+    void CutChangeShort();
+    /// The craft's lean (toward -0.4 of the steering, all of it while drifting) and its drift past 10
+    /// degrees near top speed; the player's craft calls the drift hooks.
+    void UpdateCraftPose(float deltaTime, bool driftHooks);
+    /// The boat's lean and, unless bowUp is false (traffic), its bow raised with speed or while drifting.
+    void UpdateBoatPose(float deltaTime, float leanFactor, bool bowUp);
+    /// A boat drifts off the ground when its body's yaw is more than 15 degrees off the rigid body's near top speed.
+    bool BoatDrifts() const;
+    /// The boat's shadow on the ground under its body (rays rayLength long); off the water by more than 1.8
+    /// the splash goes off. Without ground the shadow stays with the body, or is parked out of sight.
+    void UpdateBoatShadow(engine::Transform* shadow, engine::GameObject* splash, float rayLength, bool parkOnMiss);
 
 private:
+    /// The driver's material as invisible or as loaded.
+    void SetInvisibleLook(bool invisible);
+    /// Hand the racer to the race logic's change into the target form; the new racer, or null when refused.
+    std::shared_ptr<NPC> ReplaceForm();
     /// An effect under the body, made on first use and kept in the handle.
     engine::GameObject* BodyEffect(engine::Handle<engine::GameObject>& effect, const char* path);
     /// The crash effect at a contact point, and above a speed the shake and vibration.

@@ -24,6 +24,8 @@ constexpr float AI_DISPLAY_NITRO_SECONDS = 2.4f;
 constexpr const char* BOOST_EFFECT_PATH = "Effect/JiaSu";
 constexpr const char* SMALL_BOOST_EFFECT_PATH = "Effect/XiaoJiaSu";
 constexpr const char* SHIELD_EFFECT_PATH = "Effect/HuDun";
+/// The race logic's aim warning on the player's body.
+constexpr const char* AIM_MARKER_NAME = "BeiMiaoZhun";
 constexpr const char* MISSILE_PATH = "Effect/FeiDan";
 constexpr const char* MISSILE_NAME = "FeiDan";
 constexpr float MISSILE_LIFE = 6.0f;
@@ -68,13 +70,17 @@ void NPC::TriggerSmallSpeedUp() {
 void NPC::TriggerInvisible(float t) {
     mIsInvisible = true;
     mInvisibleTime = t + DriverSkillBonus(CharacterCfg::SKILL_YINSHEN_ADD);
-    // Only the player's car keeps a renderer to fade.
-    if (engine::MeshRenderer* renderer = mCharacterRenderer.Get()) {
-        std::shared_ptr<engine::Material> material = renderer->GetMaterial();
-        material->SetShader(INVISIBLE_SHADER);
-        material->color = INVISIBLE_COLOR;
-    }
+    SetInvisibleLook(true);
     if (pIsHost()) RaceAudio::Current().PlayGameSound("yinshen");
+}
+
+void NPC::SetInvisibleLook(bool invisible) {
+    // Only the player's car keeps a renderer to fade.
+    engine::MeshRenderer* renderer = mCharacterRenderer.Get();
+    if (!renderer) return;
+    std::shared_ptr<engine::Material> material = renderer->GetMaterial();
+    material->SetShader(invisible ? std::string(INVISIBLE_SHADER) : mCharacterOldShader);
+    material->color = invisible ? INVISIBLE_COLOR : engine::Color::White();
 }
 
 void NPC::UpdateInvisible(float deltaTime) {
@@ -82,11 +88,7 @@ void NPC::UpdateInvisible(float deltaTime) {
     mInvisibleTime -= deltaTime;
     if (mInvisibleTime >= 0.0f) return;
     mIsInvisible = false;
-    if (engine::MeshRenderer* renderer = mCharacterRenderer.Get()) {
-        std::shared_ptr<engine::Material> material = renderer->GetMaterial();
-        material->SetShader(mCharacterOldShader);
-        material->color = engine::Color::White();
-    }
+    SetInvisibleLook(false);
 }
 
 void NPC::TriggerInvincible() {
@@ -189,6 +191,31 @@ void NPC::TriggerLoseControl(bool ifMafengwo, float aiLoseCtrDuration) {
         if (damage > 0) Onhurt(damage);
         CheckIfReLive();
     }
+    CutChangeShort();
+}
+
+void NPC::InheritSkillStatus(const NPC& prev) {
+    mTimePass = prev.mTimePass;
+    mInterSpeedUpDuration = prev.mInterSpeedUpDuration;
+    mSpeedUp = prev.mSpeedUp;
+    if (mSpeedUp) BodyEffect(mJSEffect, BOOST_EFFECT_PATH);
+    mIsInvincible = prev.mIsInvincible;
+    mInvincibleTime = prev.mInvincibleTime;
+    if (mIsInvincible) BodyEffect(mHudunEffect, SHIELD_EFFECT_PATH);
+    mIsInvisible = prev.mIsInvisible;
+    mInvisibleTime = prev.mInvisibleTime;
+    if (mIsInvisible) SetInvisibleLook(true);
+    engine::Transform* marker = prev.mBodyTransform ? prev.mBodyTransform->Find(AIM_MARKER_NAME) : nullptr;
+    if (marker && mBodyTransform) {
+        marker->SetParent(mBodyTransform.Get(), false);
+        marker->SetLocalPosition({-0.02f, 0.4f, -2.5f});
+    }
+    mAI_id = prev.mAI_id;
+    mHp = prev.mHp;
+    mMaxHp = prev.mMaxHp;
+    curPropItem = prev.curPropItem;
+    curCharcterModelNum = prev.curCharcterModelNum;
+    firstMaxSpeed = prev.firstMaxSpeed;
 }
 
 void NPC::StopSpeedUpNow() {
