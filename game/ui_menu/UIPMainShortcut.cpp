@@ -9,6 +9,7 @@
 #include "foundation/TimeHelper.h"
 #include "meta/LogicCurrencySystem.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/LogicNetNotice.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaTips.h"
 #include "meta/Reward00.h"
@@ -290,7 +291,7 @@ void UIPMainShortcut::UIPointerClick(engine::PointerEventData&, engine::GameObje
     } else if (is(mBtnActivity)) {
         services.Open("LogicActivities::ShowActivitiesPage 0");
     } else if (is(mBtnNotice)) {
-        services.Open("LogicNetNotice::ShowNoticePage 0");
+        LogicNetNotice::instance().ShowNoticePage(false);
         mIsAleadyShow_Notice = true;
         if (UIRedPointButton* notice = mBtnNotice.Get()) notice->HideRedPoint();
     } else if (clicked == mBtnShop.Get()) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "foundation/TimeHelper.h"
+#include "meta/LogicNetNotice.h"
 #include "ui/SysMsgDlgServices.h"
 #include "ui/UIPSysFloatTips.h"
 #include "ui_menu/UIPMainShortcut.h"
@@ -190,6 +191,8 @@ TEST_F(MainShortcutTest, TheDefaultSwitchesAndThePackButtons) {
 }
 
 TEST_F(MainShortcutTest, ButtonsOfLaterPagesOpenThemThroughTheServices) {
+    LogicNetNotice::instance() = LogicNetNotice();
+    UseStandInPages({LogicNetNotice::PAGE_NAME});
     UIPMainShortcut* page = Open<UIPMainShortcut>();
     services->notice = true;
     page->RefreshUI_AllButtonRedPoint();
@@ -197,8 +200,8 @@ TEST_F(MainShortcutTest, ButtonsOfLaterPagesOpenThemThroughTheServices) {
     for (const char* path : {"Shortcut/Horizontal/BtnSignIn", "Shortcut/Horizontal/BtnTask", "Shortcut/Horizontal/BtnNotice",
                              "Shortcut/Vertical/BtnSetting", "Shortcut/Vertical/BtnShop"})
         Tap(page, path);
-    EXPECT_EQ(services->opened, (std::vector<std::string>{"UIPSignIn", "UIPDailyTask", "LogicNetNotice::ShowNoticePage 0",
-                                                          "UIPSetSystem", "UIPMoneyShopping 2"}));
+    EXPECT_EQ(services->opened, (std::vector<std::string>{"UIPSignIn", "UIPDailyTask", "UIPSetSystem", "UIPMoneyShopping 2"}));
+    EXPECT_EQ(LogicNetNotice::instance().pAlreadyShowPageTimes(), 1) << "the notice page with the built-in text";
     EXPECT_FALSE(Shown(page, "Shortcut/Horizontal/BtnNotice/RedPoint"));
     page->RefreshUI_AllButtonRedPoint();
     EXPECT_FALSE(Shown(page, "Shortcut/Horizontal/BtnNotice/RedPoint")) << "opened from here once";
