@@ -41,7 +41,7 @@ sanitize: deps
 
 # The network tests again under ThreadSanitizer (g++ 12), in a build of its own: the engine and network
 # libraries with the test binaries named in TSAN_TESTS.
-TSAN_TESTS ?= game_net_tests
+TSAN_TESTS ?= game_net_tests game_ads_tests
 tsan: deps
 	@cmake -S . -B $(BUILD_DIR)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \

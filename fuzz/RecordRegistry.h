@@ -7,6 +7,8 @@
 
 #include "CodecProbe.h"
 #include "FuzzCheck.h"
+#include "ads/A2C_GetAds.h"
+#include "ads/A2C_GetServerAddr.h"
 #include "net/NetMessageBuilder.h"
 #include "net/messages/Dir2C_GetAdsId.h"
 #include "net/messages/Dir2C_GetServerAddr.h"
@@ -68,6 +70,8 @@ inline const std::vector<std::function<void(const std::shared_ptr<NetMessage>&)>
         DecodeRecord<G2C_UploadScore>,
         DecodeRecord<G2C_GetEndlessAward>,
         DecodeRecord<G2C_GetEndlessInfo>,
+        DecodeRecord<A2C_GetServerAddr>,
+        DecodeRecord<A2C_GetAds>,
     };
     return decoders;
 }

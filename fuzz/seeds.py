@@ -133,6 +133,13 @@ write("records", "upload_score", b"\x12" + head(5014, 4711, 4))
 write("records", "endless_award", b"\x13" + head(5015) + utf8("device-0042", 42) + struct.pack("<III", 20010001, 1, 5)
       + utf8("Gold cup", 52) + struct.pack("<5I5i", 10001, 10002, 0, 9, 0, 500, 10, 0, 1, 0))
 write("records", "endless_info", b"\x14" + head(10005) + b"\x18" + "Run far".encode("utf-16-le") + b"!")
+write("records", "ad_server_addr_empty", b"\x15" + head(6503) + bytes([127, 0, 0, 1]) + struct.pack("<HBhh", 13802, 0, 0, 0))
+write("records", "ad_server_addr_texts", b"\x15" + head(6503) + bytes([10, 0, 0, 2]) + struct.pack("<HB", 80, 1)
+      + struct.pack("<h", 9) + b"localhost" + struct.pack("<h", 3) + b"::1")
+ad = struct.pack("<iiB", 12, 2, 0) + b"".join(struct.pack("<h", len(t)) + t for t in
+                                                 [b"Sky Rally", b"com.kivo.sky", b"https://s/sky", b"http://c/m/promo.mp4?v=3"])
+write("records", "ad_list", b"\x16" + head(6501) + struct.pack("<QB", 4711, 3) + ad * 3)
+write("records", "ad_list_cut", b"\x16" + head(6501) + struct.pack("<QB", 1, 200) + ad * 2)
 write("records", "probe_full", b"\0" + head(10001) + probe())
 write("records", "probe_short", b"\0" + head(10001) + probe()[:40])
 

@@ -1,6 +1,7 @@
 #include "app/AppNetCodeServices.h"
 
 #include "ads/AdsMgr.h"
+#include "ads/KivoAds.h"
 #include "app/KivoGame.h"
 #include "app/MainObj.h"
 #include "app/state/GameStateMgr.h"
@@ -44,6 +45,16 @@ void AppNetCodeServices::SetAdIds(const std::string& vidnetGameId, const std::st
                                   const std::string& admobInterstitial, const std::string& admobRewarded)
 {
     AdsMgr::SetAdIds(vidnetGameId, admobBanner, admobInterstitial, admobRewarded);
+}
+
+void AppNetCodeServices::SetVideoAdDontShowClickCount(int32_t count)
+{
+    if (KivoAds* ads = KivoAds::instance()) ads->SetVideoAdDontShowClickCount(count);
+}
+
+void AppNetCodeServices::ShowSmallWindowsAds()
+{
+    if (KivoAds* ads = KivoAds::instance()) ads->ShowSmallWindowsAds();
 }
 
 void AppNetCodeServices::InitAdsSDK()

@@ -129,6 +129,16 @@ void GameSettings::DeclareAds(engine::Settings& settings)
                       false, "largest ad video download in bytes"});
     settings.Declare({"ads.installed_packages", Settings::Text("comma-separated package names", IsPackageList), "", false,
                       "packages that count as installed on this machine"});
+    settings.Declare({"ads.dir_host", Settings::HostName(), ads.mDirHost, false, "own ad service's directory host name"});
+    settings.Declare({"ads.dir_addr", Settings::IpAddress(), ads.mDirAddr, false, "own ad service's directory address"});
+    settings.Declare({"ads.dir_port", Settings::Integer(1, 65535), std::to_string(ads.mDirPort), false,
+                      "own ad service's directory TCP port"});
+    settings.Declare({"ads.kivo_game_id", Settings::Integer(0, std::numeric_limits<int32_t>::max()), std::to_string(ads.mKivoGameId),
+                      false, "the game's id at the own ad service"});
+    settings.Declare({"ads.test_image_url",
+                      Settings::Text("empty, or an http or https address without blanks",
+                                     [](std::string_view t) { return t.empty() || engine::UrlOpener::IsAllowed(t); }),
+                      "", false, "picture the image-ad test loads"});
 }
 
 void GameSettings::ApplyAds(const engine::Settings& settings)
@@ -153,6 +163,11 @@ void GameSettings::ApplyAds(const engine::Settings& settings)
         ads.mVideoDefaultLength = length->duration;
     ads.mDownloadMaxBytes = settings.GetInteger("ads.download_max_bytes");
     ads.mInstalledPackages = engine::InstalledPackages::Parse(settings.GetText("ads.installed_packages"));
+    ads.mDirHost = settings.GetText("ads.dir_host");
+    ads.mDirAddr = settings.GetText("ads.dir_addr");
+    ads.mDirPort = static_cast<int32_t>(settings.GetInteger("ads.dir_port"));
+    ads.mKivoGameId = static_cast<int32_t>(settings.GetInteger("ads.kivo_game_id"));
+    ads.mTestImageUrl = settings.GetText("ads.test_image_url");
 }
 
 void GameSettings::Apply(const engine::Settings& settings)

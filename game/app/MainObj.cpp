@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "ads/AdsMgr.h"
+#include "ads/AdsSettings.h"
+#include "ads/KivoAds.h"
+#include "app/AppGameConfigAdServices.h"
 #include "app/AppNetCodeServices.h"
 #include "app/AppMetaHooks.h"
 #include "app/AppShopPageServices.h"
@@ -55,7 +58,7 @@ KIVO_REGISTER_COMPONENT(MainObj, "MainObj") {
         .Field("DEBUG_MODE", &MainObj::DEBUG_MODE);
 }
 
-int32_t MainObj::KIVO_ADS_GAME_ID = 0;
+int32_t MainObj::KIVO_ADS_GAME_ID = 1;
 
 namespace {
 
@@ -158,6 +161,10 @@ MainObj::Services MainObj::DefaultServices() {
         NetCodeServices::Install(std::make_unique<AppNetCodeServices>());
         NetCodeMgr::Init();
     };
+    s.kivoAdsInit = [] {
+        KivoAds::DoInit(KIVO_ADS_GAME_ID, static_cast<int32_t>(MainObj::instance()->SP_ID), 1600.0f, 740.0f, true);
+        GameConfigAdServices::Install(std::make_unique<AppGameConfigAdServices>());
+    };
     s.adsInit = [] { AdsMgr::Init(); };
     s.adsInitSDK = [] {
         if (AdsMgr* ads = AdsMgr::instance()) ads->InitSDK();
@@ -217,6 +224,7 @@ void MainObj::StartUp() {
     engine::Time::SetTargetFrameRate(60);
     LANGUAGE = LanguageOf(engine::DeviceInfo::SystemLanguage());
     VERSION_CODE = GameSettings::instance().mVersionCode;
+    KIVO_ADS_GAME_ID = AdsSettings::instance().mKivoGameId;
     NetClientInfo& client = NetClientInfo::instance();
     client.mSpId = static_cast<int32_t>(SP_ID);
     client.mLanguage = static_cast<uint8_t>(LANGUAGE);
@@ -238,6 +246,7 @@ void MainObj::StartUp() {
     Call(s.kivoGameInit);
     Call(s.raiseEnterGameCount);
     Call(s.netCodeInit);
+    Call(s.kivoAdsInit);
     Call(s.adsInit);
     StartRoutine(CorDelayInitAdsSDK());
 }

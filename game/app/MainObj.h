@@ -48,6 +48,8 @@ public:
         std::function<void()> raiseEnterGameCount;
         /// Create the start-up exchange with the servers (NetCodeMgr::Init), which runs on its own.
         std::function<void()> netCodeInit;
+        /// Create the own cross-promotion ad client with its window (KivoAds::DoInit).
+        std::function<void()> kivoAdsInit;
         /// Create the ad glue (AdsMgr::Init).
         std::function<void()> adsInit;
         /// Start the ad networks (AdsMgr::InitSDK), 2 s of scaled time after start-up.

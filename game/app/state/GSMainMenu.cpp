@@ -1,5 +1,6 @@
 #include "app/state/GSMainMenu.h"
 
+#include "ads/KivoAds.h"
 #include "app/audio/AudioSystem.h"
 #include "app/menu/LogicMainMenu.h"
 #include "app/state/MenuStatePages.h"
@@ -7,6 +8,7 @@
 #include "meta/LogicAchievement.h"
 #include "meta/LogicVerUpgrade.h"
 #include "meta/MetaHooks.h"
+#include "net/NetCodeMgr.h"
 #include "ui/UIFloatTips.h"
 #include "ui/UISystem.h"
 
@@ -50,10 +52,13 @@ void GSMainMenu::OnActivate(const std::string&) {
     CountOwnedAchievements();
     LogicVerUpgrade& upgrade = LogicVerUpgrade::instance();
     upgrade.ShowUpgradeDialogByG2CData(upgrade.pG2CData());
+    KivoAds* ads = KivoAds::instance();
+    if (ads && NetCodeMgr::isInstanceExist() && NetCodeMgr::instance()->CanShowVideoAd()) ads->ShowSmallWindowsAds();
 }
 
 void GSMainMenu::OnDeactivate(const std::string& stateNext) {
     LogicMainMenu::instance().DoDestroy(stateNext);
     MenuStatePages::DeletePage(MenuStatePages::BOTTOM_BAR);
     MenuStatePages::HideTouchPage();
+    if (KivoAds* ads = KivoAds::instance()) ads->HideSmallWindowsAds();
 }

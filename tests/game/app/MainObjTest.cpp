@@ -56,6 +56,7 @@ protected:
         s.kivoGameInit = note("KivoGame::DoInit");
         s.raiseEnterGameCount = note("enter count + 1");
         s.netCodeInit = note("NetCodeMgr::Init");
+        s.kivoAdsInit = note("KivoAds::DoInit");
         s.adsInit = note("AdsMgr::Init");
         s.adsInitSDK = note("AdsMgr::InitSDK");
         s.showBootPage = [this]() -> UIPageCore* {
@@ -100,7 +101,7 @@ TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenTheP
                                                "PlayerArchiveMgr::DoInitialize", "ReceptionMgr::DoInitialize",
                                                "LogicRpcCollector::DoInitialize", "LogicEnergy::DoInitialize",
                                                "KivoGame::DoInit", "enter count + 1",
-                                               "NetCodeMgr::Init", "AdsMgr::Init"}));
+                                               "NetCodeMgr::Init", "KivoAds::DoInit", "AdsMgr::Init"}));
     EXPECT_TRUE(runtime.RunInBackground());
     EXPECT_EQ(runtime.TargetFrameRate(), 60);
     calls.clear();
