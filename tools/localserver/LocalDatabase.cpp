@@ -21,6 +21,7 @@ CREATE TABLE IF NOT EXISTS service_messages (id INTEGER PRIMARY KEY AUTOINCREMEN
 CREATE TABLE IF NOT EXISTS scores (device_id TEXT NOT NULL, map_id INTEGER NOT NULL, score INTEGER NOT NULL,
   name BLOB NOT NULL, player_id INTEGER NOT NULL, seq INTEGER NOT NULL, PRIMARY KEY (device_id, map_id));
 CREATE TABLE IF NOT EXISTS claims (device_id TEXT NOT NULL, map_id INTEGER NOT NULL, PRIMARY KEY (device_id, map_id));
+CREATE TABLE IF NOT EXISTS ad_installations (id INTEGER PRIMARY KEY, first_seen INTEGER NOT NULL);
 )sql";
 
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
@@ -149,6 +150,26 @@ uint32_t LocalDatabase::NewOrSamePlayer(uint32_t playerId)
                      "SELECT MAX(COALESCE(MAX(id) + 1, ?), ?), ? FROM players RETURNING id");
     insert.Bind(FIRST_PLAYER_ID).Bind(FIRST_PLAYER_ID).Bind(Now());
     const uint32_t id = insert.Row() ? static_cast<uint32_t>(insert.Int(0)) : 0;
+    insert.Run();
+    return id;
+}
+
+uint64_t LocalDatabase::NewOrSameInstallation(uint64_t installationId)
+{
+    if (installationId != 0) {
+        // Ids past the database's integer range are answered as they are and not remembered.
+        if (installationId <= static_cast<uint64_t>(INT64_MAX))
+            Statement(mDb, "INSERT OR IGNORE INTO ad_installations (id, first_seen) VALUES (?, ?)")
+                .Bind(static_cast<int64_t>(installationId))
+                .Bind(Now())
+                .Run();
+        return installationId;
+    }
+    Statement insert(mDb,
+                     "INSERT INTO ad_installations (id, first_seen) "
+                     "SELECT COALESCE(MAX(id) + 1, 1), ? FROM ad_installations RETURNING id");
+    insert.Bind(Now());
+    const uint64_t id = insert.Row() ? static_cast<uint64_t>(insert.Int(0)) : 0;
     insert.Run();
     return id;
 }

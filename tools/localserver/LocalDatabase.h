@@ -12,7 +12,7 @@ struct sqlite3;
 namespace localserver {
 
 /// The local server's SQLite database: players, their latest status, customer-service messages, the best
-/// endless score per device and map, and the prizes claimed. Every statement binds its values.
+/// endless score per device and map, the prizes claimed and the own ad service's installations. Every statement binds its values.
 class LocalDatabase {
 public:
     /// A leaderboard entry.
@@ -50,6 +50,9 @@ public:
     /// A new id for player id 0 (the next after the highest known, from FIRST_PLAYER_ID up); any other id is
     /// the same id, remembered so no new player is given it.
     uint32_t NewOrSamePlayer(uint32_t playerId);
+    /// A new installation id of the own ad service for id 0 (the next after the highest known, from 1 up); any
+    /// other id is the same id, remembered.
+    uint64_t NewOrSameInstallation(uint64_t installationId);
     /// Keeps the status as the player's latest.
     void KeepStatus(uint32_t playerId, const Status& status);
     std::optional<Status> LatestStatus(uint32_t playerId);

@@ -37,6 +37,12 @@ engine::CommandLine ServerOptions::CommandLine()
                      settingsSource.mPairs.emplace_back(text);
                      return true;
                  }})
+        .Flag("--with-ads", "serve the own ad service too: its directory, ad server and placeholder videos",
+              [this] { withAds = true; })
+        .Option("--ads-dir-port", "PORT", "ad directory's port on 127.0.0.1 (default 13801)", Port(adsDirPort))
+        .Option("--ads-port", "PORT", "ad server's port on 127.0.0.1 (default 13802)", Port(adsPort))
+        .Option("--ads-folder", "DIR", "folder of the ad list ads.txt and its videos (default: the shipped placeholders)",
+                CommandLine::NonEmpty(adsFolder, "a folder"))
         .Flag("--help", "this text", [this] { help = true; });
     return cli;
 }

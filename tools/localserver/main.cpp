@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/settings/Settings.h"
 #include "foundation/Common.h"
+#include "localserver/AdCatalog.h"
+#include "localserver/AdService.h"
 #include "localserver/DirectoryService.h"
 #include "localserver/GameService.h"
 #include "localserver/LocalDatabase.h"
@@ -82,6 +85,31 @@ int main(int argc, char** argv)
     if (auto error = server.Listen("directory", options.dirPort, *directory)) {
         engine::Log::Error("local-server: " + *error);
         return 1;
+    }
+    std::unique_ptr<AdCatalog> catalog;
+    std::optional<AdService> adServer;
+    std::optional<AdDirectoryService> adDirectory;
+    if (options.withAds) {
+        auto loaded = AdCatalog::Load(options.adsFolder.empty() ? std::string(KIVO_LOCAL_ADS_FOLDER) : options.adsFolder);
+        if (auto* error = std::get_if<std::string>(&loaded)) {
+            engine::Log::Error("local-server: " + *error);
+            return 2;
+        }
+        catalog = std::move(std::get<std::unique_ptr<AdCatalog>>(loaded));
+        adServer.emplace(database, *catalog);
+        if (auto error = server.Listen("ad server", options.adsPort, *adServer)) {
+            engine::Log::Error("local-server: " + *error);
+            return 1;
+        }
+        adDirectory.emplace(server.Port("ad server"));
+        if (auto error = server.Listen("ad directory", options.adsDirPort, *adDirectory)) {
+            engine::Log::Error("local-server: " + *error);
+            return 1;
+        }
+        engine::Log::Info("local-server: ad directory on 127.0.0.1:" + std::to_string(server.Port("ad directory")) +
+                          ", ad server on 127.0.0.1:" + std::to_string(server.Port("ad server")) + ", " +
+                          std::to_string(catalog->Ads().size()) + " ads, videos on 127.0.0.1:" +
+                          std::to_string(catalog->HttpPort()));
     }
     engine::Log::Info("local-server: directory on 127.0.0.1:" + std::to_string(server.Port("directory")) +
                       ", game server on 127.0.0.1:" + std::to_string(server.Port("game server")) + ", database " +

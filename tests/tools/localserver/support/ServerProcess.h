@@ -27,12 +27,16 @@ public:
             mDirPort = static_cast<uint16_t>(std::stoi(found[1]));
             mGamePort = static_cast<uint16_t>(std::stoi(found[2]));
         }
+        static const std::regex ads("ad directory on 127\\.0\\.0\\.1:(\\d+)");
+        if (std::regex_search(output, found, ads)) mAdsDirPort = static_cast<uint16_t>(std::stoi(found[1]));
     }
 
     /// Whether it serves (both ports known).
     bool Serving() const { return mDirPort != 0 && mGamePort != 0; }
     uint16_t DirPort() const { return mDirPort; }
     uint16_t GamePort() const { return mGamePort; }
+    /// The ad directory's port under --with-ads; 0 without.
+    uint16_t AdsDirPort() const { return mAdsDirPort; }
     kivo::testing::GameProcess& Process() { return mProcess; }
     /// Waits for the text in its log.
     bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(20))
@@ -57,6 +61,7 @@ private:
     kivo::testing::GameProcess mProcess;
     uint16_t mDirPort = 0;
     uint16_t mGamePort = 0;
+    uint16_t mAdsDirPort = 0;
 };
 
 /// A run of the local server that ends by itself (a refused start).
