@@ -5,8 +5,8 @@
 #include "net/NetCodeServices.h"
 
 /// The shell's part of what the start-up exchange asks: KivoGame's counters and rating answer, whether the
-/// boot page shows, the current game state's name, the ad glue's ids and start, the own ad window's click limit and show,
-/// the new player's silent load of the activity list and the online-award table. Installed at start-up.
+/// boot page shows, the current game state's name, the ad glue's ids and start, the own ad window's click
+/// limit and show, the new player's silent load of the activity list and the online-award table. Installed at start-up.
 class AppNetCodeServices : public NetCodeServices {
 public:
     PlayCounters GetPlayCounters() override;
