@@ -94,8 +94,14 @@ TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAnd
     auto* choose = Page<UIPEndlessChoose>();
     ASSERT_NE(choose, nullptr);
     ASSERT_TRUE(Settle());
-    Endless().Return();
+    // The endless state holds input for 1.5 s after its entry.
     Wait(1.6f);
+    Png rules = Shot("endless_rule.png");
+    // The first visit opens the rules over the page: the blue title bar and the green back button.
+    EXPECT_GT(CountNear(rules, Rect(360, 590, 880, 70), Color(0.20f, 0.50f, 0.85f), 0.08f), 880 * 70 / 2);
+    EXPECT_GT(CountNear(rules, Rect(690, 125, 220, 56), kGreen, 0.08f), 240 * 60 / 2);
+    Endless().Return();
+    Wait(0.4f);
     ASSERT_TRUE(choose->pVisible());
     EXPECT_EQ(choose->pTxtMyScore()->GetText(), "12040");
     EXPECT_EQ(choose->pTxtMyRank()->GetText(), "2");
