@@ -148,12 +148,11 @@ TEST_P(TrackRaceTest, FiveLapsOfTheFieldAreCountedAndThePlayerStaysOnTheRoad) {
             EXPECT_EQ(crossings[i], racers[i]->mCurLap) << "racer " << i << ": every lap at the line";
         }
     EXPECT_EQ(offTrack[playerIndex], 0) << "the player's car left the road";
-    // The rails push a racer that runs wide back onto the road. What still leaves it on map 1 are the
-    // flights off the ramps before a bend: in the air the steering fades and the straight flight passes
-    // over the inner rail, which the off-track watch sees between the checkpoint and the racer.
+    // The rails push a racer that runs wide back onto the road, and the AI's steering catches up after a
+    // ramp's flight before the bend on map 1 (with the steering lagging a second it left the road 7 times).
     int32_t aiResets = 0;
     for (size_t i = 0; i < playerIndex; ++i) aiResets += offTrack[i];
-    EXPECT_LE(aiResets, GetParam().map == 0 ? 0 : 10);
+    EXPECT_EQ(aiResets, 0);
     RecordProperty("aiOffTrack", aiResets);
     RecordProperty("frames", frames);
     std::printf("%s: %d frames, AI off the road %d times in five laps\n",
