@@ -5,13 +5,18 @@
 #include "app/MainObj.h"
 #include "app/audio/AudioSystem.h"
 #include "app/menu/LogicMainMenu.h"
+#include "app/menu/LogicMissionChoose.h"
 #include "app/state/GameStateMgr.h"
 #include "data/archive/ArchiveHooks.h"
 #include "meta/LogicAchievement.h"
 #include "meta/LogicBuySystem.h"
+#include "meta/LogicCharacterChoose.h"
 #include "meta/LogicEnergy.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/LogicGunChoose.h"
 #include "meta/LogicOnlineAward.h"
+#include "meta/LogicPet.h"
+#include "meta/LogicSkill.h"
 #include "meta/LogicSwitch.h"
 #include "meta/LogicTask.h"
 #include "meta/LogicVIP.h"
@@ -49,6 +54,12 @@ void AppMetaHooks::Install() {
     hooks.mLogicMainMenuSetFinishAchievement_Tips = [](bool pending) { LogicMainMenu::instance().pIsFinishAchievement_Tips(pending); };
     hooks.mLogicMainMenuSetFinishTask_Tips = [](bool pending) { LogicMainMenu::instance().pIsFinishTask_Tips(pending); };
     hooks.mLogicMainMenuSetFinishActivity_Tips = [](bool pending) { LogicMainMenu::instance().pIsFinishActivity_Tips(pending); };
+    hooks.mGameStateMgrChangeToGameState = [](const std::string& state) { GameStateMgr::instance().ChangeToGameState(state); };
+    hooks.mLogicMissionChooseReadyInfoMissioinId = [] { return LogicMissionChoose::instance().pReadyInfoMissioinId(); };
+    hooks.mLogicGunChooseReturn = [] { LogicGunChoose::instance().Return(); };
+    hooks.mLogicCharacterChooseReturn = [] { LogicCharacterChoose::instance().Return(); };
+    hooks.mLogicPetReturn = [] { LogicPet::instance().Return(); };
+    hooks.mLogicSkillAnimationJumpToMainMenu = [] { LogicSkill::instance().AnimationJumpToMainMenu(); };
     hooks.mPlayGameSound = [](const std::string& name) { AudioSystem::instance().pSound().PlayGameSound(name); };
     hooks.mUIPGetRewardShowWithData = &UIPGetReward::ShowOnPage;
     ArchiveHooks& archive = ArchiveHooks::Current();
@@ -80,6 +91,10 @@ void AppMetaHooks::Install() {
     race.showLuckyChest = [] { return LogicSwitch::instance().pShowLuckyChest(); };
     race.showPet = [] { return LogicSwitch::instance().pShowPet(); };
     race.endlessBtnShow = [] { return LogicSwitch::instance().pEndlessBtnShow(); };
+    race.petSystemLocked = [] { return LogicPet::instance().pIsLockPetSystem(); };
+    race.unlockPetSystem = [] { LogicPet::instance().pIsLockPetSystem(false); };
+    race.skillSystemLocked = [] { return LogicSkill::instance().pIsLockSkillSystem(); };
+    race.unlockSkillSystem = [] { LogicSkill::instance().pIsLockSkillSystem(false); };
     // The endless screen: Back by the page in front, and its ticket and gift refreshes.
     hooks.mLogicEndlessReturn = [] { LogicEndless::instance().Return(); };
     hooks.mUIPEndlessChooseRefreshTicketShow = [] {

@@ -8,7 +8,11 @@
 #include "foundation/SimpleLSManager.h"
 #include "meta/LogicAchievement.h"
 #include "meta/LogicActivities.h"
+#include "meta/LogicCharacterChoose.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/LogicGunChoose.h"
+#include "meta/LogicPet.h"
+#include "meta/LogicSkill.h"
 #include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaPages.h"
@@ -81,14 +85,14 @@ bool LogicGiftSystem::Record(EGiftID gift) { return Archive().UpdateItem(static_
 
 void LogicGiftSystem::AfterCharacterPack(EGiftID gift, uint32_t characterId) {
     LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::CharaCnt,
-                                                       Hooks().mLogicCharacterChooseGetCharacterCnt(), true);
+                                                       LogicCharacterChoose::instance().GetCharacterCnt(), true);
     LogicActivities::instance().CheckAndFinishActivity(EActivityType::UnlockCharacter, characterId, true);
     MetaPages::RefreshMainWallet();
     if (MetaPages::IsVisible("UIPCharacterChoose") && IsEverBuy(gift)) Hooks().mUIPCharacterChooseRefreshUI();
 }
 
 void LogicGiftSystem::AfterGunPack(uint32_t gunId) {
-    LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::GunCnt, Hooks().mLogicGunChooseGetGunCnt(), true);
+    LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::GunCnt, LogicGunChoose::instance().GetGunCnt(), true);
     LogicActivities::instance().CheckAndFinishActivity(EActivityType::UnlockGun, gunId, true);
     MetaPages::RefreshMainWallet();
 }
@@ -183,16 +187,16 @@ void LogicGiftSystem::GrantLvToMax(EGiftID gift, Step&& step) {
 }
 
 void LogicGiftSystem::GrantLvToMax_Gun() {
-    GrantLvToMax(EGiftID::LvToMax_Gun, [] { Hooks().mLogicGunChooseGrantToMax(); });
+    GrantLvToMax(EGiftID::LvToMax_Gun, [] { LogicGunChoose::instance().GrantToMax(); });
 }
 void LogicGiftSystem::GrantLvToMax_Chara() {
-    GrantLvToMax(EGiftID::LvToMax_Chara, [] { Hooks().mLogicCharacterChooseGrantToMax(); });
+    GrantLvToMax(EGiftID::LvToMax_Chara, [] { LogicCharacterChoose::instance().GrantToMax(); });
 }
 void LogicGiftSystem::GrantLvToMax_Skill() {
-    GrantLvToMax(EGiftID::LvToMax_Skill, [] { Hooks().mLogicSkillGrantToMax(); });
+    GrantLvToMax(EGiftID::LvToMax_Skill, [] { LogicSkill::instance().GrantToMax(); });
 }
 void LogicGiftSystem::GrantLvToMax_Pet() {
-    GrantLvToMax(EGiftID::LvToMax_Pet, [] { Hooks().mLogicPetGrantToMax(); });
+    GrantLvToMax(EGiftID::LvToMax_Pet, [] { LogicPet::instance().GrantToMax(); });
 }
 void LogicGiftSystem::GrantLvToMax_Vip() {
     GrantLvToMax(EGiftID::LvToMax_Vip, [] { LogicVIP::instance().GrantToMax(); });
@@ -200,11 +204,11 @@ void LogicGiftSystem::GrantLvToMax_Vip() {
 
 void LogicGiftSystem::GrantBuyAllRandomReward() {
     GrantLvToMax(EGiftID::BuyAllRandomReward, [] {
-        LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::GunCnt, Hooks().mLogicGunChooseGetGunCnt(),
+        LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::GunCnt, LogicGunChoose::instance().GetGunCnt(),
                                                            true);
         LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::CharaCnt,
-                                                           Hooks().mLogicCharacterChooseGetCharacterCnt(), true);
-        LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::PetCnt, Hooks().mLogicPetGetPetCnt(), true);
+                                                           LogicCharacterChoose::instance().GetCharacterCnt(), true);
+        LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::PetCnt, LogicPet::instance().GetPetCnt(), true);
         if (MetaPages::IsLive("UIPRandomReward")) Hooks().mUIPRandomRewardGrantToMax();
     });
 }

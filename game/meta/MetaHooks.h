@@ -46,6 +46,10 @@ public:
 
     // The application shell above the meta-game.
     MetaSlot<void(bool value)> mMainObjSetDoNotEscape{"MainObj::mDoNotEscape"};
+    /// The switch of the game state within the loaded scene.
+    MetaSlot<void(const std::string& state)> mGameStateMgrChangeToGameState{"GameStateMgr::ChangeToGameState"};
+    /// The mission the mission map holds ready (the player came from its info panel); 0 for none.
+    MetaSlot<uint32_t()> mLogicMissionChooseReadyInfoMissioinId{"LogicMissionChoose::pReadyInfoMissioinId"};
     /// The current game state's name; empty before the first one.
     MetaSlot<std::string()> mCurrentStateName{"GameStateMgr::GetTopActiveGameState"};
     MetaSlot<void()> mLogicMainMenuRefreshCoinDiamond_Num{"LogicMainMenu::RefreshCoinDiamond_Num"};
@@ -71,6 +75,12 @@ public:
     MetaSlot<void()> mUIPActivitiesRefreshScrollList{"UIPActivities::RefreshScrollList"};
     MetaSlot<void()> mUIPGunChooseRefreshUI{"UIPGunChoose::RefreshUI"};
     MetaSlot<void()> mUIPCharacterChooseRefreshUI{"UIPCharacterChoose::RefreshUI"};
+    // The choose screens after a level-to-max grant for that item, and the pet screen's step back to its main panel.
+    MetaSlot<void(uint32_t id)> mUIPGunChooseToMaxSuccessRefrashUI{"UIPGunChoose::ToMaxSuccessRefrashUI"};
+    MetaSlot<void(uint32_t id)> mUIPCharacterChooseToMaxSuccessRefrashUI{"UIPCharacterChoose::ToMaxSuccessRefrashUI"};
+    MetaSlot<void(uint32_t id)> mUIPPetToMaxSuccessRefrashUI{"UIPPet::ToMaxSuccessRefrashUI"};
+    MetaSlot<void(uint32_t id)> mUIPSkillToMaxSuccessRefrashUI{"UIPSkill::ToMaxSuccessRefrashUI"};
+    MetaSlot<void()> mUIPPetReturn{"UIPPet::Return"};
     MetaSlot<void()> mUIPEndlessChooseRefreshGiftBtn{"UIPEndlessChoose::RefreshGiftBtn"};
     MetaSlot<void()> mUIPMissionChooseSetMissionUI{"UIPMissionChoose::SetMissionUI"};
     MetaSlot<void()> mUIPMainBottomUnlockSkillPetEndless{"UIPMainBottom::UnlockSkillPetEndless"};
@@ -92,15 +102,6 @@ public:
     MetaSlot<void(UIPageCore* page, ReceptionMgr::AfterReward callback, const ItemInfoPtr& item,
                   const std::string& title, const std::string& desc)>
         mUIPReCheckInRewardShow{"UIPReCheckInReward::Show"};
-
-    // The meta-game's later classes and the race's later members.
-    MetaSlot<uint32_t()> mLogicGunChooseGetGunCnt{"LogicGunChoose::GetGunCnt"};
-    MetaSlot<uint32_t()> mLogicCharacterChooseGetCharacterCnt{"LogicCharacterChoose::GetCharacterCnt"};
-    MetaSlot<uint32_t()> mLogicPetGetPetCnt{"LogicPet::GetPetCnt"};
-    MetaSlot<void()> mLogicGunChooseGrantToMax{"LogicGunChoose::GrantToMax"};
-    MetaSlot<void()> mLogicCharacterChooseGrantToMax{"LogicCharacterChoose::GrantToMax"};
-    MetaSlot<void()> mLogicSkillGrantToMax{"LogicSkill::GrantToMax"};
-    MetaSlot<void()> mLogicPetGrantToMax{"LogicPet::GrantToMax"};
 
     // The notice page.
     MetaSlot<void(UIPageCore* page, const std::string& text)> mUIPNetNoticeSetContent{"UIPNetNotice::pTxtContent"};

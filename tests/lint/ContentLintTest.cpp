@@ -32,6 +32,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "foundation/TextSystem.h"
+#include "meta/LogicCharacterChoose.h"
+#include "meta/LogicGunChoose.h"
+#include "meta/LogicSkill.h"
 #include "meta/QuestAward.h"
 
 namespace {
@@ -301,6 +304,39 @@ TEST_F(ContentLint, SkillsReadWholeAndCostSomethingAtEveryLevel) {
     }
     // The top-speed skills at their top levels carry the upgraded top gun past the last fields.
     for (uint32_t id : {11001u, 11005u}) ASSERT_NE(Item(id), nullptr);
+}
+
+// The upgrade steps below the top level that the game prices at nothing in a currency it charges, as
+// "id level": such a step could never be bought.
+std::vector<std::string> UnpayableSteps(const ItemInfo& item) {
+    std::vector<std::string> steps;
+    auto step = [&](uint32_t level) { steps.push_back(std::to_string(item.mItemId) + " " + std::to_string(level)); };
+    if (const auto& skill = item.skillCfg) {
+        for (uint32_t lv = 0; lv < skill->mMaxLvl; ++lv)
+            if (LogicSkill::CoinPrice(*skill, lv) == 0 || LogicSkill::CrystalPrice(*skill, lv) == 0) step(lv);
+    } else if (const auto& gun = item.gunCfg) {
+        for (uint32_t lv = 1; lv < gun->mR_MaxLv; ++lv) {
+            auto price = LogicGunChoose::GetUpLevelPrice(*gun, lv);
+            if (!price || price->mCount == 0) step(lv);
+        }
+    } else if (const auto& driver = item.characterCfg) {
+        for (uint32_t lv = 1; lv < driver->mMaxLevel; ++lv)
+            if (!LogicCharacterChoose::GetUpLevelPrice(*driver, lv)) step(lv);
+    }
+    return steps;
+}
+
+TEST_F(ContentLint, EveryUpgradeStepBelowTheTopHasAPrice) {
+    for (EItemType kind : {EItemType::Gun, EItemType::Character, EItemType::Skill})
+        for (const auto& item : Items().GetItemInfoList(kind)) EXPECT_EQ(UnpayableSteps(*item), std::vector<std::string>{});
+    // The check itself: a skill whose crystal price halves from 1 truncates to 0 after learning.
+    ItemInfo fixture = *Item(11001);
+    auto skill = std::make_shared<SkillCfg>(*fixture.skillCfg);
+    skill->mMaxLvl = 3;
+    skill->mCostCrystal_init = 1;
+    skill->mCostCrystal_inc = -0.5f;
+    fixture.skillCfg = skill;
+    EXPECT_EQ(UnpayableSteps(fixture), (std::vector<std::string>{"11001 1", "11001 2"}));
 }
 
 TEST_F(ContentLint, CurrencyPacksCoverTheirGapTiers) {

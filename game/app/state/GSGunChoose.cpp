@@ -3,11 +3,13 @@
 #include "app/menu/LogicMainMenu.h"
 #include "app/state/MenuSceneSteps.h"
 #include "app/state/MenuStatePages.h"
+#include "meta/LogicGunChoose.h"
 
 void GSGunChoose::OnActivate(const std::string& statePrev) {
     MenuSceneSteps::CameraAfterRace(statePrev);
     LogicMainMenu::instance().SetUIMainCameraPos(LogicMainMenu::CAR_VIEW);
     MenuStatePages::ShowTopBar();
+    LogicGunChoose::instance().InitLogic();
 }
 
 void GSGunChoose::OnDeactivate(const std::string& stateNext) { MenuSceneSteps::LeaveGearScreen(stateNext); }

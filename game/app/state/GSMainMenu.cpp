@@ -6,6 +6,9 @@
 #include "app/state/MenuStatePages.h"
 #include "data/archive/PlayerArchiveMgr.h"
 #include "meta/LogicAchievement.h"
+#include "meta/LogicCharacterChoose.h"
+#include "meta/LogicGunChoose.h"
+#include "meta/LogicPet.h"
 #include "meta/LogicVerUpgrade.h"
 #include "meta/MetaHooks.h"
 #include "net/NetCodeMgr.h"
@@ -28,13 +31,12 @@ void ShowPendingFinishTips(LogicMainMenu& menu) {
 void CountOwnedAchievements() {
     PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
     if (!archive.pPlayerArchiveInfo()) return;
-    MetaHooks& hooks = MetaHooks::Current();
     LogicAchievement& achievements = LogicAchievement::instance();
     achievements.CheckAndFinishAchievement(EAchievementType::StarCnt, archive.GetGotAllStarCnt(), false);
     achievements.CheckAndFinishAchievement(EAchievementType::FinishMission, archive.GetNearestMissionId(), false);
-    achievements.CheckAndFinishAchievement(EAchievementType::GunCnt, hooks.mLogicGunChooseGetGunCnt(), false);
-    achievements.CheckAndFinishAchievement(EAchievementType::CharaCnt, hooks.mLogicCharacterChooseGetCharacterCnt(), false);
-    achievements.CheckAndFinishAchievement(EAchievementType::PetCnt, hooks.mLogicPetGetPetCnt(), false);
+    achievements.CheckAndFinishAchievement(EAchievementType::GunCnt, LogicGunChoose::instance().GetGunCnt(), false);
+    achievements.CheckAndFinishAchievement(EAchievementType::CharaCnt, LogicCharacterChoose::instance().GetCharacterCnt(), false);
+    achievements.CheckAndFinishAchievement(EAchievementType::PetCnt, LogicPet::instance().GetPetCnt(), false);
 }
 
 }  // namespace

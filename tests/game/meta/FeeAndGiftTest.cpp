@@ -48,8 +48,9 @@ protected:
 TEST_F(FeeTest, APackPurchaseTipsItsNameThenItsGoodsThenTheNewGrade) {
     recorder.Take();
     EXPECT_TRUE(Gifts().RequestBuyKiller());
+    // The second driver finishes the first driver-count achievement.
     EXPECT_EQ(Tips(), (std::vector<std::string>{MetaTips::Text("Fee.Succ", {Name(10011)}), Detail({{COIN, 30000}, {20002, 1}}),
-                                                MetaTips::Text("VIP.Upgrade.Tips", {1})}))
+                                                Text("Finish.Achievement.FloatTips"), MetaTips::Text("VIP.Upgrade.Tips", {1})}))
         << "120 rounds up to the first grade's 200";
     EXPECT_EQ(Info().pPurchaseAccCnt(), 120u);
     EXPECT_TRUE(Archive().IsOwnItem(20002));
@@ -57,7 +58,8 @@ TEST_F(FeeTest, APackPurchaseTipsItsNameThenItsGoodsThenTheNewGrade) {
     ClearTips();
     EXPECT_TRUE(Gifts().RequestBuyHeroVel());
     EXPECT_EQ(Tips(), (std::vector<std::string>{MetaTips::Text("Fee.Succ", {Name(10014)}),
-                                                Detail({{COIN, 50000}, {DIAMOND, 100}, {20004, 1}})}))
+                                                Detail({{COIN, 50000}, {DIAMOND, 100}, {20004, 1}}),
+                                                Text("Finish.Achievement.FloatTips")}))
         << "420 stays at the first grade";
     EXPECT_EQ(Info().pVIPGrade(), 1);
     std::vector<std::string> calls = recorder.Take();
