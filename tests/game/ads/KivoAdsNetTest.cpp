@@ -196,3 +196,63 @@ TEST_F(KivoAdsNetTest, RepliesCountOnlyOnTheirOwnConnectionWithTheirOwnId)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KivoAdsNetTest, ADirectoryThatRefusesClosesOrStaysSilentLeavesTheRunWithoutAdsAndIsNotTriedAgain)
+{
+    NetSettings::instance().mReachability = "always";
+    struct Case {
+        const char* name;
+        netpeer::FakePeer::AcceptMode accept;
+        netpeer::FakeAdDirectory::Mode mode;
+        bool refused;
+    } cases[] = {
+        {"refused", netpeer::FakePeer::AcceptMode::Normal, netpeer::FakeAdDirectory::Mode::Answer, true},
+        {"closed at once", netpeer::FakePeer::AcceptMode::CloseAtOnce, netpeer::FakeAdDirectory::Mode::Answer, false},
+        {"closed on the request", netpeer::FakePeer::AcceptMode::Normal, netpeer::FakeAdDirectory::Mode::Close, false},
+        {"silent", netpeer::FakePeer::AcceptMode::Normal, netpeer::FakeAdDirectory::Mode::Silent, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        netpeer::FakePeer::Options options;
+        options.accept = c.accept;
+        netpeer::FakeAdDirectory other(&adServer, options);
+        netpeer::FakeAdDirectory::Script script;
+        script.mode = c.mode;
+        other.SetScript(script);
+        AdsSettings::instance().mDirPort = c.refused ? netpeer::FakePeer::UnusedPort() : other.Port();
+        KivoAds& ads = Init();
+        Frames(120);  // 6 s of both clocks
+        EXPECT_FALSE(ads.m_GetServerAddSuccess);
+        EXPECT_TRUE(adServer.Requests().empty());
+        EXPECT_LE(other.Peer().Frames().size(), 1u);
+        EXPECT_EQ(other.Peer().WaitForConnection(2, std::chrono::milliseconds(50)), nullptr);
+        // A refused request stays queued for a later connection; one that went out is not sent again.
+        EXPECT_EQ(KivoAdsNet::instance().m_MsgToSendDir.size(), c.refused ? 1u : 0u);
+        EndRun();
+    }
+}
+
+TEST_F(KivoAdsNetTest, AnAdServerThatStaysSilentOrClosesGivesNoListAndTheWindowNeverPlays)
+{
+    NetSettings::instance().mReachability = "always";
+    for (netpeer::FakeAdServer::Mode mode : {netpeer::FakeAdServer::Mode::Silent, netpeer::FakeAdServer::Mode::Close}) {
+        netpeer::FakeAdServer::Script script;
+        script.mode = mode;
+        script.ads = {{31, 1, 0, "Moto", "com.kivo.moto", "https://s", "http://127.0.0.1:9/moto.kvid"}};
+        adServer.SetScript(script);
+        KivoAds& ads = Init();
+        ASSERT_TRUE(RunUntil([&] { return !adServer.Requests(AdWire::GET_ADS).empty(); }));
+        Frames(40);
+        ads.ShowSmallWindowsAds();
+        Frames(5);
+        EXPECT_TRUE(ads.m_VideoAdList.empty());
+        EXPECT_EQ(ads.m_CurrVideoAd, nullptr);
+        EXPECT_FALSE(ads.m_SmallWindowsAdsVisible);
+        EXPECT_FALSE(ads.IsLoading());
+        EndRun();
+    }
+}
+
+}  // namespace
