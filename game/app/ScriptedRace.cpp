@@ -14,9 +14,11 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "foundation/ConfigXml.h"
+#include "meta/LogicGiftSystem.h"
 #include "race/CheckPoint.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
+#include "ui/UISystem.h"
 
 namespace {
 
@@ -105,7 +107,19 @@ void ScriptedRace::OnFrame() {
                               std::to_string(game.mCurRank) + ": " + game.mFinishGameTips);
         }
     }
-    if (gAutopilot) DriveAutopilot(game);
+    if (gAutopilot) {
+        DriveAutopilot(game);
+        DeclineReLive(game);
+    }
+}
+
+void ScriptedRace::DeclineReLive(LogicGame& game) {
+    if (!game.m_IsReLiveUI) return;
+    // As a player closing the offer without buying: the race ends lost.
+    engine::Log::Info("scripted race: the autopilot declines the revive offer");
+    if (const char* pageClass = LogicGiftSystem::PageOf(EGiftID::Revive))
+        if (UIPageCore* page = UISystem::instance().GetUIPage(std::string(pageClass))) page->Hide();
+    LogicGiftSystem::instance().HandleBuyGiftFail(EGiftID::Revive);
 }
 
 void ScriptedRace::DriveAutopilot(LogicGame& game) {

@@ -29,9 +29,11 @@ public:
     static void SetAutopilot(bool on);
     static bool Autopilot();
     /// Once a frame before the objects update: the scripted race's start, a knock-out and its end go to the log, and with the
-    /// autopilot the stick aims the player's car two checkpoints on (the tilt the car reads in tilt mode).
+    /// autopilot the stick aims the player's car two checkpoints on (the tilt the car reads in tilt mode), and
+    /// a revive offer is declined, so a knocked-out car loses the race.
     static void OnFrame();
 
 private:
     static void DriveAutopilot(LogicGame& game);
+    static void DeclineReLive(LogicGame& game);
 };

@@ -39,17 +39,19 @@ TEST(ScriptedRace, AnUnknownMissionIsRefusedWithCodeTwo) {
 
 // A new player's whole first race: boot page, mission 1 on map 1, the tip card's go button, the lesson's go
 // button and the choice's confirm button tapped, then the countdown and the race on the autopilot.
-TEST(ScriptedRace, MissionOneRunsFromTheBootPageThroughTheCountdownUntilItEndsOrTheCarIsKnockedOut) {
+TEST(ScriptedRace, MissionOneRunsFromTheBootPageThroughTheCountdownToItsEnd) {
     GameExit run = RunHeadless({"--frames", "14000", "--dt", "0.02", "--mission", "1", "--autopilot", "--tap", "800,370@1",
                                 "--tap", "800,185@11", "--tap", "800,166@12", "--tap", "800,196@13"});
     ASSERT_EQ(run.code, 0) << run.output;
     for (const char* line : {"scripted race: the player owns no vehicle, so races gun 30001", "scripted race: mission 1 in shouji01",
                              "game state GSRace in scene shouji01", "scripted race: started at "})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
-    // The autopilot keeps to the middle of the road, so traffic may knock it out before the line.
-    bool over = run.output.find("scripted race: over after ") != std::string::npos;
-    bool knockedOut = run.output.find("scripted race: knocked out on lap ") != std::string::npos;
-    EXPECT_TRUE(over || knockedOut) << run.output;
+    // The autopilot keeps to the middle of the road, so traffic may knock it out before the line; then it
+    // declines the revive offer and the race ends lost.
+    EXPECT_NE(run.output.find("scripted race: over after "), std::string::npos) << run.output;
+    if (run.output.find("scripted race: knocked out on lap ") != std::string::npos) {
+        EXPECT_NE(run.output.find("scripted race: the autopilot declines the revive offer"), std::string::npos);
+    }
     EXPECT_EQ(run.output.find("GSMainMenu"), std::string::npos) << run.output;
 }
 

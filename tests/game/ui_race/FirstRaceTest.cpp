@@ -1,6 +1,7 @@
 // A whole first race of a new player on map 1 in one process, as the race state runs it: the HUD, the
 // mode tip card, the lesson and the choice of steering, the countdown, the race driven by the scripted
-// run's autopilot through the stick, the HP bars and counters, and the finish banner.
+// run's autopilot through the stick, the HP bars and counters, the finish banner and the result page; and
+// a lost race with its trial offer or failure help.
 #include "RacePagesTestEnv.h"
 
 #include "app/ScriptedRace.h"
@@ -9,8 +10,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderLoaders.h"
 #include "engine/resources/Template.h"
-#include "race/IFinishTip.h"
+#include "ui_race/RacePagesInstaller.h"
+#include "ui_race/UIPFinishMission.h"
 #include "ui_race/UIPFirstGameTeach.h"
+#include "ui_race/UIPGunProbation.h"
+#include "ui_race/UIPMissionFailHelper.h"
 #include "ui_race/UIPFirstSetControl.h"
 #include "ui_race/UIPMissionTip.h"
 
@@ -36,13 +40,8 @@ protected:
         Archive().pIsFirstInGame(true);
         ScriptedRace::EnsureVehicle();
         ScriptedRace::SetAutopilot(true);
-        // The race end shows its banner (its own step, stood in for here).
-        RaceHooks::Current().finishGame = [](bool win) {
-            UIPageCore* page = UISystem::instance().CreateAndGetUIPage("QyxUI/Page/", "UIPFinishTip");
-            if (!page) return;
-            page->Show();
-            dynamic_cast<IFinishTip*>(page)->ShowWinOrLose(win);
-        };
+        // The race end opens the race pages.
+        RacePagesInstaller::Install();
     }
     void TearDown() override {
         ScriptedRace::SetAutopilot(false);
@@ -126,6 +125,62 @@ TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBefor
     UIPageCore* banner = UISystem::instance().GetUIPage(std::string("UIPFinishTip"));
     ASSERT_TRUE(Visible(banner));
     EXPECT_NE(Shown(banner, "FinishTip/Win"), Shown(banner, "FinishTip/Lose"));
+
+    // Then the result page, filled a second later, its buttons, and on a win the double offer.
+    auto result = [] { return UISystem::instance().GetUIPage<UIPFinishMission>(); };
+    ASSERT_TRUE(RaceUntil([&] { return Visible(result()); }, 6.0f));
+    bool won = game.mStarCnt > 0;
+    ASSERT_TRUE(RaceUntil([&] { return Shown(result(), won ? "ItemRoot/CtrWin" : "ItemRoot/CtrLose"); }, 1.2f));
+    ASSERT_TRUE(RaceUntil([&] { return result()->pBtnContinue()->ActiveSelf(); }, 3.6f));
+    EXPECT_TRUE(result()->pBtnNext()->ActiveSelf());
+    if (!won) {
+        EXPECT_TRUE(Visible(UISystem::instance().GetUIPage<UIPGunProbation>()) ||
+                    Visible(UISystem::instance().GetUIPage<UIPMissionFailHelper>()));
+        return;
+    }
+    ASSERT_TRUE(RaceUntil([&] { return result()->pDoubleCtrl()->ActiveSelf(); }, 0.6f));
+    uint32_t coins = Count(PlayerArchiveMgr::COIN_ITEM_ID);
+    uint32_t raceCoins = game.mCoin + game.mBaseCoinCnt;
+    EXPECT_GT(raceCoins, 0u);
+    // What a watched video runs; the offer goes for good.
+    result()->HaveBuyDoubleCoin();
+    EXPECT_EQ(Count(PlayerArchiveMgr::COIN_ITEM_ID), coins + raceCoins);
+    RaceUntil([] { return false; }, 3.0f);
+    EXPECT_FALSE(result()->pDoubleCtrl()->ActiveSelf());
+    EXPECT_EQ(game.mCoin + game.mBaseCoinCnt, 2 * raceCoins);
+}
+
+TEST_F(FirstRaceTest, AMissionLostWithoutAStarOpensTheDefeatAndTheTrialOfferThenTheFailureHelp) {
+    LogicGame& game = LogicGame::instance();
+    Archive().pIsFirstInGame(false);
+    UIPRaceMenu* hud = UISystem::instance().CreateAndGetUIPage<UIPRaceMenu>("QyxUI/Page/");
+    ASSERT_NE(hud, nullptr);
+    hud->AnimationShow();
+    for (bool tried : {false, true}) {
+        Archive().pIsFirstGunProbation(tried);
+        game.DoInit();
+        // The mode's tip card the first time, then the countdown.
+        ASSERT_TRUE(RaceUntil(
+            [&] {
+                auto* tip = UISystem::instance().GetUIPage<UIPMissionTip>();
+                if (Visible(tip) && !tip->pIsAnimationShow() && !tip->pIsAnimationHide()) Click(tip->pBtnGo());
+                return game.mStartRace;
+            },
+            10.0f))
+            << tried;
+        game.FinishGame(false);
+        auto result = [] { return UISystem::instance().GetUIPage<UIPFinishMission>(); };
+        ASSERT_TRUE(RaceUntil([&] { return Visible(result()); }, 6.0f)) << tried;
+        ASSERT_TRUE(RaceUntil([&] { return Shown(result(), "ItemRoot/CtrLose"); }, 1.2f));
+        auto* trial = UISystem::instance().GetUIPage<UIPGunProbation>();
+        auto* help = UISystem::instance().GetUIPage<UIPMissionFailHelper>();
+        EXPECT_EQ(Visible(trial), !tried) << tried;
+        EXPECT_EQ(Visible(help), tried) << tried;
+        for (UIPageCore* page : {static_cast<UIPageCore*>(trial), static_cast<UIPageCore*>(help)})
+            if (page) page->Hide();
+        result()->Hide();
+        game.DoDestroy();
+    }
 }
 
 }  // namespace
