@@ -47,6 +47,8 @@ public:
 
     const UIRandomRewardBlock& pCard(int32_t i) const { return mRandomCardBlock[static_cast<size_t>(i)]; }
     const RandomRewardUnit& pUnit(int32_t i) const { return rewardUnit[static_cast<size_t>(i)]; }
+    /// The arrangement of units on cards after the last shuffle (card i shows unit i of it, but for the swap).
+    const std::array<int32_t, CARD_CNT>& pRankArr() const { return rankArr; }
     int32_t pCurSelectNum() const { return curSelectNum; }
     bool pClickOpen() const { return bClickOpen; }
     bool pHaveOpenOtherCard() const { return ifHaveOpenOtherCard; }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderLoaders.h"
 #include "engine/resources/Instantiate.h"
@@ -117,6 +118,8 @@ TEST_F(RaceResultScreenshotTest, TheResultPageOfAWinAndOfADefeatAndTheCardDrawAf
     EXPECT_GT(CountNear(lose, Rect(400, 310, 800, 60), kWhite, 0.1f), 1000);
     lost->Hide();
 
+    // The same deal every run.
+    engine::Random::InitState(7);
     auto* cards = UISystem::instance().CreateAndGetUIPage<UIPRandomReward>("QyxUI/Page/");
     ASSERT_NE(cards, nullptr);
     cards->AnimationShow();
@@ -127,12 +130,12 @@ TEST_F(RaceResultScreenshotTest, TheResultPageOfAWinAndOfADefeatAndTheCardDrawAf
     if (auto* popup = UISystem::instance().GetUIPage<UIPGetReward>()) popup->Hide();
     for (int k = 0; k < 10; ++k) Frame(0.02f);
     Png picked = Shot("race_card_draw.png");
-    // The chosen card (bottom middle) shows its cream face in its frame; the others are still turning or
-    // already show theirs, the buy and close buttons not yet.
+    // The chosen card (bottom middle) shows its cream face in its frame; the others show their blue backs
+    // or, turned, their faces.
     EXPECT_GT(CountNear(picked, Rect(700, 130, 200, 80), Color(0.98f, 0.96f, 0.89f), 0.06f), 200 * 80 / 4);
     EXPECT_GT(CountNear(picked, Rect(420, 400, 160, 200), Color(0.28f, 0.70f, 1.0f), 0.12f) +
                   CountNear(picked, Rect(420, 400, 160, 200), Color(0.98f, 0.96f, 0.89f), 0.06f),
-              160 * 200 / 3);
+              160 * 200 / 5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // showing what it gave, the reveal driven by the tweens through the reward popup, and the buy-all grant.
 #include "RacePagesTestEnv.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -76,10 +77,15 @@ TEST_F(RandomRewardTest, TenThousandPicksGiveUnitZeroOneAndFiveByTheirWeightsAnd
         int32_t unit = page->GetSuitableReward(tapped);
         ++won[unit];
         ASSERT_EQ(UnitOf(page, tapped), unit) << k;
-        // The six cards still show the six units, each once.
-        std::set<int32_t> shown;
-        for (int32_t card = 0; card < UIPRandomReward::CARD_CNT; ++card) shown.insert(UnitOf(page, card));
-        ASSERT_EQ(shown.size(), 6u);
+        // Every card shows the shuffle's arrangement but the tapped one and the one where the shuffle had put
+        // the won unit, which shows what the tapped card would have shown.
+        const auto& arrangement = page->pRankArr();
+        int32_t b = static_cast<int32_t>(std::find(arrangement.begin(), arrangement.end(), unit) - arrangement.begin());
+        for (int32_t card = 0; card < UIPRandomReward::CARD_CNT; ++card) {
+            int32_t expected = card == tapped ? unit : card == b ? arrangement[static_cast<size_t>(tapped)]
+                                                                 : arrangement[static_cast<size_t>(card)];
+            ASSERT_EQ(UnitOf(page, card), expected) << k << " card " << card;
+        }
     }
     EXPECT_NEAR(won[0] / double(kPicks), 0.47, 0.02);
     EXPECT_NEAR(won[1] / double(kPicks), 0.03, 0.01);
