@@ -6,7 +6,7 @@ prop-box icons, the HUD's flags, arrows, buttons and marks; the reward cell's sl
 glows and ring, and the free-gift mark;
 the main menu's badges, lock mark, plus and return buttons, mascot and button icons; the result page's
 stars, wings and labels and the card draw's card sides; the endless pages' medals,
-marks and map pictures.
+marks and map pictures; the gear screens' rank shields "Rank_0".."Rank_4".
 
 Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
 python3-pil) and the DejaVu fonts; the output is the same on every run.
@@ -1162,6 +1162,22 @@ def endless_pages(f):
 
 # ---------------------------------------------------------------------------------------------- main
 
+# ---------------------------------------------------------------------------------------------- gear screens
+
+def gear_rank(path, rank):
+    """A rank shield from C (0) to SS (4), coloured from grey to gold."""
+    col = [(150, 160, 176), GREEN, BLUE, PURPLE, GOLD][rank]
+    c = Canvas(96)
+    c.poly([(48, 4), (90, 18), (84, 62), (48, 92), (12, 62), (6, 18)], col, shade(col, 0.5), 5)
+    c.text(48, 46, ["C", "B", "A", "S", "SS"][rank], 40 if rank < 4 else 34, WHITE, 4, shade(col, 0.45))
+    c.save(path)
+
+
+def gear_pages(f):
+    for rank in range(5):
+        gear_rank(f(f"Rank_{rank}"), rank)
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
     out = os.path.join(root, "UISprites")
@@ -1199,6 +1215,7 @@ def main():
     menu_frame(f)
     result_pages(f)
     endless_pages(f)
+    gear_pages(f)
 
 
 if __name__ == "__main__":

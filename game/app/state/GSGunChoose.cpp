@@ -8,8 +8,9 @@
 void GSGunChoose::OnActivate(const std::string& statePrev) {
     MenuSceneSteps::CameraAfterRace(statePrev);
     LogicMainMenu::instance().SetUIMainCameraPos(LogicMainMenu::CAR_VIEW);
-    MenuStatePages::ShowTopBar();
     LogicGunChoose::instance().InitLogic();
+    MenuStatePages::ShowTopBar();
+    MenuStatePages::ShowPage(LogicGunChoose::PAGE_NAME);
 }
 
 void GSGunChoose::OnDeactivate(const std::string& stateNext) { MenuSceneSteps::LeaveGearScreen(stateNext); }
