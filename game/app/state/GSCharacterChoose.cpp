@@ -5,6 +5,7 @@
 #include "app/state/MenuSceneSteps.h"
 #include "race/CameraMgr.h"
 #include "app/state/MenuStatePages.h"
+#include "meta/LogicCharacterChoose.h"
 
 void GSCharacterChoose::OnActivate(const std::string& statePrev) {
     MenuSceneSteps::CameraAfterRace(statePrev);
@@ -17,6 +18,7 @@ void GSCharacterChoose::OnActivate(const std::string& statePrev) {
     }
     LogicMainMenu::instance().SetUIMainCameraPos(LogicMainMenu::CHARA_VIEW);
     MenuStatePages::ShowTopBar();
+    MenuStatePages::ShowPage(LogicCharacterChoose::PAGE_NAME);
     MenuStatePages::ShowTouchPage();
 }
 
