@@ -53,6 +53,12 @@ std::optional<ScriptedTap> ParseTap(std::string_view text) {
     return ScriptedTap{*x, *y, *t};
 }
 
+/// A scripted press of the Back key: down at a time (seconds since start) and up one frame later.
+struct ScriptedBack {
+    float at = 0.0f;
+    int state = 0;  // 0 waiting, 1 pressed, 2 done
+};
+
 /// A call as the host would send it: "NAME" or "NAME=ARG".
 struct HostCall {
     std::string method;
@@ -76,6 +82,7 @@ struct Settings {
     std::string dataDir;
     std::string screenshot;
     std::vector<ScriptedTap> taps;
+    std::vector<ScriptedBack> backs;
     std::vector<HostCall> hostCalls;
     std::string settingsFile;
     bool printSettings = false;
@@ -102,6 +109,13 @@ engine::CommandLine Options(Settings& s) {
                      auto tap = ParseTap(text);
                      if (tap) s.taps.push_back(*tap);
                      return tap.has_value();
+                 }})
+        .Option("--back", "T", "press the Back key (Escape) T seconds after start (repeatable)",
+                {"seconds of at least 0",
+                 [&s](std::string_view text) {
+                     auto t = engine::CommandLine::ReadFiniteNumber(text);
+                     if (t && *t >= 0.0f) s.backs.push_back(ScriptedBack{*t});
+                     return t && *t >= 0.0f;
                  }})
         .Option("--host-call", "NAME[=ARG]", "deliver a call of the Android host to the game (repeatable)",
                 {"NAME or NAME=ARG",
@@ -216,6 +230,7 @@ int main(int argc, char** argv) {
         engine::PreferenceStore::SetLocation(std::filesystem::path(settings.dataDir) / "preferences.db");
     if (!OpenSave()) return 1;
     std::vector<ScriptedTap>& taps = settings.taps;
+    std::vector<ScriptedBack>& backs = settings.backs;
     std::vector<HostCall>& hostCalls = settings.hostCalls;
     engine::Runtime runtime;
     runtime.SetTargetFrameRate(60);
@@ -261,6 +276,20 @@ int main(int argc, char** argv) {
                     engine::Input::InjectMouseMove(at);
                     engine::Input::InjectPointer(engine::Input::kMouseLeft, at, true);
                     tap.state = 1;
+                }
+            }
+        });
+    }
+    if (!backs.empty()) {
+        runtime.AddFrameStartHook([&runtime, &backs] {
+            double now = runtime.UnscaledTime();
+            for (auto& back : backs) {
+                if (back.state == 1) {
+                    engine::Input::InjectKey(engine::KeyCode::Escape, false);
+                    back.state = 2;
+                } else if (back.state == 0 && now >= back.at) {
+                    engine::Input::InjectKey(engine::KeyCode::Escape, true);
+                    back.state = 1;
                 }
             }
         });
