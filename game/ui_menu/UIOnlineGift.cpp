@@ -3,7 +3,6 @@
 #include "app/MainObj.h"
 #include "app/menu/LogicMainMenu.h"
 #include "data/ItemSystem.h"
-#include "data/archive/ArchiveHooks.h"
 #include "data/archive/ArchiveStore.h"
 #include "data/archive/LocalStorgeConst.h"
 #include "data/archive/PlayerArchiveMgr.h"
@@ -55,13 +54,6 @@ bool UIOnlineGift::StepOf(int32_t step, uint32_t& itemId, int32_t& count, int32_
 }
 
 void UIOnlineGift::InitOnlineGift() {
-    ArchiveHooks& hooks = ArchiveHooks::Current();
-    hooks.mOnlineAwardFirstInterval = []() -> std::optional<int32_t> {
-        const G2C_GetOnlineAwardList* list = MenuPageServices::Current().OnlineAwardList();
-        if (!list) return std::nullopt;
-        return list->mTimeList[0];
-    };
-    if (!hooks.mGetSwitchBool) hooks.mGetSwitchBool = [](int32_t t) { return MenuPageServices::Current().GetSwitchBool(t); };
     PlayerArchiveMgr::instance().InitOnlineGiftNextTime();
     PlayerArchiveInfo* info = Info();
     uint32_t itemId = 0;

@@ -57,6 +57,14 @@ protected:
         auto fake = std::make_unique<FakeMenuServices>();
         services = fake.get();
         MenuPageServices::Install(std::move(fake));
+        // The archive starts the online gift's chain by the same switch and table.
+        ArchiveHooks& archive = ArchiveHooks::Current();
+        archive.mGetSwitchBool = [this](int32_t type) { return services->GetSwitchBool(type); };
+        archive.mOnlineAwardFirstInterval = [this]() -> std::optional<int32_t> {
+            const G2C_GetOnlineAwardList* list = services->OnlineAwardList();
+            if (!list) return std::nullopt;
+            return list->mTimeList[0];
+        };
         NewbieGuideServices::Install(nullptr);
         NewbieGuideServices::Current().SetClickConfirm(false);
     }
