@@ -119,6 +119,9 @@ void KivoAds::CreateWindow(float referenceWidth, float referenceHeight)
     }
     if (engine::Transform* label = window->transform()->Find("Image/Text"))
         m_SmallWindowsAdsProductName = engine::Handle<engine::Text>(label->gameObject()->GetComponent<engine::Text>());
+    // Hidden until shown: an active window, even scaled to nothing, would take the taps meant for the menu
+    // under it.
+    window->SetActive(false);
     m_SmallWindowsAdsVisible = false;
 }
 

@@ -1,9 +1,12 @@
 #include "ui_menu/MenuPageServices.h"
 
 #include "engine/core/Log.h"
+#include "meta/LogicAchievement.h"
+#include "meta/LogicActivities.h"
 #include "meta/LogicNetNotice.h"
 #include "meta/LogicOnlineAward.h"
 #include "meta/LogicSwitch.h"
+#include "meta/LogicTask.h"
 #include "net/NetCodeMgr.h"
 
 namespace {
@@ -36,6 +39,12 @@ bool MenuPageServices::ActivityBtnShow() { return LogicSwitch::instance().pActiv
 bool MenuPageServices::CSBtnShow() { return LogicSwitch::instance().pCSBtnShow(); }
 
 const G2C_GetOnlineAwardList* MenuPageServices::OnlineAwardList() { return LogicOnlineAward::instance().pOnlineAwardList().get(); }
+
+uint32_t MenuPageServices::FinishDailyTaskCount() { return LogicTask::instance().GetFinishDailyTaskCount(); }
+
+uint32_t MenuPageServices::FinishAchievementCount() { return LogicAchievement::instance().GetFinishAchievementCount(); }
+
+uint32_t MenuPageServices::FinishActivityCount() { return LogicActivities::instance().GetFinishActivitieCount(); }
 
 bool MenuPageServices::NoticeDataArrived() { return LogicNetNotice::instance().pIsAlreadyGetData(); }
 

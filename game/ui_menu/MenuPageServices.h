@@ -31,9 +31,9 @@ public:
     virtual const G2C_GetOnlineAwardList* OnlineAwardList();
 
     /// The counts of things waiting to be collected.
-    virtual uint32_t FinishDailyTaskCount() { return 0; }
-    virtual uint32_t FinishAchievementCount() { return 0; }
-    virtual uint32_t FinishActivityCount() { return 0; }
+    virtual uint32_t FinishDailyTaskCount();
+    virtual uint32_t FinishAchievementCount();
+    virtual uint32_t FinishActivityCount();
     /// LogicNetNotice::isAlreadyGetData.
     virtual bool NoticeDataArrived();
 

@@ -1,9 +1,11 @@
 #include "ui_menu/UIPMainShortcut.h"
 
 #include <cmath>
+#include <functional>
 
 #include "app/audio/AudioSystem.h"
 #include "data/ItemSystem.h"
+#include "data/archive/ArchiveHooks.h"
 #include "data/archive/PlayerArchiveMgr.h"
 #include "engine/ui/LayoutElement.h"
 #include "foundation/TimeHelper.h"
@@ -40,10 +42,24 @@ std::string WaitText(int32_t seconds) {
     return std::to_string(seconds) + "s";
 }
 
-void ConnectCalls() {
-    MetaHooks::Current().mUIPMainShortcutRefreshUI_GiftBtn = [] {
-        if (auto* page = UISystem::instance().GetUIPage<UIPMainShortcut>()) page->RefreshUI_GiftBtn();
+/// The live page's refresh, for the meta-game's and the archive's calls; only a shown page when asked.
+std::function<void()> OnPage(void (UIPMainShortcut::*refresh)(), bool shownOnly = false) {
+    return [refresh, shownOnly] {
+        auto* page = UISystem::instance().GetUIPage<UIPMainShortcut>();
+        if (page && (!shownOnly || page->pVisible())) (page->*refresh)();
     };
+}
+
+void ConnectCalls() {
+    MetaHooks& hooks = MetaHooks::Current();
+    hooks.mUIPMainShortcutRefreshUI_GiftBtn = OnPage(&UIPMainShortcut::RefreshUI_GiftBtn);
+    hooks.mUIPMainShortcutRefreshUI_RedPoint_Achievement = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_Achievement);
+    hooks.mUIPMainShortcutRefreshUI_RedPoint_DialyTask = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_DialyTask);
+    hooks.mUIPMainShortcutRefreshUI_RedPoint_Activity = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_Activity);
+    ArchiveHooks& archive = ArchiveHooks::Current();
+    archive.mRefreshChestRedPoint = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_Chest, true);
+    archive.mRefreshDailyTaskRedPoint = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_DialyTask);
+    archive.mRefreshActivityRedPoint = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_Activity);
 }
 
 }  // namespace

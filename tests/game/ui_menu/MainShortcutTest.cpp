@@ -208,5 +208,22 @@ TEST_F(MainShortcutTest, ButtonsOfLaterPagesOpenThemThroughTheServices) {
     EXPECT_EQ(Info().pTiDateSnap().Day(), KivoUtility::TimeHelper::LocalNow().Day());
 }
 
+TEST_F(MainShortcutTest, TheMetaGameAndTheArchiveRefreshTheBadgesOfTheLivePage) {
+    UIPMainShortcut* page = Open<UIPMainShortcut>();
+    services->dailyTasks = 3;
+    services->achievements = 1;
+    services->activities = 4;
+    MetaHooks& hooks = MetaHooks::Current();
+    hooks.mUIPMainShortcutRefreshUI_RedPoint_DialyTask();
+    hooks.mUIPMainShortcutRefreshUI_RedPoint_Achievement();
+    ArchiveHooks::Current().mRefreshActivityRedPoint();
+    EXPECT_EQ(TextAt(page, "Shortcut/Horizontal/BtnTask/RedPoint/Num"), "3");
+    EXPECT_EQ(TextAt(page, "Shortcut/Horizontal/BtnAchievement/RedPoint/Num"), "1");
+    EXPECT_EQ(TextAt(page, "Shortcut/Horizontal/BtnActivity/RedPoint/Num"), "4");
+    Archive().UpdateItem(PlayerArchiveMgr::CHEST_ITEM_ID, 2, false);
+    EXPECT_EQ(TextAt(page, "Shortcut/Vertical/BtnLuckyChest/RedPoint/Num"), "2");
+    EXPECT_TRUE(Shown(page, "Shortcut/Vertical/BtnLuckyChest/RedPoint"));
+}
+
 }  // namespace
 }  // namespace menu_frame_test
