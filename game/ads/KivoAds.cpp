@@ -119,9 +119,8 @@ void KivoAds::CreateWindow(float referenceWidth, float referenceHeight)
     }
     if (engine::Transform* label = window->transform()->Find("Image/Text"))
         m_SmallWindowsAdsProductName = engine::Handle<engine::Text>(label->gameObject()->GetComponent<engine::Text>());
-    // Hidden until shown: an active window, even scaled to nothing, would take the taps meant for the menu
-    // under it.
-    window->SetActive(false);
+    // Hidden until shown: the window, even scaled to nothing, would take the taps meant for the menu under it.
+    if (engine::RawImage* image = m_SmallWindowsAdsRawImage.Get()) image->SetRaycastTarget(false);
     m_SmallWindowsAdsVisible = false;
 }
 
@@ -252,6 +251,7 @@ void KivoAds::ShowSmallWindowsAds()
     if (m_SmallWindowsAdsVisible) return;
     m_SmallWindowsAdsVisible = true;
     if (m_SmallWindowsAds) m_SmallWindowsAds->SetActive(true);
+    if (engine::RawImage* image = m_SmallWindowsAdsRawImage.Get()) image->SetRaycastTarget(true);
     if (m_CurrVideoAd && IsPlaying() &&
         engine::Time::RealtimeSinceStartup() - m_SmallWindowsAdsShowBeginTime > 2.0 * m_VideoPlayer->Length()) {
         std::shared_ptr<AdUnit> next = GetNextVideoAd(m_CurrVideoAd);

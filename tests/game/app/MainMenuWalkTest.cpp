@@ -4,6 +4,7 @@
 // vehicles to the gun screen and Back; then the coins in the save.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -50,9 +51,9 @@ TEST_F(MainMenuWalk, OnlineGiftPanelLockedSkillAndVehiclesInOneRun) {
         "412,78@75",    // the locked skills
         "100,78@76",    // the vehicles
     };
-    std::vector<std::string> args{"--headless", "--frames", "4800", "--lang", "ENG", "--data-dir", folder.Path().string(),
+    std::vector<std::string> args{"--headless", "--frames", "5400", "--lang", "ENG", "--data-dir", folder.Path().string(),
                                   "--set", "net.dir_port=" + std::to_string(directory.Port()), "--set",
-                                  "net.reachability=always", "--back", "78"};
+                                  "net.reachability=always", "--back", "79"};
     for (const std::string& tap : taps) {
         args.push_back("--tap");
         args.push_back(tap);
@@ -66,8 +67,9 @@ TEST_F(MainMenuWalk, OnlineGiftPanelLockedSkillAndVehiclesInOneRun) {
     EXPECT_TRUE(Entered(out, "GSMainMenu")) << out;
     EXPECT_NE(out.find("MenuPageServices: UIPUnlockTipsBuy " + Text("SkillTip.Skill1UnlockCondition")), std::string::npos) << out;
     EXPECT_TRUE(Entered(out, "GSGunChoose")) << out;
-    // The gun screen's own way back comes with its page.
-    EXPECT_NE(out.find("LogicGunChoose::Return is not connected"), std::string::npos) << out;
+    // Back from the gun screen is the main menu again.
+    std::regex menu("game state GSMainMenu in scene UIMainScene at");
+    EXPECT_EQ(std::distance(std::sregex_iterator(out.begin(), out.end(), menu), std::sregex_iterator()), 2) << out;
 
     engine::PreferenceStore::SetLocation(save);
     Restart();
