@@ -1,7 +1,12 @@
-// Contacts with rails and racers, the power-up states they touch, and the missile's strike.
+// Contacts with rails and racers, the power-up states they touch, the missile's strike and the spin-out's
+// damage and the pet that dodges it.
 
+#include "engine/render/Animation.h"
+#include "engine/render/MeshRenderer.h"
 #include "race/AiCar.h"
 #include "race/CameraMgr.h"
+#include "race/LogicEndless.h"
+#include "race/Pet.h"
 #include "tests/game/race/RaceSetUpEnv.h"
 
 namespace race_test {
@@ -213,6 +218,57 @@ TEST_F(ContactsTest, AMissileFiredThreeToTheRightStrikesTwoAiRacersInItsLaneAndN
     EXPECT_EQ(aside->mHp, 100) << "out of its lane";
     EXPECT_EQ(player->mHp, 100);
     EXPECT_FALSE(player->mIsLoseControl);
+}
+
+TEST_F(ContactsTest, InAnEndlessRunTheSpinOutCostsByTheMapRacedNotTheMapTheListsShow) {
+    LogicEndless& endless = LogicEndless::instance();
+    for (auto [map, damage] : {std::pair{1, 20}, std::pair{2, 30}, std::pair{3, 40}}) {
+        NextCase(1000);
+        endless.pSelectedMapId(map);
+        // The leaderboard pages have moved on to another map since the run started.
+        endless.pCurMapId(map == 3 ? 1 : 3);
+        auto player = PlayerAt(30);
+        player->TriggerLoseControl(true, -1.0f);
+        EXPECT_TRUE(player->mIsLoseControl) << map;
+        EXPECT_EQ(player->mHp, 100 - damage) << map;
+    }
+    endless.pSelectedMapId(1);
+    NextCase(1);
+}
+
+TEST_F(ContactsTest, TheMissileDodgingPetShieldsACarWithoutADriverAnimationAndAnAiFadesWithoutARenderer) {
+    Own(Pet::MISS_MAFENGWO_ID).mCharacterLevel = 1;
+    Archive().mCurPetId = Pet::MISS_MAFENGWO_ID;
+    auto player = PlayerAt(30);
+    std::shared_ptr<Pet> pet = Pet::Create(player);
+    ASSERT_EQ(player->mPet, pet);
+    ASSERT_FALSE(player->mCharacterAnima) << "nothing in the race makes a driver animation";
+    pet->mMissMafengwoPro = 1.0f;
+    hud->Take();
+    calls.clear();
+    player->TriggerLoseControl(true, -1.0f);
+    EXPECT_FALSE(player->mIsLoseControl);
+    EXPECT_EQ(player->mHp, 100);
+    EXPECT_TRUE(player->mIsInvincible);
+    EXPECT_EQ(player->mInvincibleTime, 1.0f);
+    std::vector<std::string> shown = hud->Take();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "defense"), shown.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "sound Shield"), calls.end());
+    // A perk that does not fire lets the spin-out through.
+    player->UpdateInvincible(1.1f);
+    EXPECT_FALSE(player->mIsInvincible);
+    pet->mMissMafengwoPro = 0.0f;
+    player->TriggerLoseControl(true, -1.0f);
+    EXPECT_TRUE(player->mIsLoseControl);
+    EXPECT_EQ(player->mHp, 75);
+
+    // Only the player's car has a renderer to fade; an AI racer goes invisible and back all the same.
+    auto ai = AiAt(20, false);
+    ASSERT_FALSE(ai->mCharacterRenderer);
+    ai->TriggerInvisible(0.5f);
+    EXPECT_TRUE(ai->mIsInvisible);
+    ai->UpdateInvisible(0.6f);
+    EXPECT_FALSE(ai->mIsInvisible);
 }
 
 }  // namespace

@@ -125,6 +125,11 @@ TEST_F(PickUpsTest, APetsPerkGrowsWithItsLevelAndTheFirstPetRepeatsItsRollWithin
     engine::Transform* car = player->mRigidbodyTransform.Get();
     Vector3 expected = car->Position() + car->Right() * 2.0f + Vector3::Up() + car->Forward() * 1.2f;
     EXPECT_LT(Vector3::Distance(pet->mTrans->Position(), expected), 1e-3f);
+    // A top speed of 0 keeps it there too, whatever the speed.
+    player->mMaxSpeed = 0.0f;
+    player->mNowSpeed = 30.0f;
+    pet->DoUpdate(kDt);
+    EXPECT_LT(Vector3::Distance(pet->mTrans->Position(), expected), 1e-3f);
     player->DoDestroy();
     EXPECT_FALSE(pet->mTrans) << "the racer's tear-down takes the pet";
 }

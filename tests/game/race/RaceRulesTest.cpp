@@ -298,5 +298,43 @@ TEST_F(RaceRulesTest, ChallengePointsAreMultipliedByTheMapAndCutOnlyInAnEndlessR
     EXPECT_EQ(score, 0u) << "not in a mission";
 }
 
+/// An AI racer that counts its steps.
+class CountingAi : public AiCar {
+public:
+    CountingAi(CreateKey key, bool isPingminChe, const std::shared_ptr<NPC>& prev) : AiCar(key, isPingminChe, prev) {}
+    void DoUpdate(float deltaTime) override {
+        ++ticks;
+        AiCar::DoUpdate(deltaTime);
+    }
+    int ticks = 0;
+};
+
+TEST_F(RaceRulesTest, ACarRemovedDuringItsOwnStepLeavesTheListAfterTheTickAndEveryOtherRacerStepsOnce) {
+    StaticDef::PingminCheMaxCnt = 0;
+    StartRace(1);
+    LogicGame& game = LogicGame::instance();
+    auto before = Join(NPC::Create<CountingAi>(false, nullptr));
+    auto traffic = Join(NPC::Create<AiCar>(true, nullptr));
+    auto after = Join(NPC::Create<CountingAi>(false, nullptr));
+    PlaceAt(*before, 20);
+    PlaceAt(*traffic, 21);
+    PlaceAt(*after, 22);
+    traffic->mStopRace = false;
+    game.mPingminCheCnt = 1;
+    // Its tumble ends within this frame's step, and the end takes it off the race.
+    traffic->mFangunTimeToDestroyPingminChe = kDt / 2.0f;
+    size_t count = game.mPlayersList.size();
+    RaceFrame();
+    EXPECT_EQ(before->ticks, 1);
+    EXPECT_EQ(after->ticks, 1) << "the racer behind it in the list is not skipped";
+    EXPECT_FALSE(traffic->mMainGO);
+    EXPECT_EQ(std::count(game.mPlayersList.begin(), game.mPlayersList.end(), traffic), 0);
+    EXPECT_EQ(game.mPlayersList.size(), count - 1);
+    EXPECT_EQ(game.mPingminCheCnt, 0);
+    RaceFrame();
+    EXPECT_EQ(before->ticks, 2);
+    EXPECT_EQ(after->ticks, 2);
+}
+
 }  // namespace
 }  // namespace race_test
