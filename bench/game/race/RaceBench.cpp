@@ -94,11 +94,13 @@ public:
         ArchiveStore::Install(nullptr);
     }
 
-    /// Set the race up and run it to its start.
-    void Start() {
+    /// Set the race up and run it to its start; the frames it took.
+    int Start() {
         LogicGame& game = LogicGame::instance();
         game.DoInit();
-        while (!game.mStartRace) Frame();
+        int frames = 0;
+        for (; !game.mStartRace; ++frames) Frame();
+        return frames;
     }
 
     /// One frame: the engine, the UI on unscaled time, the autopilot on the touch axis, the race logic.
@@ -169,15 +171,14 @@ void BM_HeadlessRace(benchmark::State& state) {
         RaceWorld world;
         auto begin = std::chrono::steady_clock::now();
         LogicGame& game = LogicGame::instance();
-        world.Start();
-        int frames = 0;
+        int frames = world.Start();
         while (!game.mRaceOver && frames < static_cast<int>(600.0f / kDt)) {
             world.Frame();
             ++frames;
         }
         auto end = std::chrono::steady_clock::now();
         wallSeconds += std::chrono::duration<double>(end - begin).count();
-        raceSeconds += (frames + (4.1 + 3.0) / kDt) * kDt;
+        raceSeconds += frames * static_cast<double>(kDt);
     }
     state.counters["realtime_multiple"] = raceSeconds / wallSeconds;
     state.counters["race_s"] = raceSeconds / static_cast<double>(state.iterations());
