@@ -25,6 +25,7 @@
 #include "foundation/TextSystem.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
+#include "race/RaceHooks.h"
 #include "ui/UIBlockOP.h"
 #include "ui/UISystem.h"
 
@@ -89,6 +90,7 @@ public:
         LogicGame::mCtrMode = 1;
     }
     ~RaceWorld() {
+        RaceHooks::Current().showReLive = nullptr;
         LogicGame::instance().DoDestroy();
         UISystem::pUIBlockOP().DoDestroy();
         ArchiveStore::Install(nullptr);
@@ -98,6 +100,17 @@ public:
     int Start() {
         LogicGame& game = LogicGame::instance();
         game.DoInit();
+        // An upgraded car that holds the road on the autopilot and lasts the traffic, so the race runs to
+        // its end; should it still run out of HP, the revive offer is declined rather than left open with
+        // the game paused.
+        NPC& player = *game.mPlayerHost;
+        player.mMaxHp = player.mHp = 100000;
+        player.mSteerMaxRotaSpeed = 90.0f;
+        player.mSteerRotaAcc = 120.0f;
+        RaceHooks::Current().showReLive = [&game] {
+            game.PauseGame(false);
+            game.FinishGame(false);
+        };
         int frames = 0;
         for (; !game.mStartRace; ++frames) Frame();
         return frames;
