@@ -3,7 +3,6 @@
 #include <cmath>
 #include <functional>
 
-#include "app/audio/AudioSystem.h"
 #include "data/ItemSystem.h"
 #include "data/archive/ArchiveHooks.h"
 #include "data/archive/PlayerArchiveMgr.h"
@@ -427,8 +426,7 @@ void UIPMainShortcut::RefreshHorizontalSize() {
 }
 
 void UIPMainShortcut::CallBackAd(const std::string& message) {
-    PlayerArchiveInfo* info = Info();
-    if (message == "AdClosed" && info && info->pIsOpenMusic()) AudioSystem::instance().SetBlock(ESoundBlockType::None);
+    if (message == "AdClosed") PlayerArchiveMgr::instance().LiftSoundBlockAfterAd();
 }
 
 void UIPMainShortcut::OnAppPause(bool paused) {

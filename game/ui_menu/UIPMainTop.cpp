@@ -1,6 +1,5 @@
 #include "ui_menu/UIPMainTop.h"
 
-#include "app/audio/AudioSystem.h"
 #include "app/menu/LogicMainMenu.h"
 #include "data/ItemSystem.h"
 #include "data/archive/PlayerArchiveMgr.h"
@@ -150,8 +149,7 @@ bool UIPMainTop::OnSysMsgDlg(UIPageCore*, int32_t msgID, int32_t btnID, const st
 }
 
 void UIPMainTop::CallBackAd(const std::string& message) {
-    PlayerArchiveInfo* info = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
-    if (message == "AdClosed" && info && info->pIsOpenMusic()) AudioSystem::instance().SetBlock(ESoundBlockType::None);
+    if (message == "AdClosed") PlayerArchiveMgr::instance().LiftSoundBlockAfterAd();
 }
 
 void UIPMainTop::RequestBuyHpVial() {

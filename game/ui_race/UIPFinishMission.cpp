@@ -8,7 +8,6 @@
 #include "ads/AdsMgr.h"
 #include "app/GameConfig.h"
 #include "app/MainObj.h"
-#include "app/audio/AudioSystem.h"
 #include "app/menu/LogicMainMenu.h"
 #include "app/menu/LogicMissionChoose.h"
 #include "app/state/GameStateMgr.h"
@@ -534,8 +533,7 @@ bool UIPFinishMission::OnSysMsgDlg(UIPageCore*, int32_t msgID, int32_t btnID, co
 
 void UIPFinishMission::CallBackAd(const std::string& message) {
     if (message != "AdClosed") return;
-    PlayerArchiveInfo* info = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
-    if (info && info->pIsOpenMusic()) AudioSystem::instance().SetBlock(ESoundBlockType::None);
+    PlayerArchiveMgr::instance().LiftSoundBlockAfterAd();
     if (!mWasClickAdBtn) return;
     PlayerArchiveMgr::instance().UpdateItem(PlayerArchiveMgr::ENERGY_ITEM_ID, kAdEnergy, true);
     UISystem::pFloatTips().Show_GT("GetAward.Energy.Title");

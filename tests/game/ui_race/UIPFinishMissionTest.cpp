@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "ads/AdsMgr.h"
 #include "app/GameConfig.h"
+#include "engine/ads/AdStandIn.h"
+#include "engine/ads/AdStandInBehaviour.h"
 #include "app/menu/LogicMissionChoose.h"
 #include "race/LogicEndless.h"
 #include "race/RaceMetaServices.h"
@@ -180,6 +183,52 @@ TEST_F(FinishMissionTest, TheDoubleGrantsTheRaceAgainCountsTheFiguresUpAndDouble
     engine::GameObject* label = Node(page, "ItemRoot/ImgCrystal/DoubleText/Image");
     EXPECT_NEAR(label->transform()->LocalScale().x, 0.9f, 1e-3f);
 }
+
+struct AdCase {
+    const char* name;
+    const char* script;
+    float closeAt;  // < 0: watched to its end
+    bool granted;
+};
+
+class FinishMissionAdTest : public FinishMissionTest, public ::testing::WithParamInterface<AdCase> {};
+
+// The double by video over the ad glue and the stand-ins: one answer per tap, the race granted again only
+// for a watched video, the no-ad tip once for every other end.
+TEST_P(FinishMissionAdTest, TheDoubleByVideoIsGrantedOnlyForAWatchedVideo) {
+    const AdCase& c = GetParam();
+    AdsMgr::Init();
+    for (const char* id : {"rewardedVideo", "standin-admob-rewarded"})
+        engine::AdStandIn::Current().Script(id, {*engine::AdStandInBehaviour::Parse(c.script)});
+    AdsMgr::instance()->InitSDK();
+    UIPFinishMission* page = Open(2, 1, 35, 120);
+    RunFor(5.1f);
+    ASSERT_TRUE(page->pDoubleCtrl()->ActiveSelf());
+    const uint32_t coins = Count(PlayerArchiveMgr::COIN_ITEM_ID);
+
+    Click(page->pGoToBuyDouble());
+    if (c.closeAt >= 0.0f) {
+        RunFor(c.closeAt);
+        engine::AdStandIn::Current().CloseShownAd();
+    }
+    // Until the answer: the grant or the tip.
+    for (int i = 0; i < 400 && FloatTips().empty() && Count(PlayerArchiveMgr::COIN_ITEM_ID) == coins; ++i) Frame();
+    EXPECT_EQ(Count(PlayerArchiveMgr::COIN_ITEM_ID), c.granted ? coins + 155 : coins);
+    EXPECT_EQ(page->pDoubleCtrl()->ActiveSelf(), !c.granted);
+    EXPECT_EQ(FloatTips(), c.granted ? std::vector<std::string>{} : std::vector<std::string>{Text("AD.Tips.NoAd")});
+    // No second answer: nothing more is granted and no new tip comes once the first has gone.
+    RunFor(6.0f);
+    EXPECT_EQ(Count(PlayerArchiveMgr::COIN_ITEM_ID), c.granted ? coins + 155 : coins);
+    EXPECT_EQ(FloatTips(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FinishMissionAdTest,
+                         ::testing::Values(AdCase{"watched", "duration=4", -1.0f, true},
+                                           AdCase{"closed_early", "duration=4", 1.0f, false},
+                                           AdCase{"too_short", "duration=1", -1.0f, false},
+                                           AdCase{"fails_to_show", "outcome=fail", -1.0f, false},
+                                           AdCase{"no_fill", "fill=no", -1.0f, false}),
+                         [](const ::testing::TestParamInfo<AdCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FinishMissionTest, ReplayPaysSixteenEnergyOrOffersTheDiamondBuy) {
     UIPFinishMission* page = Open(1, 3, 0, 10);
