@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/ItemInfo.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/PlayTween.h"
+#include "ui/UIComponent.h"
+
+/// One cell of the skill list, made from "UICell/SkillBlock": the skill's icon, its equip and lock marks and
+/// a level text.
+class UISkillBlock : public UIComponent {
+public:
+    static constexpr const char* CELL_TEMPLATE = "UICell/SkillBlock";
+
+    /// A new cell under the node (its local placement kept), initialised; none without the template.
+    static UISkillBlock* Create(engine::RectTransform* node);
+    /// Collect the tween groups and bind the marks.
+    void Init();
+    /// No icon, no level text, no marks.
+    void Clear();
+    /// Show the item's icon; anything but an item clears the cell.
+    void SetData(const ItemInfoPtr& item);
+    void SetLock(bool lock);
+    /// Play every tween group of the cell forward.
+    void PlayTween();
+
+    const ItemInfoPtr& pData() const { return mData; }
+    engine::Image* pImgLock() const { return mImgLock.Get(); }
+    bool pEnable() const { return _enable; }
+    void pEnable(bool value) { _enable = value; }
+
+private:
+    std::vector<engine::Handle<::PlayTween>> mPlayTweenObject;
+    engine::Handle<engine::Image> mImgIcon, mImgEquip, mImgLock;
+    engine::Handle<engine::Text> mTxtLevel;
+    bool _enable = true;
+    ItemInfoPtr mData;
+};
