@@ -1160,7 +1160,45 @@ def endless_pages(f):
         picture(f(f"EndlessMap{n}"), kind)
 
 
-# ---------------------------------------------------------------------------------------------- main
+# ---------------------------------------------------------------------------------------------- pet screen
+
+def pet_rank_badge(path, rank):
+    """A rank shield with its letter: C, B, A and the gold S on top."""
+    col = RANK_COLOURS[rank]
+    c = Canvas(96)
+    shield = [(48, 6), (86, 18), (82, 58), (48, 90), (14, 58), (10, 18)]
+    c.poly(shield, shade(col, 0.55), WHITE, 4)
+    c.poly([(48, 14), (78, 24), (75, 55), (48, 81), (21, 55), (18, 24)], col)
+    c.text(48, 46, "CBAS"[rank - 1], 44, WHITE, 4, shade(col, 0.4))
+    c.save(path)
+
+
+def pet_hatch(path, super_hatch):
+    """A speckled egg in a straw nest: green for the coin hatch, gold with sparkles for the diamond hatch."""
+    shell, spots = ((255, 214, 90), ORANGE) if super_hatch else ((190, 240, 170), GREEN_DARK)
+    c = Canvas(256)
+    c.d.ellipse(c.box(40, 150, 216, 236), fill=(150, 100, 50))
+    c.d.ellipse(c.box(52, 156, 204, 222), fill=(110, 70, 34))
+    c.d.ellipse(c.box(70, 28, 186, 210), fill=shade(shell, 0.75))
+    c.d.ellipse(c.box(78, 34, 178, 200), fill=shell)
+    for x, y, r in ((110, 80, 12), (150, 110, 9), (104, 140, 10), (142, 164, 8), (128, 60, 6)):
+        c.circle(x, y, r, spots)
+    c.d.ellipse(c.box(98, 52, 120, 96), fill=tuple(min(255, v + 45) for v in shell))
+    for x0, x1, y in ((44, 212, 196), (50, 206, 210), (60, 196, 222)):
+        c.line([(x0, y), (x1, y - 6)], (200, 150, 80), 4)
+    if super_hatch:
+        for x, y, r in ((40, 60, 14), (214, 84, 11), (196, 30, 9)):
+            c.poly([(x, y - r), (x + r * 0.3, y - r * 0.3), (x + r, y), (x + r * 0.3, y + r * 0.3), (x, y + r),
+                    (x - r * 0.3, y + r * 0.3), (x - r, y), (x - r * 0.3, y - r * 0.3)], WHITE)
+    c.save(path)
+
+
+def pet_pages(f):
+    for rank in (1, 2, 3, 4):
+        pet_rank_badge(f(f"QyxUI/Res/Gun/Rank_{rank}"), rank)
+    pet_hatch(f("PetHatch_Common"), False)
+    pet_hatch(f("PetHatch_Super"), True)
+
 
 # ---------------------------------------------------------------------------------------------- gear screens
 
@@ -1216,6 +1254,7 @@ def main():
     result_pages(f)
     endless_pages(f)
     gear_pages(f)
+    pet_pages(f)
 
 
 if __name__ == "__main__":

@@ -57,6 +57,35 @@ uint32_t LogicPet::BuyRamdomPet(EPayType payType) {
     return pet->mItemId;
 }
 
+uint32_t LogicPet::FreePetNextTime(uint32_t now) {
+    PlayerArchiveInfo* info = Archive().pPlayerArchiveInfo();
+    if (!info) return now;
+    const uint64_t latest = static_cast<uint64_t>(now) + FREE_PET_WAIT_SECONDS;
+    if (info->pFreePetNextTime() > latest) {
+        info->pFreePetNextTime(static_cast<uint32_t>(latest));
+        ArchiveStore::Current().SetUInt(LocalStorgeConst::FREE_PET_NEXT_TIME, info->pFreePetNextTime());
+        ArchiveStore::Current().Save();
+    }
+    return info->pFreePetNextTime();
+}
+
+uint32_t LogicPet::ClaimFreePet(uint32_t now) {
+    PlayerArchiveInfo* info = Archive().pPlayerArchiveInfo();
+    if (!info || now < FreePetNextTime(now)) return 0;
+    ItemInfoPtr pet = ItemSystem::instance().pPetCfg().GetRandomByRank(EPayType::Coin);
+    if (!pet) {
+        engine::Log::Error("LogicPet: no pet for the free summon");
+        return 0;
+    }
+    // The pet and the spent summon are one save.
+    SimpleLSManager::SaveScope scope;
+    if (!Archive().UpdateItem(pet->mItemId, 1, true)) return 0;
+    info->pFreePetNextTime(now + FREE_PET_WAIT_SECONDS);
+    ArchiveStore::Current().SetUInt(LocalStorgeConst::FREE_PET_NEXT_TIME, info->pFreePetNextTime());
+    ArchiveStore::Current().Save();
+    return pet->mItemId;
+}
+
 bool LogicPet::ExchangePet(uint32_t curSelectPetId) {
     ItemInfoPtr item = ItemSystem::instance().GetItemInfo(curSelectPetId);
     if (!item || !item->petCfg) {

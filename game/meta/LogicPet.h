@@ -21,6 +21,8 @@ public:
     static constexpr const char* RANK_PATH = "QyxUI/Res/Gun/Rank_";
     /// The diamond summons until the sure rank 4, after one.
     static constexpr uint32_t TOP_RANK_COUNTDOWN = 3;
+    /// The wait between two free summons.
+    static constexpr uint32_t FREE_PET_WAIT_SECONDS = 4 * 3600;
 
     static LogicPet& instance();
     static bool isInstanceExist();
@@ -39,6 +41,13 @@ public:
     /// The coin and soul prices of the step from level L.
     static uint32_t CoinPrice(const PetCfg& cfg, uint32_t level);
     static uint32_t SoulPrice(const PetCfg& cfg, uint32_t level);
+    /// The time of the next free summon at now. A stored time further ahead than one wait (the clock was
+    /// set back) is brought to now + one wait and stored, so a changed clock never blocks it for longer.
+    uint32_t FreePetNextTime(uint32_t now);
+    /// The free summon at now: a pet drawn with the coin odds is added and the next time stored, both in one
+    /// save, so a crash never spends the summon without the pet. No charge, no countdown, no achievement.
+    /// The pet's id; 0 before the time or with no pet to give (nothing spent).
+    uint32_t ClaimFreePet(uint32_t now);
     /// Ask for the level-to-max pack for the pet.
     bool UpPetParamLevel_ToMax(uint32_t curSelectPetId);
     /// The level-to-max pack's grant for curSelectId.

@@ -81,6 +81,8 @@ public:
     MetaSlot<void(uint32_t id)> mUIPPetToMaxSuccessRefrashUI{"UIPPet::ToMaxSuccessRefrashUI"};
     MetaSlot<void(uint32_t id)> mUIPSkillToMaxSuccessRefrashUI{"UIPSkill::ToMaxSuccessRefrashUI"};
     MetaSlot<void()> mUIPPetReturn{"UIPPet::Return"};
+    /// The pet screen's list panel, opened by its game state when a mission waits.
+    MetaSlot<void()> mUIPPetGoToPetUI{"UIPPet::GoToPetUI"};
     MetaSlot<void()> mUIPEndlessChooseRefreshGiftBtn{"UIPEndlessChoose::RefreshGiftBtn"};
     MetaSlot<void()> mUIPMissionChooseSetMissionUI{"UIPMissionChoose::SetMissionUI"};
     MetaSlot<void()> mUIPMainBottomUnlockSkillPetEndless{"UIPMainBottom::UnlockSkillPetEndless"};
