@@ -6,11 +6,10 @@
 
 #include "net/messages/G2C_GetOnlineAwardList.h"
 
-/// What the main-menu pages need of parts of the game that later steps build: the counts behind the shortcut
-/// badges (LogicTask, LogicAchievement, LogicActivities), the pet and skill locks (LogicPet, LogicSkill) and
-/// the pages those steps bring; and, answered by the meta-game itself, the feature switches (LogicSwitch), the
-/// online awards (LogicOnlineAward) and the server notice (LogicNetNotice). This base answers nothing to
-/// collect and an opener only logs; tests and the steps that build the real members install their own.
+/// What the main-menu pages ask of the rest of the game through one replaceable seam, so tests can set it:
+/// the feature switches (NetCodeMgr, LogicSwitch), the online awards (LogicOnlineAward), the counts behind
+/// the shortcut badges (LogicTask, LogicAchievement, LogicActivities), the server notice (LogicNetNotice),
+/// and the pages that later steps bring. This base answers from the game itself and an opener only logs.
 class MenuPageServices {
 public:
     virtual ~MenuPageServices() = default;
@@ -37,17 +36,7 @@ public:
     /// LogicNetNotice::isAlreadyGetData.
     virtual bool NoticeDataArrived();
 
-    /// LogicPet::mIsLockPetSystem and LogicSkill::mIsLockSkillSystem.
-    virtual void SetPetSystemLocked(bool locked) { mPetLocked = locked; }
-    virtual void SetSkillSystemLocked(bool locked) { mSkillLocked = locked; }
-    bool pPetSystemLocked() const { return mPetLocked; }
-    bool pSkillSystemLocked() const { return mSkillLocked; }
-
     /// A page or flow of a later step opened from a menu page: its name ("UIPSignIn", "UIPMoneyShopping 1",
     /// "UIPUnlockTipsBuy <text>", ...). Here it is logged.
     virtual void Open(const std::string& what);
-
-private:
-    bool mPetLocked = false;
-    bool mSkillLocked = false;
 };

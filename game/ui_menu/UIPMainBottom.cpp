@@ -3,6 +3,8 @@
 #include "app/menu/LogicMainMenu.h"
 #include "data/archive/PlayerArchiveMgr.h"
 #include "engine/ui/Selectable.h"
+#include "meta/LogicPet.h"
+#include "meta/LogicSkill.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaTips.h"
 #include "meta/NewbieGuideServices.h"
@@ -100,19 +102,19 @@ void UIPMainBottom::CheckButton() {
         SetShown(mLockEndless.Get(), true);
         SetShown(mBtnEndlessRedPoint.Get(), false);
     }
-    MenuPageServices& services = MenuPageServices::Current();
     const bool petLocked = MissionLocked(PET_UNLOCK_MISSION);
     if (petLocked) {
         SetShown(mLockPet.Get(), true);
         SetShown(mBtnPetRedPoint.Get(), false);
     }
-    services.SetPetSystemLocked(petLocked);
+    LogicPet::instance().pIsLockPetSystem(petLocked);
     const bool skillLocked = MissionLocked(SKILL_UNLOCK_MISSION);
     if (skillLocked) {
         SetShown(mLockSkill.Get(), true);
         SetShown(mBtnSkillRedPoint.Get(), false);
     }
-    services.SetSkillSystemLocked(skillLocked);
+    LogicSkill::instance().pIsLockSkillSystem(skillLocked);
+    MenuPageServices& services = MenuPageServices::Current();
     SetShown(mBtnPet.Get(), services.ShowPet());
     SetShown(mBtnEndless.Get(), services.GetSwitchBool(SHOW_ENDLESS_BUTTON));
 }

@@ -8,6 +8,7 @@
 #include "data/archive/PlayerArchiveMgr.h"
 #include "engine/ui/LayoutElement.h"
 #include "foundation/TimeHelper.h"
+#include "meta/LogicActivities.h"
 #include "meta/LogicCurrencySystem.h"
 #include "meta/LogicGiftSystem.h"
 #include "meta/LogicNetNotice.h"
@@ -304,7 +305,7 @@ void UIPMainShortcut::UIPointerClick(engine::PointerEventData&, engine::GameObje
     } else if (is(mBtnLuckyChest)) {
         services.Open("LogicLuckyChest::ShowLuckyChestPage");
     } else if (is(mBtnActivity)) {
-        services.Open("LogicActivities::ShowActivitiesPage 0");
+        LogicActivities::instance().ShowActivitiesPage(false);
     } else if (is(mBtnNotice)) {
         LogicNetNotice::instance().ShowNoticePage(false);
         mIsAleadyShow_Notice = true;

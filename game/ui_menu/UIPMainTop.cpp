@@ -2,6 +2,7 @@
 
 #include "app/menu/LogicMainMenu.h"
 #include "data/ItemSystem.h"
+#include "data/archive/ArchiveHooks.h"
 #include "data/archive/PlayerArchiveMgr.h"
 #include "foundation/NumberFormat.h"
 #include "meta/LogicBuySystem.h"
@@ -38,6 +39,11 @@ void ConnectRefreshes() {
     hooks.mUIPMainTopRefreshUI_Diamond = live([](UIPMainTop& bar) { bar.RefreshUI_Diamond(); });
     hooks.mUIPMainTopRefreshUI_HpVialCnt = live([](UIPMainTop& bar) { bar.RefreshUI_HpVialCnt(); });
     hooks.mUIPMainTopRefreshUI_Energy = live([](UIPMainTop& bar) { bar.RefreshUI_Energy(); });
+    // The archive's own energy changes reach the bar while it is shown.
+    ArchiveHooks::Current().mRefreshEnergy = [] {
+        auto* bar = UISystem::instance().GetUIPage<UIPMainTop>();
+        if (bar && bar->pVisible()) bar->RefreshUI_Energy();
+    };
 }
 
 }  // namespace

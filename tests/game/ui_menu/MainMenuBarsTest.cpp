@@ -10,9 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "meta/LogicEnergy.h"
+#include "meta/LogicPet.h"
+#include "meta/LogicSkill.h"
 #include "ui/ESysMsgDlgBtn.h"
 #include "ui_menu/UIPBottomTouch.h"
 #include "ui_menu/UIPMainBottom.h"
+#include "ui_menu/UIPMainShortcut.h"
 #include "ui_menu/UIPMainTop.h"
 #include "ui_menu/UIRedPointButton.h"
 
@@ -29,8 +32,8 @@ TEST_F(MainMenuBarsTest, AFreshArchiveLocksSkillsAndEndlessWithoutRedPointsAndTh
         EXPECT_FALSE(Shown(bar, point)) << point;
     EXPECT_FALSE(Shown(bar, "BtnPet"));
     EXPECT_TRUE(Shown(bar, "BtnChallenge"));
-    EXPECT_TRUE(services->pPetSystemLocked());
-    EXPECT_TRUE(services->pSkillSystemLocked());
+    EXPECT_TRUE(LogicPet::instance().pIsLockPetSystem());
+    EXPECT_TRUE(LogicSkill::instance().pIsLockSkillSystem());
     EXPECT_FALSE(Shown(bar, "BestCp"));
 
     Tap(bar->pBtnSkill());
@@ -59,7 +62,8 @@ TEST_F(MainMenuBarsTest, AfterMissionElevenTheEndlessRedPointShowsUntilTheFirstV
     EXPECT_TRUE(Shown(bar, "BtnChallenge/BtnRedPoint"));
     EXPECT_FALSE(Shown(bar, "BtnSkill/Img_Lock"));
     EXPECT_TRUE(Shown(bar, "BtnSkill/BtnRedPoint"));
-    EXPECT_FALSE(services->pSkillSystemLocked());
+    EXPECT_FALSE(LogicPet::instance().pIsLockPetSystem());
+    EXPECT_FALSE(LogicSkill::instance().pIsLockSkillSystem());
 
     Tap(bar->pBtnChallenge());
     EXPECT_EQ(Info().pIsInEndlessPageEver(), 1u);
@@ -112,6 +116,10 @@ TEST_F(MainMenuBarsTest, TopBarCountersAndTheEnergyBox) {
     EXPECT_EQ(Archive().GetEnergy(), 220u);
     EXPECT_EQ(Archive().GetDiamond(), 15u);
     box->Hide();
+    // The archive's own energy changes reach the shown bar.
+    Archive().UpdateItem(PlayerArchiveMgr::ENERGY_ITEM_ID, -20, false);
+    EXPECT_EQ(TextAt(bar, "Energy/Text"), "200/100");
+    Archive().UpdateItem(PlayerArchiveMgr::ENERGY_ITEM_ID, 20, false);
 
     // The wallet's refresh reaches the live bar.
     Archive().UpdateItem(PlayerArchiveMgr::COIN_ITEM_ID, 1, false);
@@ -212,6 +220,8 @@ TEST_F(MainMenuBarsTest, EveryMenuStateShowsTheTopBarAndTheMainMenuItsFrame) {
     EXPECT_FALSE(Shown(top, "BtnReturn"));
     EXPECT_TRUE(Shown(top, "ImgBear"));
     ASSERT_TRUE(ui.GetUIPage<UIPMainBottom>() && ui.GetUIPage<UIPMainBottom>()->pVisible());
+    EXPECT_FALSE(Shown(ui.GetUIPage<UIPMainBottom>(), "BestCp")) << "the current pet does not partner the driver";
+    ASSERT_TRUE(ui.GetUIPage<UIPMainShortcut>() && ui.GetUIPage<UIPMainShortcut>()->pVisible());
     ASSERT_TRUE(ui.GetUIPage<UIPBottomTouch>() && ui.GetUIPage<UIPBottomTouch>()->pVisible());
 
     states.ChangeToGameState("GSCharacterChoose");
@@ -222,6 +232,20 @@ TEST_F(MainMenuBarsTest, EveryMenuStateShowsTheTopBarAndTheMainMenuItsFrame) {
     states.ChangeToGameState("GSSkill");
     Run(0.3f);
     EXPECT_FALSE(ui.GetUIPage<UIPBottomTouch>()->pVisible());
+
+    // Back in the main menu with the driver's partner pet: the rebuilt bottom bar shows the pair.
+    uint32_t partnerPet = 0;
+    for (uint32_t id = 40001; id <= 40006; ++id)
+        if (Item(id) && Item(id)->petCfg->mCpId == Info().pCurCharacterId()) partnerPet = id;
+    ASSERT_NE(partnerPet, 0u);
+    Info().pCurPetId(partnerPet);
+    states.ChangeToGameState("GSMainMenu");
+    Run(0.3f);
+    auto* bottom = ui.GetUIPage<UIPMainBottom>();
+    ASSERT_TRUE(bottom && bottom->pVisible());
+    EXPECT_TRUE(Shown(bottom, "BestCp"));
+    EXPECT_EQ(bottom->GetChildCtrl<engine::Image>("BestCp/Img_pet")->Sprite(), Item(partnerPet)->mIconPath);
+    EXPECT_EQ(bottom->GetChildCtrl<engine::Image>("BestCp/Img_hero")->Sprite(), Item(Info().pCurCharacterId())->mIconPath);
 }
 
 }  // namespace

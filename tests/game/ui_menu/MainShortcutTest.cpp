@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "foundation/TimeHelper.h"
+#include "meta/LogicActivities.h"
 #include "meta/LogicNetNotice.h"
 #include "ui/SysMsgDlgServices.h"
 #include "ui/UIPSysFloatTips.h"
@@ -192,8 +193,14 @@ TEST_F(MainShortcutTest, TheDefaultSwitchesAndThePackButtons) {
 
 TEST_F(MainShortcutTest, ButtonsOfLaterPagesOpenThemThroughTheServices) {
     LogicNetNotice::instance() = LogicNetNotice();
-    UseStandInPages({LogicNetNotice::PAGE_NAME});
+    UseStandInPages({LogicNetNotice::PAGE_NAME, LogicActivities::PAGE_NAME});
     UIPMainShortcut* page = Open<UIPMainShortcut>();
+    // The activities come from the meta-game: a list already received opens its page.
+    LogicActivities::instance().isAlreadyGetRemoteData = true;
+    Tap(page, "Shortcut/Horizontal/BtnActivity");
+    LogicActivities::instance().isAlreadyGetRemoteData = false;
+    auto* activities = UISystem::instance().GetUIPage(std::string(LogicActivities::PAGE_NAME));
+    EXPECT_TRUE(activities && activities->pVisible());
     services->notice = true;
     page->RefreshUI_AllButtonRedPoint();
     EXPECT_TRUE(Shown(page, "Shortcut/Horizontal/BtnNotice/RedPoint"));

@@ -138,5 +138,22 @@ TEST_F(OnlineGiftTest, DroppingUnflushedWritesAfterAClaimNeitherRepaysNorLosesIt
     EXPECT_EQ(Info().pOnlineGiftNextTime(), Now() + 180);
 }
 
+TEST_F(OnlineGiftTest, ARefusedGrantShowsNoPopupYetMovesOnAndIsStored) {
+    UIPMainShortcut* page = Show();
+    G2C_GetOnlineAwardList& list = *LogicOnlineAward::instance().pOnlineAwardList();
+    const uint32_t coinsId = list.mItemIdList[0];
+    list.mItemIdList[0] = 99999;  // an item the registry does not know
+    Wait(61.0f);
+    ASSERT_TRUE(Takeable(page));
+    uint32_t coins = Archive().GetCoin();
+    Tap(page->pOnlineGift().pBtnOnlineGift());
+    list.mItemIdList[0] = coinsId;
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPGetReward>(), nullptr);
+    EXPECT_EQ(Archive().GetCoin(), coins);
+    Crash();
+    EXPECT_EQ(Info().pOnlineGiftStep(), 1);
+    EXPECT_EQ(Info().pOnlineGiftNextTime(), Now() + 180);
+}
+
 }  // namespace
 }  // namespace menu_frame_test
