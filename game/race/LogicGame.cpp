@@ -216,6 +216,10 @@ void LogicGame::InitOtherSceneObjs() {
     bool backward = mission && mission->mIsBackwardScene;
     for (engine::GameObject* ramp : engine::GameObject::FindGameObjectsWithTag("TiaotaiZhengFlag")) ramp->SetActive(!backward);
     for (engine::GameObject* ramp : engine::GameObject::FindGameObjectsWithTag("TiaotaiFanFlag")) ramp->SetActive(backward);
+    // The strips come with the track scene: found once here rather than by a scene walk every frame.
+    mArrowStripMaterials.clear();
+    for (engine::GameObject* strip : engine::GameObject::FindGameObjectsWithTag("ZhiShiUVx"))
+        if (std::shared_ptr<engine::Material> material = MaterialOf(strip)) mArrowStripMaterials.push_back(material);
     if (!backward) return;
     matZhiShiUVx.reset();
     mAnimOffset = engine::Vector2();
@@ -290,9 +294,7 @@ void LogicGame::UpdateRanking(const std::shared_ptr<IRaceMenu>& hud) {
 }
 
 void LogicGame::UpdateArrowStrips(float deltaTime) {
-    for (engine::GameObject* strip : engine::GameObject::FindGameObjectsWithTag("ZhiShiUVx")) {
-        std::shared_ptr<engine::Material> material = MaterialOf(strip);
-        if (!material) continue;
+    for (const std::shared_ptr<engine::Material>& material : mArrowStripMaterials) {
         float& x = material->mainTextureOffset.x;
         x = x > 1.0f ? x - 1.0f : x + 2.0f * deltaTime;
         matZhiShiUVx = material;
@@ -355,6 +357,7 @@ void LogicGame::DoDestroy() {
     mLeafEffectTrans.Reset();
     mPlayerHost.reset();
     mPingminCheCnt = 0;
+    mArrowStripMaterials.clear();
     LogicGOCache::instance().DoDestroy(false);
     CameraMgr::instance().DoDestroyRace();
 }

@@ -1,5 +1,7 @@
 // The race's set-up, its start sequence on the UI's unscaled timers, the frame order, pause and tear-down.
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "race/Car.h"
 #include "race/IMissionTip.h"
 #include "tests/game/race/RaceSetUpEnv.h"
@@ -188,6 +190,38 @@ TEST_F(RaceSetUpTest, ATemplateOfFewerThanThreeCheckPointsGoesBackToTheChooseScr
         EXPECT_TRUE(LogicGame::instance().mPlayersList.empty());
     }
     EXPECT_EQ(states, (std::vector<std::string>{"GSMissionChoose", "GSEndlessChoose"}));
+}
+
+TEST_F(RaceSetUpTest, TheTracksArrowStripsRunAndWrapEveryFrameAndABackwardTrackMirrorsThem) {
+    auto strip = [](float offset) {
+        engine::GameObject* go = engine::GameObject::Create("Strip");
+        go->SetTag("ZhiShiUVx");
+        std::shared_ptr<engine::Material> material = go->AddComponent<engine::MeshRenderer>()->GetMaterial();
+        material->mainTextureOffset = {offset, 0.0f};
+        return material;
+    };
+    std::shared_ptr<engine::Material> forward = strip(0.5f);
+    UseMission(1);
+    LogicGame& game = LogicGame::instance();
+    game.DoInit();
+    EXPECT_EQ(forward->mainTextureOffset.x, 0.5f);
+    game.DoUpdate(0.1f);
+    EXPECT_NEAR(forward->mainTextureOffset.x, 0.7f, 1e-5f);
+    forward->mainTextureOffset.x = 1.05f;
+    game.DoUpdate(0.1f);
+    EXPECT_NEAR(forward->mainTextureOffset.x, 0.05f, 1e-5f) << "past 1 it steps back by 1";
+    NextRace();
+
+    // Mission 2 runs the track backward: every strip starts from 0, mirrored, and runs on.
+    std::shared_ptr<engine::Material> backward = strip(0.5f);
+    float scale = backward->mainTextureScale.x;
+    UseMission(2);
+    game.DoInit();
+    EXPECT_EQ(backward->mainTextureOffset.x, 0.0f);
+    EXPECT_EQ(backward->mainTextureScale.x, -scale);
+    game.DoUpdate(0.1f);
+    EXPECT_NEAR(backward->mainTextureOffset.x, 0.2f, 1e-5f);
+    EXPECT_EQ(game.matZhiShiUVx, backward);
 }
 
 }  // namespace
