@@ -1,11 +1,11 @@
 // The race HUD's counters, layout and controls.
 #include "RacePagesTestEnv.h"
-#include "game/meta/MetaRecorder.h"
 #include "meta/MetaHooks.h"
 
 #include "ui/PlayTween.h"
 #include "ui/UIPSysFloatTips.h"
 #include "ui_race/UIPMissionPause.h"
+#include "ui_shop/UIPGiftProp.h"
 
 namespace race_pages_test {
 namespace {
@@ -340,14 +340,14 @@ TEST_F(RaceMenuTest, ANitroOfCountOneFiresThenTheNextClickOffersThePack) {
     RunFor(1.0f);
     EXPECT_FALSE(Shown(hud, "UsePropTips"));
 
-    // None left: the prop pack's page opens over the paused race.
-    UseStandInPages({"UIPGiftProp"});
+    // None left: the prop pack's offer opens over the paused race.
     MetaHooks::Current().mCurrentStateName = [] { return std::string("GSRace"); };
     Click(hud->pBtnN2o());
     EXPECT_TRUE(Take().empty());
-    UIPageCore* pack = UISystem::instance().GetUIPage("UIPGiftProp");
+    auto* pack = UISystem::instance().GetUIPage<UIPGiftProp>();
     ASSERT_NE(pack, nullptr);
     EXPECT_TRUE(pack->pVisible());
+    EXPECT_EQ(TextAt(pack, "Text_Title"), Text("Gift.Prop.Title"));
     MetaHooks::Current() = MetaHooks();
     EXPECT_TRUE(LogicGame::instance().mPause);
     EXPECT_EQ(TextAt(hud, "BtnN2O/ItemCnt/Text"), "0");
