@@ -1,6 +1,7 @@
 #include "app/AppMetaHooks.h"
 
 #include <string>
+#include <utility>
 
 #include "app/MainObj.h"
 #include "app/audio/AudioSystem.h"
@@ -26,6 +27,7 @@
 #include "race/RaceMetaServices.h"
 #include "ui/UISystem.h"
 #include "ui_shop/UIPGetReward.h"
+#include "ui_shop/UIPReChargePrompt.h"
 
 namespace {
 
@@ -62,6 +64,11 @@ void AppMetaHooks::Install() {
     hooks.mLogicSkillAnimationJumpToMainMenu = [] { LogicSkill::instance().AnimationJumpToMainMenu(); };
     hooks.mPlayGameSound = [](const std::string& name) { AudioSystem::instance().pSound().PlayGameSound(name); };
     hooks.mUIPGetRewardShowWithData = &UIPGetReward::ShowOnPage;
+    hooks.mUIPReChargePromptShow_RC = [](EBuyTargetType target, LogicCurrencySystem::Dele_ReChargeDlgHide callback,
+                                         uint32_t itemId, EPayType payType, uint32_t price, EFeePointID fee,
+                                         std::any userData) {
+        UIPReChargePrompt::Show_RC(target, std::move(callback), itemId, payType, price, fee, std::move(userData));
+    };
     ArchiveHooks& archive = ArchiveHooks::Current();
     archive.mIsEverBuy = [](uint32_t packId) { return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId)); };
     archive.mCheckEnergy = [] { LogicEnergy::instance().checkEnergy(); };

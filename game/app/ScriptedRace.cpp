@@ -29,6 +29,8 @@ bool gWatching = false;
 bool gSawStart = false;
 bool gSawOver = false;
 bool gSawKnockOut = false;
+/// The pause seen last once the race had started (an offer or the pause page pauses it).
+bool gSawPause = false;
 /// Past the stick's dead zone the car's tilt gain of 7 turns any deflection into full lock, so the stick
 /// steers like a thumb on the keys: full one way, full the other, or straight on.
 constexpr float kStickLock = 0.3f;
@@ -100,6 +102,10 @@ void ScriptedRace::OnFrame() {
             gSawKnockOut = true;
             engine::Log::Info("scripted race: knocked out on lap " + std::to_string(game.mPlayerHost->pCurLap()) + " after " +
                               std::to_string(game.mTimeEscape) + " s of race");
+        }
+        if (game.mStartRace && !game.mRaceOver && game.mPause != gSawPause) {
+            gSawPause = game.mPause;
+            engine::Log::Info(gSawPause ? "scripted race: paused" : "scripted race: resumed");
         }
         if (game.mRaceOver && !gSawOver) {
             gSawOver = true;

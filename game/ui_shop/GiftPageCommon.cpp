@@ -1,6 +1,9 @@
 #include "ui_shop/GiftPageCommon.h"
 
+#include <typeinfo>
+
 #include "data/ItemSystem.h"
+#include "engine/core/Log.h"
 #include "data/config/GiftGoodsCfg.h"
 #include "meta/LogicSwitch.h"
 #include "meta/MetaPages.h"
@@ -8,6 +11,7 @@
 #include "ui/EventClickListener.h"
 #include "ui/Localize.h"
 #include "ui/UIComponent.h"
+#include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
 
 engine::Handle<engine::GameObject> GiftPageCommon::Object(UIComponent* page, const std::string& path) {
@@ -46,6 +50,10 @@ void GiftPageCommon::OpenCustomService() {
 
 void GiftPageCommon::SetShown(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
+}
+
+void GiftPageCommon::LogShown(UIComponent* page, bool shown) {
+    engine::Log::Info(UIPageRegistry::SimpleName(typeid(*page)) + (shown ? " shown" : " hidden"));
 }
 
 

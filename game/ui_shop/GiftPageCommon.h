@@ -30,6 +30,8 @@ public:
     /// Open (or take the live) customer-service page.
     static void OpenCustomService();
     static void SetShown(engine::GameObject* go, bool shown);
+    /// One log line when an offer shows or hides, so a scripted run can be followed.
+    static void LogShown(UIComponent* page, bool shown);
     /// The coin and diamond rewards of a pack's goods (0 without them).
     static uint32_t PackCoins(uint32_t packId);
     static uint32_t PackDiamonds(uint32_t packId);

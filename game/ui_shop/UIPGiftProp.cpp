@@ -46,10 +46,12 @@ void UIPGiftProp::OnCreateChild() {
 void UIPGiftProp::OnShow() {
     UIPageCore::OnShow();
     GiftPageCommon::ShowPurchaseLabelAndTips(mBtnBuy.Get(), mTxt_FeeTips.Get());
+    GiftPageCommon::LogShown(this, true);
 }
 
 void UIPGiftProp::OnHide() {
     UIPageCore::OnHide();
+    GiftPageCommon::LogShown(this, false);
     UISystem::instance().DeleteUIPage(this);
 }
 

@@ -55,6 +55,12 @@ void UIPGiftRevive::OnShow() {
     engine::RectTransform* place = first ? mPosLeft.Get() : mPosMiddle.Get();
     auto* buy = mBtnBuy.Get() ? dynamic_cast<engine::RectTransform*>(mBtnBuy->transform()) : nullptr;
     if (place && buy) buy->SetAnchoredPosition(place->AnchoredPosition());
+    GiftPageCommon::LogShown(this, true);
+}
+
+void UIPGiftRevive::OnHide() {
+    UIPageCore::OnHide();
+    GiftPageCommon::LogShown(this, false);
 }
 
 UITweenerBase::FinishCallback UIPGiftRevive::CountDownCallback() {

@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnShow() override;
+    void OnHide() override;
     void OnCreateChild() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "ui/UISystem.h"
 #include "ui_shop/UIBuyButton.h"
 #include "ui_shop/UIPGetReward.h"
+#include "ui_shop/UIPReChargePrompt.h"
 
 namespace {
 
@@ -29,6 +30,26 @@ TEST_F(AppMetaHooksTest, TheMetaGameReachesTheShellAndTheArchiveReachesThePacks)
     EXPECT_FALSE(ArchiveHooks::Current().mIsEverBuy(10016));
     Archive().UpdateItem(10016, 1, false);
     EXPECT_TRUE(ArchiveHooks::Current().mIsEverBuy(10016));
+}
+
+TEST_F(AppMetaHooksTest, ADiamondShortfallOpensTheRechargePrompt) {
+    AppMetaHooks::Install();
+    GameStateMgr::instance().ChangeToGameState("GSMainMenu");
+    std::vector<EFeeResultCode> answers;
+    LogicCurrencySystem::instance().ShowReChargePrompt(EBuyTargetType::Common, 0, EPayType::Diamond, 20,
+                                                       [&answers](EFeeResultCode code, const std::any&) {
+                                                           answers.push_back(code);
+                                                           return true;
+                                                       });
+    auto* prompt = UISystem::instance().GetUIPage<UIPReChargePrompt>();
+    ASSERT_TRUE(prompt && prompt->pVisible());
+    EXPECT_EQ(prompt->pFeeID(), EFeePointID::DiamondGoods_1);
+    engine::RectTransform* close = prompt->GetChildCtrl("Button_Close");
+    ASSERT_NE(close, nullptr);
+    Run(0.5f);
+    engine::PointerEventData data;
+    prompt->UIPointerClick(data, close->gameObject());
+    EXPECT_EQ(answers, std::vector<EFeeResultCode>{EFeeResultCode::FeeCancel});
 }
 
 TEST_F(AppMetaHooksTest, TheAdRewardsDiamondsAreGrantedAndSaved) {

@@ -1,6 +1,6 @@
 // The race HUD over the map 1 track under Xvfb: the counters, flags, power-ups, HP bars and tips over
-// three cars on the road, in tilt and in touch mode, and the pause page over it. The pictures stay in
-// the build's pictures/ folder.
+// three cars on the road, in tilt and in touch mode, the pause page over it, and the revive offer over the
+// paused race in Chinese and English. The pictures stay in the build's pictures/ folder.
 #include "RacePagesTestEnv.h"
 
 #include <filesystem>
@@ -12,11 +12,13 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Template.h"
 #include "engine/support/Screenshot.h"
+#include "engine/support/ScreenRect.h"
 #include "engine/support/ScreenshotWindow.h"
 #include "race/CameraMgr.h"
 #include "race/CheckPoint.h"
 #include "race/IFinishTip.h"
 #include "ui_race/UIPMissionPause.h"
+#include "ui_shop/UIPGiftRevive.h"
 
 namespace race_pages_test {
 namespace {
@@ -195,6 +197,72 @@ TEST_F(RaceHudScreenshotTest, TheHudOverTheRaceInBothControlModesThePausePageAnd
     // The gold ribbon with its white word in the middle.
     EXPECT_GT(CountNear(won, Rect(520, 320, 560, 160), Color(1.0f, 0.77f, 0.18f), 0.1f), 560 * 160 / 3);
     EXPECT_GT(CountNear(won, Rect(520, 320, 560, 160), kWhite, 0.1f), 1500);
+}
+
+/// The mean brightness of the region, 0 to 1.
+float Brightness(const Png& png, Rect region) {
+    double sum = 0.0;
+    int n = 0;
+    for (int y = int(region.y); y < int(region.y + region.height); ++y)
+        for (int x = int(region.x); x < int(region.x + region.width); ++x, ++n) {
+            Color c = png.At(x, y);
+            sum += (c.r + c.g + c.b) / 3.0;
+        }
+    return n ? static_cast<float>(sum / n) : 0.0f;
+}
+
+// The first death of a race: the offer over the paused race, the race dimmed behind it; in both languages
+// the price, the free button's caption and the title stand on their buttons and banner.
+TEST_F(RaceHudScreenshotTest, TheReviveOfferOverThePausedRaceInChineseAndEnglish) {
+    RaceHud(0);
+    Png race = Shot("race_before_revive.png");
+    LogicGame& game = LogicGame::instance();
+    game.m_ReLiveCnt = 0;
+    game.PauseGame(true);
+    for (const char* lang : {"CHS", "ENG"}) {
+        SCOPED_TRACE(lang);
+        TextSystem::instance().ClearAll();
+        TextSystem::instance().LoadGameTextFromConfig(lang);
+        auto* offer = dynamic_cast<UIPGiftRevive*>(UISystem::instance().CreateAndGetUIPage("QyxUI/Page/", "UIPGiftRevive"));
+        ASSERT_NE(offer, nullptr);
+        offer->AnimationShow();
+        for (int k = 0; k < 25; ++k) Frame(0.02f);
+        ASSERT_EQ(engine::Time::TimeScale(), 0.0f);
+        Png png = Shot(std::string("race_revive_offer_") + lang + ".png");
+        auto rect = [offer](const char* path) { return engine::testing::ScreenRectOf(offer->GetChildCtrl(path)); };
+
+        // The race behind: the same picture, at about 40 % of its brightness, left and right of the card.
+        Rect card = rect("Bg");
+        EXPECT_NEAR(card.x + card.width / 2, 800.0f, 1.0f);
+        for (Rect side : {Rect(40, 120, 300, 500), Rect(1260, 120, 300, 500)}) {
+            const float before = Brightness(race, side), after = Brightness(png, side);
+            EXPECT_GT(before, 0.15f);
+            EXPECT_NEAR(after / before, 0.4f, 0.06f) << side.x;
+        }
+        // The gold frame, the orange banner with its white title.
+        EXPECT_GT(CountNear(png, Rect(card.x, card.y + 20, 4, card.height - 40), kGold), int(card.height) - 60);
+        Rect title = rect("Bg/TitleBar");
+        EXPECT_GT(CountNear(png, title, Color(0.95f, 0.62f, 0.16f)), int(title.width * title.height / 3));
+        EXPECT_GT(CountNear(png, title, kWhite, 0.1f), 300);
+        // The first death: "20" in white on the green buy button at the left place, the free button beside it.
+        EXPECT_EQ(offer->GetChildCtrl<engine::Text>("Btn_Buy/TxtPrice")->GetText(), "20");
+        Rect price = rect("Btn_Buy/TxtPrice");
+        EXPECT_GT(CountNear(png, price, kWhite, 0.1f), 80);
+        EXPECT_GT(CountNear(png, price, Color(0.24f, 0.68f, 0.29f)), int(price.width * price.height / 3));
+        Rect buy = rect("Btn_Buy"), free = rect("Btn_Free");
+        EXPECT_LT(buy.x + buy.width, free.x) << "buy at the left, free at the right";
+        EXPECT_GT(CountNear(png, free, Color(0.20f, 0.50f, 0.86f)), int(free.width * free.height / 2));
+        EXPECT_GT(CountNear(png, free, kWhite, 0.1f), 150);
+        // The countdown's red fill runs across its bar; the three lines carry text.
+        Rect bar = rect("Countdown/Slider_Bottom");
+        EXPECT_GT(CountNear(png, bar, Color(0.93f, 0.33f, 0.27f), 0.08f), int(bar.width * bar.height / 3));
+        const std::pair<const char*, Color> lines[] = {{"Gift/Gift_2/Gift_Desc", Color(0.55f, 0.85f, 1.0f)},
+                                                       {"Gift/Gift_3/Gift_Desc", kWhite},
+                                                       {"Gift/Gift_4/Gift_Desc", Color(1.0f, 0.85f, 0.30f)}};
+        for (const auto& [line, colour] : lines) EXPECT_GT(CountNear(png, rect(line), colour, 0.1f), 150) << line;
+        UISystem::instance().DeleteUIPage(offer);
+        Frame(0.02f);
+    }
 }
 
 }  // namespace

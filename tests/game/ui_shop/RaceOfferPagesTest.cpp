@@ -1,6 +1,6 @@
 // The race offers on their shipped templates over a paused race: the revive offer by death count, its
 // countdown stopped behind a video or the recharge prompt and restarted after, its end losing the race; the
-// prop offer's video paying the pack and the time scale around it.
+// first-revive pack; the prop offer's video paying the pack and the time scale around it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,30 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "ScriptedVideo.h"
+#include "data/config/GiftGoodsCfg.h"
 #include "game/meta/WalletFixture.h"
 #include "race/RaceHooks.h"
+#include "race/RaceMetaServices.h"
 #include "ui/EventClickListener.h"
-#include "ui/SysMsgDlgServices.h"
+#include "ui_shop/UIPGiftFirstRevive.h"
 #include "ui_shop/UIPGiftProp.h"
 #include "ui_shop/UIPGiftRevive.h"
+#include "ui_shop/UIPReChargePrompt.h"
 
 namespace {
-
-/// A video service whose video ends when the test says so.
-class ScriptedVideo : public SysMsgDlgServices {
-public:
-    void ShowRewardedVideo(std::function<void(EAdRes)> onFinish) override {
-        ++mShown;
-        mPending = std::move(onFinish);
-    }
-    void Finish(EAdRes result) {
-        auto pending = std::exchange(mPending, nullptr);
-        ASSERT_TRUE(pending);
-        pending(result);
-    }
-    int32_t mShown = 0;
-    std::function<void(EAdRes)> mPending;
-};
 
 class RaceOfferTest : public WalletTest {
 protected:
@@ -42,6 +30,10 @@ protected:
         SysMsgDlgServices::Install(std::move(video));
         RaceHooks::Reset();
         RaceHooks::Current().finishGame = [this](bool win) { race.push_back(win ? "win" : "lose"); };
+        RaceMetaServices::Current().showGiftPage = [](uint32_t pack, uint32_t next) {
+            return static_cast<uint32_t>(
+                LogicGiftSystem::instance().ShowGiftPage(static_cast<EGiftID>(pack), static_cast<EGiftID>(next)));
+        };
         MetaHooks::Current().mUIPReChargePromptShow_RC =
             [this](EBuyTargetType, LogicCurrencySystem::Dele_ReChargeDlgHide callback, uint32_t, EPayType, uint32_t,
                    EFeePointID, std::any) { prompt = std::move(callback); };
@@ -55,16 +47,17 @@ protected:
     void TearDown() override {
         SysMsgDlgServices::Install(nullptr);
         RaceHooks::Reset();
+        RaceMetaServices::Reset();
         LogicGame::instance().mCurMissionInfo.reset();
         WalletTest::TearDown();
     }
 
-    /// The racer is out: the race pauses and the revive offer opens, as the race logic does it.
+    /// The racer is out: the race pauses and offers the revive (none from the third death on).
     UIPGiftRevive* Die() {
         LogicGame& game = LogicGame::instance();
         game.PauseGame(true);
-        EXPECT_EQ(LogicGiftSystem::instance().ShowGiftPage(EGiftID::Revive, EGiftID::None), EGiftID::Revive);
-        game.m_IsReLiveUI = true;
+        game.ShowReLive();
+        EXPECT_TRUE(game.m_IsReLiveUI);
         auto* page = UISystem::instance().GetUIPage<UIPGiftRevive>();
         EXPECT_TRUE(page && page->pVisible());
         Run(0.3f);
@@ -97,6 +90,15 @@ protected:
     /// Long enough for any countdown of the page asset to end.
     void OutlastCountdown() { Run(30.0f, 0.25f); }
 
+    /// The recharge prompt itself instead of the recorded call.
+    void UseRealPrompt() {
+        MetaHooks::Current().mUIPReChargePromptShow_RC =
+            [](EBuyTargetType target, LogicCurrencySystem::Dele_ReChargeDlgHide callback, uint32_t itemId, EPayType payType,
+               uint32_t price, EFeePointID fee, std::any userData) {
+                UIPReChargePrompt::Show_RC(target, std::move(callback), itemId, payType, price, fee, std::move(userData));
+            };
+    }
+
     ScriptedVideo* mVideo = nullptr;
     LogicCurrencySystem::Dele_ReChargeDlgHide prompt;
     std::vector<std::string> race;
@@ -121,6 +123,7 @@ TEST_F(RaceOfferTest, ThePriceTheFreeButtonAndThePlaceFollowTheRevivesUsed) {
         EXPECT_TRUE(page->pCountingDown());
         EXPECT_TRUE(page->pTweenerSlider()->ignoreTimeScale);
         page->Hide();
+        LogicGame::instance().m_IsReLiveUI = false;
     }
 }
 
@@ -222,6 +225,90 @@ TEST_F(RaceOfferTest, ClosingThePropOfferResumesOnlyARace) {
         EXPECT_EQ(UISystem::instance().GetUIPage<UIPGiftProp>(), nullptr);
         LogicGame::instance().PauseGame(false);
     }
+}
+
+TEST_F(RaceOfferTest, TheThirdDeathEndsTheRaceWithoutAnOffer) {
+    LogicGame& game = LogicGame::instance();
+    game.m_ReLiveCnt = 2;
+    game.PauseGame(true);
+    game.ShowReLive();
+    EXPECT_EQ(race, (std::vector<std::string>{"lose"}));
+    EXPECT_FALSE(game.m_IsReLiveUI);
+    auto* page = UISystem::instance().GetUIPage<UIPGiftRevive>();
+    EXPECT_FALSE(page && page->pVisible());
+}
+
+TEST_F(RaceOfferTest, TheRechargePromptHoldsTheCountdownAndItsPurchaseLetsTheRevivePay) {
+    UseRealPrompt();
+    LogicGame& game = LogicGame::instance();
+    UIPGiftRevive* page = Die();
+    Tap(page, "Btn_Buy");
+    auto* prompt = UISystem::instance().GetUIPage<UIPReChargePrompt>();
+    ASSERT_TRUE(prompt && prompt->pVisible()) << "no diamonds";
+    EXPECT_TRUE(Node(prompt, "BtnAd")->ActiveSelf()) << "a revive shortfall offers the video";
+    EXPECT_FALSE(page->pCountingDown());
+    OutlastCountdown();
+    EXPECT_TRUE(race.empty()) << "the countdown ran out behind the prompt";
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the race stays paused";
+
+    Tap(prompt, "Button_OK");
+    EXPECT_GE(CountOf(PlayerArchiveMgr::DIAMOND_ITEM_ID), 20u) << "the pack was granted";
+    EXPECT_TRUE(page->pCountingDown()) << "its close restarts the countdown";
+    Run(0.5f);
+    EXPECT_FALSE(prompt->pVisible());
+    const uint32_t diamonds = CountOf(PlayerArchiveMgr::DIAMOND_ITEM_ID);
+    Tap(page, "Btn_Buy");
+    Run(0.5f);
+    EXPECT_EQ(CountOf(PlayerArchiveMgr::DIAMOND_ITEM_ID), diamonds - 20);
+    EXPECT_EQ(game.m_ReLiveCnt, 1u);
+    EXPECT_FALSE(game.mPause);
+    OutlastCountdown();
+    EXPECT_TRUE(race.empty());
+}
+
+TEST_F(RaceOfferTest, TheFirstRevivePackRevivesOnceAndItsCountdownLosesTheRace) {
+    LogicGame& game = LogicGame::instance();
+    auto open = [&] {
+        game.PauseGame(true);
+        EXPECT_EQ(LogicGiftSystem::instance().ShowGiftPage(EGiftID::FirstRevive, EGiftID::None), EGiftID::FirstRevive);
+        game.m_IsReLiveUI = true;
+        auto* page = UISystem::instance().GetUIPage<UIPGiftFirstRevive>();
+        EXPECT_TRUE(page && page->pVisible());
+        Run(0.3f);
+        return page;
+    };
+    UIPGiftFirstRevive* page = open();
+    EXPECT_EQ(TextAt(page, "Gift/Gift_2/Img_Num/Txt_Num"),
+              MetaTips::Text("Gift.FirstRevive.2.Desc", {Item(10018)->pGiftGoodsCfg()->pDiamondReward()}));
+    EXPECT_EQ(TextAt(page, "Gift/Gift_3/Img_Num/Txt_Num"), Text("Gift.Revive.3.Desc")) << "the asset's own text";
+    EXPECT_TRUE(page->pCountingDown());
+    Tap(page, "Btn_Buy");
+    Run(0.5f);
+    EXPECT_EQ(game.m_ReLiveCnt, 1u) << "the pack revives";
+    EXPECT_FALSE(game.m_IsReLiveUI);
+    EXPECT_FALSE(game.mPause);
+    EXPECT_FALSE(page->pVisible());
+
+    page = open();
+    Tap(page, "Btn_Buy");
+    EXPECT_EQ(Tips().back(), MetaTips::Text("Buy.Gift.Exist", {Text("Gift.FirstRevive.Title")}));
+    EXPECT_FALSE(page->pCountingDown());
+    OutlastCountdown();
+    EXPECT_TRUE(race.empty()) << "owned: only the close ends the page";
+    EXPECT_TRUE(page->pVisible());
+    Tap(page, "Btn_Close");
+    EXPECT_TRUE(race.empty());
+    Run(0.5f);
+    EXPECT_EQ(race, (std::vector<std::string>{"lose"}));
+
+    race.clear();
+    game.mRaceOver = false;
+    page = open();
+    OutlastCountdown();
+    EXPECT_EQ(race, (std::vector<std::string>{"lose"})) << "the countdown's end";
+    EXPECT_FALSE(game.mPause) << "in a race it resumes first";
+    EXPECT_FALSE(game.m_IsReLiveUI);
+    EXPECT_FALSE(page->pVisible());
 }
 
 }  // namespace
