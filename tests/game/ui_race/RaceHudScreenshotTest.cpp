@@ -215,6 +215,8 @@ float Brightness(const Png& png, Rect region) {
 // the price, the free button's caption and the title stand on their buttons and banner.
 TEST_F(RaceHudScreenshotTest, TheReviveOfferOverThePausedRaceInChineseAndEnglish) {
     RaceHud(0);
+    UISystem::pFloatTips().PopAllTips();
+    Frame(0.02f);
     Png race = Shot("race_before_revive.png");
     LogicGame& game = LogicGame::instance();
     game.m_ReLiveCnt = 0;
