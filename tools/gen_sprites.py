@@ -833,6 +833,59 @@ def shop_pages(f):
     gift_label(f("在线可领取"))
 
 
+# ---------------------------------------------------------------------------------------------- mission map
+
+def map_star(path):
+    """A mission's star on the map; the grey material dims the ones not won."""
+    c = Canvas(48)
+    c.poly(star_points(24, 25, 22, 10), GOLD_DARK)
+    c.poly(star_points(24, 23, 19, 8.5), GOLD)
+    c.poly(star_points(21, 19, 6, 2.6), (255, 236, 150))
+    c.save(path)
+
+
+def boss_mark(path):
+    """The crown over a boss mission's number."""
+    c = Canvas(64, 44)
+    c.poly([(6, 38), (4, 10), (20, 24), (32, 4), (44, 24), (60, 10), (58, 38)], GOLD, GOLD_DARK, 3)
+    for x, y in ((4, 10), (32, 4), (60, 10)):
+        c.circle(x, y, 4, RED, RED_DARK, 1)
+    c.rrect(8, 32, 56, 40, 2, GOLD_DARK)
+    c.save(path)
+
+
+def mission_node(path, col, dark):
+    """A mission's round button on the map."""
+    c = Canvas(132)
+    c.circle(66, 70, 60, shade(dark, 0.7))
+    c.circle(66, 64, 60, WHITE)
+    c.circle(66, 64, 54, col, dark, 4)
+    c.d.ellipse(c.box(26, 22, 106, 60), fill=shade(col, 1.18))
+    c.circle(66, 64, 54, None, dark, 4)
+    c.save(path)
+
+
+def map_arrow(path, right):
+    """The chapter arrows beside the map: a white chevron on an orange disc."""
+    c = Canvas(96)
+    c.circle(48, 51, 42, ORANGE_DARK)
+    c.circle(48, 47, 42, ORANGE, ORANGE_DARK, 3)
+    pts = [(38, 24), (62, 47), (38, 70), (30, 62), (46, 47), (30, 32)]
+    if not right:
+        pts = [(96 - x, y) for x, y in pts]
+    c.poly(pts, WHITE)
+    c.save(path)
+
+
+def mission_pages(f):
+    map_star(f("MapStar"))
+    boss_mark(f("BossMark"))
+    mission_node(f("MissionNode"), BLUE, BLUE_DARK)
+    mission_node(f("MissionNodeBoss"), RED, RED_DARK)
+    map_arrow(f("MapArrowL"), False)
+    map_arrow(f("MapArrowR"), True)
+
+
 # ---------------------------------------------------------------------------------------------- main-menu frame
 
 def red_point(path):
@@ -1255,6 +1308,7 @@ def main():
     endless_pages(f)
     gear_pages(f)
     pet_pages(f)
+    mission_pages(f)
 
 
 if __name__ == "__main__":

@@ -23,7 +23,7 @@
 class GameConfig : public engine::Component {
 public:
     static constexpr const char* OBJECT_NAME = "[GameConfig]";
-    static constexpr const char* GRAY_SHADER_NAME = "UISprites/DefaultGray";
+    static constexpr const char* GRAY_SHADER_NAME = "UI/Grey";
 
     /// A delayed call. Callbacks that touch pages or objects should hold them by engine::Handle, so a
     /// page deleted in the meantime reads as none.

@@ -13,6 +13,7 @@ public:
     static constexpr const char* BOTTOM_BAR = "UIPMainBottom";
     static constexpr const char* SHORTCUT = "UIPMainShortcut";
     static constexpr const char* TOUCH_LAYER = "UIPBottomTouch";
+    static constexpr const char* MISSION_MAP = "UIPMissionChoose";
 
     /// The page created when needed and shown with its animation; none without it.
     static UIPageCore* ShowPage(const std::string& className);
