@@ -89,7 +89,9 @@ void UIPMissionChoose::OnCreateChild() {
     if (engine::ScrollRect* scroll = mScrollList.Get())
         if (auto* snapper = scroll->gameObject()->GetComponent<ScrollViewAutoLocate>())
             snapper->onLocate = [this](engine::RectTransform* target) { OnEndDragTarget(target); };
-    for (engine::GameObject* go : {mBtnReturn.Get(), mTxtGotStarCntObj.Get(), imgArrowL.Get(), imgArrowR.Get()})
+    mOnlineGift.Bind(this, "BottomBarMain/");
+    for (engine::GameObject* go :
+         {mBtnReturn.Get(), mTxtGotStarCntObj.Get(), imgArrowL.Get(), imgArrowR.Get(), mOnlineGift.pBtnOnlineGift()})
         if (auto* listener = EventClickListener::Get(go))
             listener->onPointerClick = [this](engine::PointerEventData& data, engine::GameObject* clicked) {
                 UIPointerClick(data, clicked);
@@ -112,6 +114,7 @@ void UIPMissionChoose::OnShow() {
     PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
     if (engine::Text* stars = mTxtGotStarCnt.Get()) stars->SetText(std::to_string(archive.GetGotAllStarCnt()));
     Missions().RefreshIsLock();
+    mOnlineGift.InitOnlineGift();
 
     mTotalChapterCnt = Missions().GetChapterCnt();
     if (mChapterBtnsList.empty() && mScrollList.Get()) {
@@ -143,7 +146,10 @@ void UIPMissionChoose::OnShow() {
     ScrollToChapter();
 }
 
-void UIPMissionChoose::OnTick(float deltaTime) { UIPageCore::OnTick(deltaTime); }
+void UIPMissionChoose::OnTick(float deltaTime) {
+    UIPageCore::OnTick(deltaTime);
+    mOnlineGift.UpdateOnlineGift(deltaTime);
+}
 
 uint32_t UIPMissionChoose::ChooseChapter() const {
     const LogicMissionChoose& logic = LogicMissionChoose::instance();
@@ -270,7 +276,7 @@ void UIPMissionChoose::OnEndDragTarget(engine::RectTransform* target) {
 }
 
 void UIPMissionChoose::UIPointerClick(engine::PointerEventData&, engine::GameObject* clicked) {
-    if (!clicked || clicked == mTxtGotStarCntObj.Get()) return;
+    if (!clicked || clicked == mTxtGotStarCntObj.Get() || mOnlineGift.HandleClick(clicked)) return;
     if (clicked == mBtnReturn.Get()) {
         LogicMainMenu::instance().Return();
     } else if (clicked == imgArrowR.Get()) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "ui/UIPageCore.h"
 #include "ui_menu/UIChapterBtns.h"
+#include "ui_menu/UIOnlineGift.h"
 
 /// The mission map: one cell of ten missions per chapter in a horizontal list, the player's stars, the
 /// current chapter's title, picture and description, the boss's first-pass reward while unbeaten, arrows
@@ -55,6 +56,7 @@ public:
     const std::vector<UIChapterBtns*>& pChapterBtnsList() const { return mChapterBtnsList; }
     /// The pulsing mission's id, 0 for none.
     uint32_t pPulsingMissionId() const { return mPulsingMissionId; }
+    UIOnlineGift& pOnlineGift() { return mOnlineGift; }
 
 protected:
     void OnCreateChild() override;
@@ -84,4 +86,5 @@ private:
     uint32_t mTotalChapterCnt = 0;
     uint32_t mCurChapterId = 1;
     uint32_t mPulsingMissionId = 0;
+    UIOnlineGift mOnlineGift;
 };

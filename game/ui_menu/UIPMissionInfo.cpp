@@ -10,8 +10,10 @@
 #include "engine/core/Log.h"
 #include "meta/LogicBuySystem.h"
 #include "meta/LogicEnergy.h"
+#include "meta/MetaHooks.h"
 #include "meta/MetaTips.h"
 #include "meta/NewbieGuideServices.h"
+#include "race/IEndlessChoosePage.h"
 #include "race/LogicEndless.h"
 #include "ui/ESysMsgDlg.h"
 #include "ui/ESysMsgDlgBtn.h"
@@ -20,7 +22,6 @@
 #include "ui/UIPSysMsgDlg.h"
 #include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
-#include "ui_menu/IEndlessBegin.h"
 #include "ui_shop/UIBuyButton.h"
 
 KIVO_REGISTER_PAGE(UIPMissionInfo);
@@ -77,6 +78,12 @@ public:
         return true;
     }
 };
+
+void ConnectCalls() {
+    MetaHooks::Current().mUIPMissionInfoSetInfoData = [](UIPageCore* page, const ItemInfoPtr& mission) {
+        if (auto* info = dynamic_cast<UIPMissionInfo*>(page)) info->SetInfoData(mission);
+    };
+}
 
 }  // namespace
 
@@ -140,6 +147,7 @@ void UIPMissionInfo::OnCreateChild() {
             listener->onPointerClick = [this](engine::PointerEventData& data, engine::GameObject* clicked) {
                 UIPointerClick(data, clicked);
             };
+    ConnectCalls();
 }
 
 void UIPMissionInfo::OnShow() {
@@ -314,7 +322,7 @@ void UIPMissionInfo::ClickStart() {
         return;
     }
     if (mission->pIsEndless()) {
-        auto* choose = dynamic_cast<IEndlessBegin*>(UISystem::instance().GetUIPage(std::string(ENDLESS_CHOOSE_PAGE)));
+        auto* choose = dynamic_cast<IEndlessChoosePage*>(UISystem::instance().GetUIPage(std::string(ENDLESS_CHOOSE_PAGE)));
         if (!choose) return;
         if (Archive().GetEndlessTicket() == 0) {
             LogicEndless::instance().ShowBuyTicketPage("EndlessTicketNotEnoughTip.Buy.Desc");

@@ -8,11 +8,13 @@
 #include "ui/ESysMsgDlgBtn.h"
 #include "ui/UIPageInterface.h"
 #include "ui/UIPageRegistry.h"
-#include "ui_menu/IEndlessBegin.h"
+#include "race/IEndlessChoosePage.h"
 
 /// The endless choose page as the dialog reaches it, counting the starts handed over.
-class UIPEndlessChoose : public UIPageCore, public IEndlessBegin {
+class UIPEndlessChoose : public UIPageCore, public IEndlessChoosePage {
 public:
+    void RefreshTicketShow() override {}
+    void RefreshGiftBtn() override {}
     void BeginEndless() override { ++begun; }
     int begun = 0;
 };
