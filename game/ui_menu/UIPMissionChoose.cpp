@@ -66,6 +66,9 @@ void ConnectCalls() {
     };
 }
 
+// Connected with the program, so the unlock-all pack refreshes a live map.
+const bool kConnected = (ConnectCalls(), true);
+
 }  // namespace
 
 void UIPMissionChoose::OnCreateChild() {
@@ -96,7 +99,6 @@ void UIPMissionChoose::OnCreateChild() {
             listener->onPointerClick = [this](engine::PointerEventData& data, engine::GameObject* clicked) {
                 UIPointerClick(data, clicked);
             };
-    ConnectCalls();
 }
 
 engine::GameObject* UIPMissionChoose::pImgMission() const {

@@ -85,6 +85,9 @@ void ConnectCalls() {
     };
 }
 
+// Connected with the program, so the endless choose page fills the dialog from its first opening on.
+const bool kConnected = (ConnectCalls(), true);
+
 }  // namespace
 
 const std::array<uint32_t, UIPMissionInfo::PROP_COUNT>& UIPMissionInfo::PropIds() {
@@ -147,7 +150,6 @@ void UIPMissionInfo::OnCreateChild() {
             listener->onPointerClick = [this](engine::PointerEventData& data, engine::GameObject* clicked) {
                 UIPointerClick(data, clicked);
             };
-    ConnectCalls();
 }
 
 void UIPMissionInfo::OnShow() {
