@@ -257,6 +257,7 @@ void UIPMissionChoose::RefreshLRArrow() {
 }
 
 void UIPMissionChoose::BeginChapterTextChange() {
+    engine::Log::Info("mission map: chapter " + std::to_string(mCurChapterId));
     if (engine::Image* title = txtChapterTxt.Get()) PlayTweens(title->gameObject());
     UISystem::pUIBlockOP().Begin(CHAPTER_TEXT_BLOCK_SECONDS, [this](const std::any&) { RefreshChapterTexts(); });
 }
