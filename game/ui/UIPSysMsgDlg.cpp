@@ -312,11 +312,12 @@ void UIPSysMsgDlg::OnClickAd() {
                 SetNodeVisible(dlg->mBtnAd.Get(), false);
                 onFinish = dlg->m_OnFinishGetAdRewards;
             }
-            SysMsgDlgServices::Current().ShowAdReward(
-                TextOf("AD.Reward.Title"), TextOf("AD.Reward.Content"), [onFinish] {
-                    SysMsgDlgServices::Current().GrantAdReward(SysMsgDlgServices::AD_REWARD_DIAMONDS);
-                    if (onFinish) onFinish();
-                });
+            // Granted with the video, not when the reward page closes: quitting with it open keeps them.
+            SysMsgDlgServices::Current().GrantAdReward(SysMsgDlgServices::AD_REWARD_DIAMONDS);
+            SysMsgDlgServices::Current().ShowAdReward(TextOf("AD.Reward.Title"), TextOf("AD.Reward.Content"),
+                                                      [onFinish] {
+                                                          if (onFinish) onFinish();
+                                                      });
         }
         engine::Time::SetTimeScale(timeScale);
     });

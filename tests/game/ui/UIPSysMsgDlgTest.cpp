@@ -252,7 +252,7 @@ struct FakeServices : SysMsgDlgServices {
     void GrantAdReward(uint32_t diamonds) override { granted.push_back(diamonds); }
 };
 
-TEST_F(UIPSysMsgDlgTest, TheAdButtonTipsNoAdOrGrantsFiveDiamondsWhenTheRewardPageCloses) {
+TEST_F(UIPSysMsgDlgTest, TheAdButtonTipsNoAdOrGrantsFiveDiamondsWithTheWatchedVideo) {
     UIPSysMsgDlg* dlg = UIPSysMsgDlg::ShowBuy(&answerer, "t", "c", EPayType::Coin, 5, "买", 1);
     ASSERT_NE(dlg, nullptr);
     engine::Time::SetTimeScale(0.0f);
@@ -269,7 +269,8 @@ TEST_F(UIPSysMsgDlgTest, TheAdButtonTipsNoAdOrGrantsFiveDiamondsWhenTheRewardPag
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_TRUE(dlg->pIsGetAdRewards());
     EXPECT_FALSE(Child(dlg, "BtnAd")->gameObject()->ActiveSelf());
-    EXPECT_TRUE(fake->granted.empty());
+    // Granted before the reward page closes, and its closing grants nothing more.
+    EXPECT_EQ(fake->granted, std::vector<uint32_t>{5});
     ASSERT_TRUE(fake->rewardHide);
     fake->rewardHide();
     EXPECT_EQ(fake->granted, std::vector<uint32_t>{5});
