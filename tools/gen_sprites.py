@@ -1252,6 +1252,47 @@ def pet_pages(f):
     pet_hatch(f("PetHatch_Common"), False)
     pet_hatch(f("PetHatch_Super"), True)
 
+# ---------------------------------------------------------------------------------------------- event pages
+
+def gift_box(path, col, lid, ribbon, big):
+    c = Canvas(128)
+    dark = shade(col, 0.55)
+    top = 46 if big else 58
+    c.rrect(16 if big else 24, top + 16, 112 if big else 104, 118, 10, col, dark, 4)
+    c.rrect(10 if big else 18, top, 118 if big else 110, top + 24, 8, lid, shade(lid, 0.6), 4)
+    c.d.rectangle(c.box(55, top, 73, 118), fill=ribbon)
+    c.poly([(64, top + 2), (34, top - 28), (26, top - 6)], ribbon, shade(ribbon, 0.6), 3)
+    c.poly([(64, top + 2), (94, top - 28), (102, top - 6)], ribbon, shade(ribbon, 0.6), 3)
+    c.circle(64, top + 2, 9, shade(ribbon, 0.8))
+    if big:
+        c.poly(star_points(30, 24, 12, 5), GOLD, GOLD_DARK, 2)
+        c.poly(star_points(100, 30, 9, 4), GOLD, GOLD_DARK, 2)
+    c.save(path)
+
+
+def achievement_badge(path):
+    c = Canvas(128)
+    c.circle(64, 64, 58, GOLD, GOLD_DARK, 6)
+    c.circle(64, 64, 44, shade(GOLD, 1.15))
+    c.poly([(30, 100), (20, 124), (44, 114), (52, 122)], RED, shade(RED, 0.6), 3)
+    c.poly([(98, 100), (108, 124), (84, 114), (76, 122)], RED, shade(RED, 0.6), 3)
+    c.save(path)
+
+
+def claimed_stamp(path):
+    c = Canvas(190, 72)
+    c.rrect(4, 4, 186, 68, 14, (40, 90, 60), (120, 220, 130), 5)
+    c.save(path)
+
+
+def event_pages(f):
+    # The activity cells' gift pictures: the small, the sign-in and the grand gift.
+    gift_box(f("libao1"), GREEN, shade(GREEN, 1.15), GOLD, False)
+    gift_box(f("libao2"), BLUE, shade(BLUE, 1.15), GOLD, False)
+    gift_box(f("libao3"), RED, shade(RED, 1.15), GOLD, True)
+    achievement_badge(f("AchiBadge"))
+    claimed_stamp(f("AchiPass"))
+
 
 # ---------------------------------------------------------------------------------------------- gear screens
 
@@ -1309,6 +1350,7 @@ def main():
     gear_pages(f)
     pet_pages(f)
     mission_pages(f)
+    event_pages(f)
 
 
 if __name__ == "__main__":

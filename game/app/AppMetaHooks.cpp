@@ -26,6 +26,7 @@
 #include "race/LogicEndless.h"
 #include "race/RaceMetaServices.h"
 #include "ui/UISystem.h"
+#include "ui_shop/UIPActivities.h"
 #include "ui_shop/UIPGetReward.h"
 #include "ui_shop/UIPReChargePrompt.h"
 
@@ -68,6 +69,9 @@ void AppMetaHooks::Install() {
                                          uint32_t itemId, EPayType payType, uint32_t price, EFeePointID fee,
                                          std::any userData) {
         UIPReChargePrompt::Show_RC(target, std::move(callback), itemId, payType, price, fee, std::move(userData));
+    };
+    hooks.mUIPActivitiesRefreshScrollList = [] {
+        if (auto* page = UISystem::instance().GetUIPage<UIPActivities>()) page->RefreshScrollList();
     };
     ArchiveHooks& archive = ArchiveHooks::Current();
     archive.mIsEverBuy = [](uint32_t packId) { return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId)); };

@@ -1,7 +1,38 @@
 #include "app/AppShopPageServices.h"
 
+#include "app/GameConfig.h"
 #include "app/audio/AudioSystem.h"
+#include "app/menu/LogicMainMenu.h"
+#include "engine/core/Log.h"
+#include "meta/MetaPages.h"
+#include "ui/UISystem.h"
 
 void AppShopPageServices::PlayUISoundsInChildren(engine::Transform* node) {
     AudioSystem::instance().pSound().PlaySoundsInChildren(node, ESoundType::UI);
+}
+
+std::string AppShopPageServices::GrayMaterialName() { return GameConfig::MATERIAL_UI_GRAY()->ShaderName(); }
+
+void AppShopPageServices::ScrollRectSelectObject(engine::ScrollRect* scrollRect, engine::RectTransform* item, float t) {
+    GameConfig::ScrollRectSelectObject(scrollRect, item, t);
+}
+
+void AppShopPageServices::JumpToGunChoose(uint32_t fixItemId) {
+    LogicMainMenu::instance().AnimationJumpToGunChoose();
+    LogicMainMenu::instance().pFixItemId(fixItemId);
+}
+
+void AppShopPageServices::JumpToCharacterChoose(uint32_t fixItemId) {
+    LogicMainMenu::instance().AnimationJumpToCharacterChoose();
+    LogicMainMenu::instance().pFixItemId(fixItemId);
+}
+
+void AppShopPageServices::ShowMoneyShoppingDiamondTab() {
+    // The shop page's tabs come with the shop itself; until then it opens as it stands.
+    UIPageCore* shop = UISystem::instance().CreateAndGetUIPage(MetaPages::PAGE_FOLDER, "UIPMoneyShopping");
+    if (!shop) {
+        engine::Log::Info("AppShopPageServices: no currency shop page yet");
+        return;
+    }
+    shop->AnimationShow();
 }

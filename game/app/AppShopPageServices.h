@@ -7,4 +7,9 @@
 class AppShopPageServices : public ShopPageServices {
 public:
     void PlayUISoundsInChildren(engine::Transform* node) override;
+    std::string GrayMaterialName() override;
+    void ScrollRectSelectObject(engine::ScrollRect* scrollRect, engine::RectTransform* item, float t) override;
+    void JumpToGunChoose(uint32_t fixItemId) override;
+    void JumpToCharacterChoose(uint32_t fixItemId) override;
+    void ShowMoneyShoppingDiamondTab() override;
 };

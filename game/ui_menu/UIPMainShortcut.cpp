@@ -13,6 +13,7 @@
 #include "meta/LogicGiftSystem.h"
 #include "meta/LogicNetNotice.h"
 #include "meta/MetaHooks.h"
+#include "meta/MetaPages.h"
 #include "meta/MetaTips.h"
 #include "meta/Reward00.h"
 #include "ui/EventClickListener.h"
@@ -23,6 +24,8 @@
 #include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
 #include "ui_menu/MenuPageServices.h"
+#include "ui_shop/UIPAchievement.h"
+#include "ui_shop/UIPDailyTask.h"
 
 KIVO_REGISTER_PAGE(UIPMainShortcut);
 
@@ -291,9 +294,11 @@ void UIPMainShortcut::UIPointerClick(engine::PointerEventData&, engine::GameObje
     } else if (is(mBtnTask)) {
         if (PlayerArchiveInfo* info = Info()) info->pTiDateSnap(KivoUtility::TimeHelper::LocalNow());
         PlayerArchiveMgr::instance().InitTaskArchiveDict();
-        services.Open("UIPDailyTask");
+        if (auto* tasks = UISystem::instance().CreateAndGetUIPage<UIPDailyTask>(MetaPages::PAGE_FOLDER))
+            tasks->ShowWithData();
     } else if (is(mBtnAchievement)) {
-        services.Open("UIPAchievement");
+        if (auto* achievement = UISystem::instance().CreateAndGetUIPage<UIPAchievement>(MetaPages::PAGE_FOLDER))
+            achievement->AnimationShow();
     } else if (clicked == mBtnSetting.Get()) {
         services.Open("UIPSetSystem");
     } else if (clicked == mBtnCS.Get()) {

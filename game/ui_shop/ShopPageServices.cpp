@@ -17,3 +17,13 @@ ShopPageServices& ShopPageServices::Current() {
 void ShopPageServices::Install(std::unique_ptr<ShopPageServices> services) { Installed() = std::move(services); }
 
 void ShopPageServices::PlayUISoundsInChildren(engine::Transform*) {}
+
+std::string ShopPageServices::GrayMaterialName() { return {}; }
+
+void ShopPageServices::ScrollRectSelectObject(engine::ScrollRect*, engine::RectTransform*, float) {}
+
+void ShopPageServices::JumpToGunChoose(uint32_t) {}
+
+void ShopPageServices::JumpToCharacterChoose(uint32_t) {}
+
+void ShopPageServices::ShowMoneyShoppingDiamondTab() {}

@@ -7,6 +7,7 @@
 #include "foundation/TimeHelper.h"
 #include "meta/LogicActivities.h"
 #include "meta/LogicNetNotice.h"
+#include "meta/MetaPages.h"
 #include "ui/SysMsgDlgServices.h"
 #include "ui/UIPSysFloatTips.h"
 #include "ui_menu/UIPMainShortcut.h"
@@ -207,7 +208,8 @@ TEST_F(MainShortcutTest, ButtonsOfLaterPagesOpenThemThroughTheServices) {
     for (const char* path : {"Shortcut/Horizontal/BtnSignIn", "Shortcut/Horizontal/BtnTask", "Shortcut/Horizontal/BtnNotice",
                              "Shortcut/Vertical/BtnSetting", "Shortcut/Vertical/BtnShop"})
         Tap(page, path);
-    EXPECT_EQ(services->opened, (std::vector<std::string>{"UIPSignIn", "UIPDailyTask", "UIPSetSystem", "UIPMoneyShopping 2"}));
+    EXPECT_EQ(services->opened, (std::vector<std::string>{"UIPSignIn", "UIPSetSystem", "UIPMoneyShopping 2"}));
+    EXPECT_TRUE(MetaPages::IsVisible("UIPDailyTask")) << "the daily tasks open as they are";
     EXPECT_EQ(LogicNetNotice::instance().pAlreadyShowPageTimes(), 1) << "the notice page with the built-in text";
     EXPECT_FALSE(Shown(page, "Shortcut/Horizontal/BtnNotice/RedPoint"));
     page->RefreshUI_AllButtonRedPoint();
