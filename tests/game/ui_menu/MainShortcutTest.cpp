@@ -11,6 +11,7 @@
 #include "ui/SysMsgDlgServices.h"
 #include "ui/UIPSysFloatTips.h"
 #include "ui_menu/UIPMainShortcut.h"
+#include "ui_shop/UIPDailyTask.h"
 #include "ui_shop/UIPGetReward.h"
 
 namespace menu_frame_test {
@@ -232,6 +233,50 @@ TEST_F(MainShortcutTest, TheMetaGameAndTheArchiveRefreshTheBadgesOfTheLivePage) 
     Archive().UpdateItem(PlayerArchiveMgr::CHEST_ITEM_ID, 2, false);
     EXPECT_EQ(TextAt(page, "Shortcut/Vertical/BtnLuckyChest/RedPoint/Num"), "2");
     EXPECT_TRUE(Shown(page, "Shortcut/Vertical/BtnLuckyChest/RedPoint"));
+}
+
+// The task button draws the day's tasks: after midnight yesterday's claimed task is gone from the page.
+TEST_F(MainShortcutTest, TheTaskButtonPastMidnightShowsTheNewDaysDrawWithoutYesterdaysClaims) {
+    UIPMainShortcut* page = Open<UIPMainShortcut>();
+    auto openTasks = [&] {
+        Tap(page, "Shortcut/Horizontal/BtnTask");
+        auto* tasks = UISystem::instance().GetUIPage<UIPDailyTask>();
+        EXPECT_NE(tasks, nullptr);
+        return tasks;
+    };
+    auto claimedRows = [](UIPDailyTask* tasks) {
+        int n = 0;
+        for (UITaskBlock* row : tasks->pTaskBolckList()) n += row->pBtnHasGet()->ActiveSelf();
+        return n;
+    };
+    // 2023-11-14 22:13: one of the day's tasks claimed.
+    UIPDailyTask* tasks = openTasks();
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_FALSE(tasks->pTaskBolckList().empty());
+    const uint32_t claimedId = tasks->pTaskBolckList()[0]->pTaskId();
+    Archive().GetTaskArchive(claimedId)->mTaskState = ETaskState::GetAward;
+    tasks->Hide();
+    Frame();
+    // The same evening draws nothing new.
+    tasks = openTasks();
+    EXPECT_EQ(claimedRows(tasks), 1);
+    EXPECT_EQ(Info().pLastAcceptTask_Day(), 14u);
+    tasks->Hide();
+    Frame();
+
+    Archive().SetTaskDrawSeed([] { return 7u; });
+    Pass(2 * 3600);  // 2023-11-15 00:13
+    tasks = openTasks();
+    EXPECT_EQ(Info().pLastAcceptTask_Day(), 15u);
+    const auto records = Archive().GetTaskArchiveList();
+    ASSERT_EQ(tasks->pTaskBolckList().size(), records.size());
+    ASSERT_FALSE(records.empty());
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(tasks->pTaskBolckList()[i]->pTaskId(), records[i]->mId) << i;
+        EXPECT_EQ(records[i]->mTaskState, ETaskState::Accept) << records[i]->mId;
+        EXPECT_EQ(records[i]->mNumProgress, 0u) << records[i]->mId;
+    }
+    EXPECT_EQ(claimedRows(tasks), 0) << "yesterday's claim is not on the new day's page";
 }
 
 }  // namespace

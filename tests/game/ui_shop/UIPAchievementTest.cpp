@@ -8,6 +8,7 @@
 #include "game/ui_shop/EventPagesTestEnv.h"
 #include "meta/MetaPages.h"
 #include "ui_shop/UIPAchievement.h"
+#include "ui_shop/UIPDailyTask.h"
 
 namespace {
 
@@ -110,7 +111,10 @@ TEST_F(UIPAchievementTest, AClaimableRowBringsTheCelebrationForItsBlock) {
     Frame();
     EXPECT_TRUE(Shown(page->pAnimBar()));
     EXPECT_TRUE(UISystem::pUIBlockOP().IsBlock());
-    Run(2.8f);
+    Run(2.45f);
+    EXPECT_TRUE(Shown(page->pAnimBar()));
+    EXPECT_TRUE(UISystem::pUIBlockOP().IsBlock());
+    Run(0.35f);
     EXPECT_FALSE(Shown(page->pAnimBar()));
     EXPECT_FALSE(UISystem::pUIBlockOP().IsBlock());
 }
@@ -140,6 +144,52 @@ TEST_F(UIPAchievementTest, TheComparersPutFinishFirstAndClaimedLast) {
     EXPECT_EQ(UIPAchievement::SortWithPDData(&accept, &claimed), -1);
     EXPECT_EQ(UIPAchievement::SortWithPDData(&accept, &accept), 0);
     EXPECT_EQ(UIPAchievement::SortWithPDData(nullptr, &accept), 1);
+}
+
+TEST_F(UIPAchievementTest, TheFirstClaimableRowIsScrolledToAndTheTaskFlagOpensTheDailyTasksOnClose) {
+    AddChain(EAchievementType::StarCnt, 9101, {ETaskState::Accept});
+    AddChain(EAchievementType::PickUpCoin, 9201, {ETaskState::Finish});
+    bool taskTipCleared = false;
+    MetaHooks::Current().mLogicMainMenuSetFinishTask_Tips = [&](bool pending) { taskTipCleared = !pending; };
+    UIPAchievement* page = Open();
+    EXPECT_EQ(calls->scrolls, 1) << "the list to its top";
+    Frame();
+    EXPECT_EQ(calls->scrolls, 2) << "then, at the end of the frame, to the claimable row";
+    page->setShowTaskFlag();
+    Tap(page->pBtnClose());
+    Run(0.5f);
+    EXPECT_TRUE(taskTipCleared);
+    auto* tasks = UISystem::instance().GetUIPage<UIPDailyTask>();
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_TRUE(tasks->pVisible());
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPAchievement>(), nullptr) << "deleted on hide";
+}
+
+TEST_F(UIPAchievementTest, TheRowComparerLooksUpTheRecordsOfItsRows) {
+    AddChain(EAchievementType::StarCnt, 9101, {ETaskState::Finish});
+    AddChain(EAchievementType::PickUpCoin, 9201, {ETaskState::GetAward});
+    AddChain(EAchievementType::KillCnt, 9301, {ETaskState::Accept});
+    UIPAchievement* page = Open();
+    const auto rows = page->pAchmBarList();
+    ASSERT_EQ(rows.size(), 3u);
+    auto row = [&rows](uint32_t id) {
+        for (UIAchiBar* r : rows)
+            if (r->pAchiID() == id) return r;
+        return static_cast<UIAchiBar*>(nullptr);
+    };
+    UIAchiBar* finish = row(9101);
+    UIAchiBar* claimed = row(9201);
+    UIAchiBar* accept = row(9301);
+    ASSERT_TRUE(finish && claimed && accept);
+    EXPECT_EQ(UIPAchievement::SortUIAchiBar(finish, accept), -1);
+    EXPECT_EQ(UIPAchievement::SortUIAchiBar(accept, finish), 1);
+    EXPECT_EQ(UIPAchievement::SortUIAchiBar(claimed, accept), 1);
+    EXPECT_EQ(UIPAchievement::SortUIAchiBar(accept, claimed), -1);
+    EXPECT_EQ(UIPAchievement::SortUIAchiBar(accept, accept), 0);
+    EXPECT_EQ(UIPAchievement::SortUIAchiBar(nullptr, accept), -1);
+    EXPECT_EQ(UIPAchievement::SortUIAchiBar(accept, nullptr), 1);
+    PlayerArchiveMgr::instance().pPlayerArchiveInfo()->ClearAchievementArchiveList();
+    EXPECT_EQ(UIPAchievement::SortUIAchiBar(finish, accept), 1) << "no records: b first";
 }
 
 }  // namespace
