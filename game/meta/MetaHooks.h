@@ -100,6 +100,10 @@ public:
                   const std::vector<Reward00::Item>& items, Reward00::Callback_Update onHide, bool popNext,
                   Reward00::EShowTime nextShowTime)>
         mUIPGetRewardShowWithData{"UIPGetReward::ShowWithData"};
+    /// The lucky-chest page starts the wheel onto the drawn sector.
+    MetaSlot<void()> mUIPLuckyChestRotateGO{"UIPLuckyChest::RotateGO"};
+    /// The mission result page's chest count.
+    MetaSlot<void(uint32_t chestCnt)> mUIPFinishMissionRefrashChestCnt{"UIPFinishMission::RefrashChestCnt"};
     /// The comeback reward page, shown with its texts and the action for when it closes.
     MetaSlot<void(UIPageCore* page, ReceptionMgr::AfterReward callback, const ItemInfoPtr& item,
                   const std::string& title, const std::string& desc)>
