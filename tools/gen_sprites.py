@@ -6,7 +6,8 @@ prop-box icons, the HUD's flags, arrows, buttons and marks; the reward cell's sl
 glows and ring, and the free-gift mark;
 the main menu's badges, lock mark, plus and return buttons, mascot and button icons; the result page's
 stars, wings and labels and the card draw's card sides; the endless pages' medals,
-marks and map pictures; the gear screens' rank shields "Rank_0".."Rank_4".
+marks and map pictures; the gear screens' rank shields "Rank_0".."Rank_4"; the lucky chest's wheel, pointer and
+start button.
 
 Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
 python3-pil) and the DejaVu fonts; the output is the same on every run.
@@ -884,6 +885,57 @@ def mission_pages(f):
     mission_node(f("MissionNodeBoss"), RED, RED_DARK)
     map_arrow(f("MapArrowL"), False)
     map_arrow(f("MapArrowR"), True)
+def lucky_wheel(path):
+    """The lucky chest's prize wheel: eight sectors clockwise from the top (sector i spans i x 45 to
+    (i + 1) x 45 degrees), alternating blue and purple, the last (the big prize) red; gold dividers, a
+    gold rim with lamps, and a plain hub under the start button."""
+    n, cx = 512, 256
+    c = Canvas(n)
+    c.circle(cx, cx, 254, GOLD_DARK)
+    c.circle(cx, cx, 248, GOLD)
+    inner = 226
+    fills = [(56, 92, 178), (112, 60, 170)] * 3 + [(56, 92, 178), (200, 44, 52)]
+    for i, col in enumerate(fills):
+        # The drawing's angles run clockwise from three o'clock.
+        c.d.pieslice(c.box(cx - inner, cx - inner, cx + inner, cx + inner), i * 45 - 90, (i + 1) * 45 - 90, fill=col)
+        # A lighter band towards the rim reads as depth.
+        c.d.pieslice(c.box(cx - inner, cx - inner, cx + inner, cx + inner), i * 45 - 88, (i + 1) * 45 - 92,
+                     fill=None, outline=shade(col, 1.25), width=10 * SS)
+    for i in range(8):
+        a = math.radians(i * 45 - 90)
+        c.line([(cx, cx), (cx + inner * math.cos(a), cx + inner * math.sin(a))], GOLD, 5)
+    for k in range(24):
+        a = math.radians(k * 15 - 90 + 7.5)
+        x, y = cx + 237 * math.cos(a), cx + 237 * math.sin(a)
+        c.circle(x, y, 5, WHITE if k % 2 == 0 else (255, 236, 150))
+    c.circle(cx, cx, 96, GOLD_DARK)
+    c.circle(cx, cx, 90, (38, 44, 80))
+    c.save(path)
+
+
+def lucky_pointer(path):
+    """The wheel's pointer at the top: a red drop pointing down with a gold rim."""
+    c = Canvas(72, 88)
+    c.poly([(6, 22), (66, 22), (36, 84)], RED, GOLD, 4)
+    c.circle(36, 22, 20, RED, GOLD, 4)
+    c.circle(36, 22, 7, WHITE)
+    c.save(path)
+
+
+def lucky_button(path):
+    """The round start button at the wheel's middle: orange with a gold rim and a light top."""
+    c = Canvas(192)
+    c.circle(96, 96, 94, GOLD_DARK)
+    c.circle(96, 96, 88, GOLD)
+    c.circle(96, 96, 78, ORANGE, ORANGE_DARK, 3)
+    c.d.chord(c.box(30, 24, 162, 120), 180, 360, fill=shade(ORANGE, 1.18))
+    c.save(path)
+
+
+def lucky_pages(f):
+    lucky_wheel(f("LuckyWheel"))
+    lucky_pointer(f("LuckyPointer"))
+    lucky_button(f("LuckyGoButton"))
 
 
 # ---------------------------------------------------------------------------------------------- main-menu frame
@@ -1351,6 +1403,7 @@ def main():
     pet_pages(f)
     mission_pages(f)
     event_pages(f)
+    lucky_pages(f)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "meta/LogicActivities.h"
 #include "meta/LogicCurrencySystem.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/LogicLuckyChest.h"
 #include "meta/LogicNetNotice.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaPages.h"
@@ -308,7 +309,7 @@ void UIPMainShortcut::UIPointerClick(engine::PointerEventData&, engine::GameObje
     } else if (clicked == mBtnVIP.Get()) {
         services.Open("UIPVipIntroduction");
     } else if (is(mBtnLuckyChest)) {
-        services.Open("LogicLuckyChest::ShowLuckyChestPage");
+        LogicLuckyChest::instance().ShowLuckyChestPage();
     } else if (is(mBtnActivity)) {
         LogicActivities::instance().ShowActivitiesPage(false);
     } else if (is(mBtnNotice)) {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-/// What the race pages need of parts of the game that later steps build: the lucky chest and the newbie
-/// guide. This base runs none of them (the saved guide progress comes from the archive); tests and the steps
-/// that build the real members install their own.
+/// What the race pages need of parts of the game that later steps build: the newbie guide. This base runs
+/// none of it (the saved guide progress comes from the archive); tests and the step that builds the real
+/// members install their own.
 class RacePageServices {
 public:
     /// The guide step of the first race's control choice (EGuideStep::CTRL).
@@ -18,9 +18,6 @@ public:
     static RacePageServices& Current();
     /// Install services; none puts the base back.
     static void Install(std::unique_ptr<RacePageServices> services);
-
-    /// Open the lucky chest's page (LogicLuckyChest::ShowLuckyChestPage).
-    virtual void ShowLuckyChestPage() {}
 
     /// A guide step runs (NewbieGuideMgr::IsNewbieGuiding).
     virtual bool IsNewbieGuiding() { return false; }

@@ -18,7 +18,9 @@
 #include "foundation/FormatArg.h"
 #include "foundation/TextSystem.h"
 #include "meta/LogicEnergy.h"
+#include "meta/LogicLuckyChest.h"
 #include "meta/LogicVIP.h"
+#include "meta/MetaHooks.h"
 #include "race/LogicEndless.h"
 #include "race/LogicGame.h"
 #include "race/RaceAudio.h"
@@ -35,7 +37,6 @@
 #include "ui/UITweenAlpha.h"
 #include "ui/UITweenNumberCounter.h"
 #include "ui/UITweenScale.h"
-#include "ui_race/RacePageServices.h"
 #include "ui_race/UIPRaceMenu.h"
 
 KIVO_REGISTER_PAGE(UIPFinishMission);
@@ -110,6 +111,10 @@ uint32_t UIPFinishMission::OwnedChests() {
 }
 
 void UIPFinishMission::OnCreateChild() {
+    // The lucky-chest page passes its chest count while this page lives.
+    MetaHooks::Current().mUIPFinishMissionRefrashChestCnt = [](uint32_t chestCnt) {
+        if (auto* page = UISystem::instance().GetUIPage<UIPFinishMission>()) page->RefrashChestCnt(chestCnt);
+    };
     auto object = [this](const std::string& path) {
         engine::RectTransform* rt = GetChildCtrl(path);
         return engine::Handle<engine::GameObject>(rt ? rt->gameObject() : nullptr);
@@ -478,7 +483,7 @@ void UIPFinishMission::UIPointerClick(engine::PointerEventData&, engine::GameObj
     } else if (clicked == mLookVipBtn.Get()) {
         if (UIPageCore* vip = UISystem::instance().CreateAndGetUIPage("QyxUI/Page/", "UIPVipIntroduction")) vip->AnimationShow();
     } else if (clicked == mGoToOpenChest.Get()) {
-        RacePageServices::Current().ShowLuckyChestPage();
+        LogicLuckyChest::instance().ShowLuckyChestPage();
     } else if (clicked == mGoToBuyDouble.Get()) {
         ShowRewardedVideo();
     }

@@ -13,6 +13,7 @@
 #include "ui_menu/UIPMainShortcut.h"
 #include "ui_shop/UIPDailyTask.h"
 #include "ui_shop/UIPGetReward.h"
+#include "ui_shop/UIPLuckyChest.h"
 
 namespace menu_frame_test {
 namespace {
@@ -277,6 +278,17 @@ TEST_F(MainShortcutTest, TheTaskButtonPastMidnightShowsTheNewDaysDrawWithoutYest
         EXPECT_EQ(records[i]->mNumProgress, 0u) << records[i]->mId;
     }
     EXPECT_EQ(claimedRows(tasks), 0) << "yesterday's claim is not on the new day's page";
+}
+
+TEST_F(MainShortcutTest, TheLuckyChestButtonOpensTheWheel) {
+    services->showLuckyChest = true;
+    UIPMainShortcut* page = Open<UIPMainShortcut>();
+    ASSERT_TRUE(Shown(page, "Shortcut/Vertical/BtnLuckyChest"));
+    Tap(page, "Shortcut/Vertical/BtnLuckyChest");
+    auto* chest = UISystem::instance().GetUIPage<UIPLuckyChest>();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->pVisible());
+    EXPECT_TRUE(services->opened.empty());
 }
 
 }  // namespace

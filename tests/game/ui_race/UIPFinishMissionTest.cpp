@@ -15,6 +15,7 @@
 #include "ui/UIPSysMsgDlg.h"
 #include "ui/UITweenNumberCounter.h"
 #include "ui_race/UIPFinishMission.h"
+#include "ui_shop/UIPLuckyChest.h"
 
 namespace race_pages_test {
 namespace {
@@ -119,6 +120,21 @@ TEST_F(FinishMissionTest, AMissionWonWithOneStarAtRankFour) {
     RunFor(0.5f);
     EXPECT_TRUE(page->pDoubleCtrl()->ActiveSelf());
     EXPECT_FALSE(page->pBtnUpload()->ActiveSelf());
+}
+
+TEST_F(FinishMissionTest, TheOpenChestButtonOpensTheWheelWhichPassesBackTheChestCount) {
+    RaceMetaServices::Current().showLuckyChest = [] { return true; };
+    UIPFinishMission* page = Open(3, 1, 35, 120);
+    ASSERT_NE(page, nullptr);
+    RunFor(1.2f);
+    Click(page->GetChildCtrl("ItemRoot/ImgCheat/Button"));
+    auto* chest = UISystem::instance().GetUIPage<UIPLuckyChest>();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->pVisible());
+    // A chest count change while the wheel is shown reaches the result page through the wheel.
+    PlayerArchiveMgr::instance().UpdateItem(PlayerArchiveMgr::CHEST_ITEM_ID, 5, false);
+    EXPECT_EQ(Ctrl<engine::Text>(page, "ItemRoot/ImgCheat/Num")->GetText(),
+              std::to_string(PlayerArchiveMgr::instance().GetChestCnt()));
 }
 
 TEST_F(FinishMissionTest, ADefeatShowsTheDefeatGroupGreyStarsNoRewardsAndItsButtonsAfterHalfASecond) {
