@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
+#include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -33,6 +36,7 @@
 #include "engine/resources/Template.h"
 #include "foundation/TextSystem.h"
 #include "meta/LogicCharacterChoose.h"
+#include "meta/LogicLuckyChest.h"
 #include "meta/LogicGunChoose.h"
 #include "meta/LogicSkill.h"
 #include "meta/QuestAward.h"
@@ -246,6 +250,29 @@ TEST_F(ContentLint, TheFullStackTipNamesTheItemInEveryLanguage) {
         EXPECT_NE(text.find("NITRO"), std::string::npos) << TextTables::Name(lang) << ": " << text;
     }
     TextSystem::instance().DoReload(ELangType::CHS);
+}
+
+// The lucky chest's popup names the prize's count and its name.
+TEST_F(ContentLint, TheLuckyChestPopupNamesThePrizesCountAndNameInEveryLanguage) {
+    const auto& tables = TextTables::Shipped();
+    for (ELangType lang : TextTables::Languages()) {
+        ASSERT_TRUE(tables.Has(lang, "LuckyChest.Reward.Contain")) << TextTables::Name(lang);
+        TextSystem::instance().DoReload(lang);
+        std::vector<KivoUtility::FormatArg> args{int32_t{30}, std::string("NITRO")};
+        std::string text = TextSystem::instance().pGameText().GetData("LuckyChest.Reward.Contain",
+                                                                       std::span<const KivoUtility::FormatArg>(args));
+        EXPECT_NE(text.find("30"), std::string::npos) << TextTables::Name(lang) << ": " << text;
+        EXPECT_NE(text.find("NITRO"), std::string::npos) << TextTables::Name(lang) << ": " << text;
+    }
+    TextSystem::instance().DoReload(ELangType::CHS);
+}
+
+// The wheel's built-in prizes are items the archive can grant, but the big prize: without its gun row it is never drawn.
+TEST_F(ContentLint, TheLuckyChestsPrizesAreKnownItemsButTheBigPrize) {
+    const LogicLuckyChest& chest = LogicLuckyChest::instance();
+    ASSERT_EQ(chest.pItemIds().size(), LogicLuckyChest::PRIZE_COUNT);
+    for (size_t i = 0; i + 1 < LogicLuckyChest::PRIZE_COUNT; ++i) EXPECT_NE(Item(chest.pItemIds()[i]), nullptr) << i;
+    EXPECT_EQ(Item(chest.pItemIds().back()), nullptr);
 }
 
 TEST_F(ContentLint, PetsCanBeSummonedAtEveryRankAndRaised) {
