@@ -117,7 +117,8 @@ GameExit GameProcess::Wait(std::chrono::milliseconds timeout) {
 
 GameExit RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir, const Environment& env) {
     GameProcess game(args, workDir, env);
-    return game.Wait();
+    // A scripted run ends by itself; the limit only catches a hang, so it leaves room for a loaded machine.
+    return game.Wait(std::chrono::seconds(300));
 }
 
 int ReadSavedInt(const std::filesystem::path& dataDir, const std::string& key, int defaultValue) {
