@@ -226,6 +226,70 @@ TEST_F(GunChooseTest, ARefusedBuyChangesNothingAndABoughtGunIsEquipped) {
     EXPECT_EQ(Archive().GetItemArchiveInfo(30002)->pLv_GunParam_1(), level + 1);
 }
 
+TEST_F(GunChooseTest, ARefusedUpgradeChangesNothingShown) {
+    GunCfg& cfg = Edit(30002);
+    cfg.mR_MaxLv = 10;
+    cfg.mUpLevel_Coin_Init = 50'000'000;
+    cfg.mUpLevel_Diamond_Init = 0;
+    Own(30002, {2, 2, 2, 2});
+    UIPGunChoose* page = Page();
+    View(page, 30002);
+    const std::string line = TextAt(page, std::string(SPEED) + "tAttr_Name");
+    const std::vector<std::string> costs = Costs(page);
+    const std::string power = TextAt(page, "CarState/CarRankBg/Power");
+    Tap(page, std::string(SPEED) + "Btn_Upgrade");
+    EXPECT_EQ(Archive().GetItemArchiveInfo(30002)->pLv_GunParam_1(), 2u);
+    EXPECT_EQ(TextAt(page, std::string(SPEED) + "tAttr_Name"), line);
+    EXPECT_EQ(Costs(page), costs);
+    EXPECT_EQ(TextAt(page, "CarState/CarRankBg/Power"), power);
+    EXPECT_EQ(page->pRoundModelEffect(), nullptr);
+}
+
+TEST_F(GunChooseTest, TheToMaxButtonRaisesAllFourThroughTheGrant) {
+    GunCfg& cfg = Edit(30002);
+    cfg.mR_MaxLv = 10;
+    Own(30002, {1, 4, 10, 7});
+    UIPGunChoose* page = Page();
+    View(page, 30002);
+    Tap(page, "CarState/Btn_UpgradeMax");
+    const auto record = Archive().GetItemArchiveInfo(30002);
+    for (uint32_t level : {record->pLv_GunParam_1(), record->pLv_GunParam_2(), record->pLv_GunParam_3(),
+                           record->pLv_GunParam_4()})
+        EXPECT_EQ(level, 10u);
+    EXPECT_EQ(LogicGunChoose::instance().LvToMax_LvCnt, 9u + 6 + 0 + 3);
+    EXPECT_EQ(LogicGunChoose::instance().curSelectId, 0u) << "the grant used it";
+    for (const char* row : ROWS) EXPECT_TRUE(Shown(page, std::string(row) + "LV_MAX")) << row;
+    EXPECT_FALSE(Shown(page, "CarState/Btn_UpgradeMax"));
+    EXPECT_NE(page->pRoundModelEffect(), nullptr);
+}
+
+TEST_F(GunChooseTest, TheBottomBarByHowTheGunIsGot) {
+    Edit(30003).mGetType = EItemGetType::SignIn;
+    GunCfg& fragments = Edit(30007);
+    fragments.mGetType = EItemGetType::GunFragment;
+    fragments.mNeedFragment = 300;
+    UIPGunChoose* page = Page();
+    View(page, 30003);
+    EXPECT_TRUE(Shown(page, "Bottom_Bar/Btn_Look"));
+    EXPECT_TRUE(Shown(page, "CarState/BG_SignInGetTips"));
+    for (const char* hidden : {"Bottom_Bar/Btn_Buy", "Bottom_Bar/Btn_Exchange", "CarState/BG_StarFragment",
+                               "Bottom_Bar/Btn_Select", "Bottom_Bar/Btn_Equiped"})
+        EXPECT_FALSE(Shown(page, hidden)) << hidden;
+    Tap(page, "Bottom_Bar/Btn_Look");
+    EXPECT_EQ(services->opened, (std::vector<std::string>{"UIPSignIn"}));
+
+    View(page, 30007);
+    EXPECT_TRUE(Shown(page, "Bottom_Bar/Btn_Exchange"));
+    EXPECT_TRUE(Shown(page, "CarState/BG_StarFragment"));
+    EXPECT_FLOAT_EQ(page->GetChildCtrl<engine::Slider>("CarState/BG_StarFragment/Slider")->MaxValue(), 300.0f);
+    EXPECT_EQ(TextAt(page, "CarState/BG_StarFragment/Slider/Txt_Progress"), "0/300");
+    for (const char* hidden : {"Bottom_Bar/Btn_Buy", "Bottom_Bar/Btn_Look", "CarState/BG_SignInGetTips"})
+        EXPECT_FALSE(Shown(page, hidden)) << hidden;
+    Tap(page, "Bottom_Bar/Btn_Exchange");
+    EXPECT_FALSE(Archive().IsOwnItem(30007)) << "no fragments";
+    EXPECT_TRUE(Cell(page, 30007)->pIsLock());
+}
+
 TEST_F(GunChooseTest, TheGuideSeesTheCellAndReturnTaps) {
     UIPGunChoose* page = Page();
     NewbieGuideServices::Current().SetClickConfirm(false);
