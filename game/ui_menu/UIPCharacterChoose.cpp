@@ -323,6 +323,8 @@ void UIPCharacterChoose::RefreshCurModel() {
         LogicMainMenu::pAnimator().playQueue(model, "idle2", "idle");
     }
     mCharaObj = engine::Handle<engine::GameObject>(model);
+    engine::Log::Info("driver screen: " + std::to_string(mCurSelectCharacterBtn->pData->mItemId) +
+                      (model ? " on the turntable" : ", no model"));
     mCharacterAnimationChangeTi = IDLE_SECONDS;
     if (mCharSound && mCharSound->pIsPlaying()) mCharSound->Stop();
     mCharSound = cfg.mSoundPath.empty() ? nullptr : GameConfig::PlayGameSound(cfg.mSoundPath, 0.0f);

@@ -1,5 +1,6 @@
 #include "ui_menu/UIPGunChoose.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/GameConfig.h"
@@ -424,6 +425,9 @@ void UIPGunChoose::RefreshCurGunModel() {
         }
     }
     mGunObj = engine::Handle<engine::GameObject>(model);
+    static constexpr const char* FORMS[3] = {"car", "boat", "craft"};
+    engine::Log::Info("vehicle screen: " + std::to_string(id) + " as " + FORMS[std::min<uint8_t>(mShowCarState, 2)] +
+                      (model ? "" : ", no model"));
     if (MainObj* main = MainObj::instance())
         main->HideAndShowAnim(old ? old->transform() : nullptr, model ? model->transform() : nullptr, MODEL_SWAP_SECONDS);
     else if (old)

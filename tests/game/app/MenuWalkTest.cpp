@@ -75,4 +75,36 @@ TEST(MenuWalk, SkillsFromTheBottomBarOneUpgradeAndBackToTheMainMenu) {
     EXPECT_EQ(SkillLevel(folder.Path(), FIRST_SKILL), before + 1) << run.output;
 }
 
+// The vehicles tile (its teaching card closed), the first vehicle bought, equipped and its speed raised once,
+// its boat form, Back; the drivers tile (its card closed), the second driver viewed, Back.
+TEST(MenuWalk, AVehicleBoughtEquippedAndRaisedThenAnotherDriverViewed) {
+    ScratchFolder folder;
+    PrepareSave(folder.Path());
+    GameExit run = RunGame({"--headless", "--dt", "0.02", "--data-dir", folder.Path().string(), "--frames", "1200",
+                            "--tap", "800,370@1", "--tap", "100,78@7", "--tap", "800,276@9", "--tap", "141,584@10",
+                            "--tap", "800,60@11", "--tap", "800,60@12", "--tap", "1498,517@13", "--tap", "630,190@14",
+                            "--tap", "80,66@15", "--tap", "256,78@18", "--tap", "800,276@20", "--tap", "141,456@21",
+                            "--tap", "80,66@22"},
+                           folder.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const std::string& log = run.output;
+    size_t at = 0;
+    for (const char* line : {"game state GSGunChoose", "vehicle screen: 30001 as car", "vehicle screen: 30001 as boat",
+                             "game state GSMainMenu", "game state GSCharacterChoose", "driver screen: 20001",
+                             "driver screen: 20002", "game state GSMainMenu"}) {
+        const size_t next = log.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line << "\n" << log;
+        at = next;
+    }
+    SaveAt save(folder.Path());
+    auto gun = save.archive.GetItemArchiveInfo(30001);
+    ASSERT_NE(gun, nullptr) << log;
+    EXPECT_EQ(gun->pLv_GunParam_1(), 2u);
+    EXPECT_EQ(gun->pLv_GunParam_2(), 1u);
+    EXPECT_EQ(ArchiveStore::Current().GetUInt(LocalStorgeConst::CUR_GUN_ID, 0), 30001u);
+    EXPECT_EQ(ArchiveStore::Current().GetUInt(LocalStorgeConst::CUR_CHARACTER_ID, 20001), 20001u) << "only viewed";
+    EXPECT_TRUE(ArchiveStore::Current().GetBoolean(LocalStorgeConst::IS_CRAFT_TEACH, false));
+    EXPECT_TRUE(ArchiveStore::Current().GetBoolean(LocalStorgeConst::IS_CHARACTER_TEACH, false));
+}
+
 }  // namespace
