@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "data/ItemSystem.h"
+#include "data/archive/ItemArchiveInfo.h"
 #include "data/archive/ArchiveStore.h"
 #include "data/archive/LocalStorgeConst.h"
 #include "data/archive/MissionArchiveInfo.h"
@@ -11,6 +13,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/ResourcePath.h"
 #include "foundation/SimpleLSManager.h"
+#include "foundation/TimeHelper.h"
 #include "game/app/support/GameProcess.h"
 
 // Headless walks through the menus from a prepared save, tapping as a player would.
@@ -105,6 +108,65 @@ TEST(MenuWalk, AVehicleBoughtEquippedAndRaisedThenAnotherDriverViewed) {
     EXPECT_EQ(ArchiveStore::Current().GetUInt(LocalStorgeConst::CUR_CHARACTER_ID, 20001), 20001u) << "only viewed";
     EXPECT_TRUE(ArchiveStore::Current().GetBoolean(LocalStorgeConst::IS_CRAFT_TEACH, false));
     EXPECT_TRUE(ArchiveStore::Current().GetBoolean(LocalStorgeConst::IS_CHARACTER_TEACH, false));
+}
+
+// The pets owned and the sum of their levels: a summon adds a pet, or a level to a pet already owned.
+std::pair<uint32_t, uint32_t> PetHoldings(const std::filesystem::path& folder) {
+    SaveAt save(folder);
+    std::pair<uint32_t, uint32_t> held{0, 0};
+    for (const ItemInfoPtr& pet : ItemSystem::instance().pPetCfg().GetPetCfgList())
+        if (auto record = save.archive.GetItemArchiveInfo(pet->mItemId)) {
+            ++held.first;
+            held.second += record->pCharacterLevel();
+        }
+    return held;
+}
+
+uint32_t FreePetNextTime(const std::filesystem::path& folder) {
+    SaveAt save(folder);
+    return save.archive.pPlayerArchiveInfo()->pFreePetNextTime();
+}
+
+size_t Entered(const std::string& output, const std::string& state, size_t from = 0) {
+    return output.find("game state " + state + " in scene UIMainScene at", from);
+}
+
+// GO to the mission map, back to its first chapter, mission 1's dialog, its pet button to the pet list; Back to
+// the pet screen's main panel, its summon panel, the free summon and, after the 3 s wait, its result; "UpBtn" to
+// the list, then Back twice: the main panel and out to the mission map. The save keeps the pet and the next free
+// summon four hours on.
+TEST(MenuWalk, PetListFromMissionOnesDialogAFreeSummonAndBackToTheMissionMap) {
+    ScratchFolder folder;
+    PrepareSave(folder.Path());
+    const auto pets = PetHoldings(folder.Path());
+    const auto before = static_cast<int64_t>(KivoUtility::TimeHelper::GetTotalSecondsFromOrg());
+    GameExit run = RunGame({"--headless", "--dt", "0.02", "--data-dir", folder.Path().string(), "--frames", "1500",
+                            "--tap", "800,370@1",    // the boot page
+                            "--tap", "1420,80@8",    // GO: the map opens on mission 11's chapter
+                            "--tap", "460,378@10",   // the left arrow: chapter 1
+                            "--tap", "600,483@12",   // mission 1
+                            "--tap", "838,314@14",   // the dialog's pet button
+                            "--back", "17",          // the list to the main panel
+                            "--tap", "1050,340@18",  // the summon panel
+                            "--tap", "540,146@19",   // the free summon
+                            "--tap", "900,120@24",   // the result's "UpBtn"
+                            "--back", "26", "--back", "27"},
+                           folder.Path());
+    const auto after = static_cast<int64_t>(KivoUtility::TimeHelper::GetTotalSecondsFromOrg());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const std::string& out = run.output;
+    const size_t map = Entered(out, "GSMissionChoose");
+    ASSERT_NE(map, std::string::npos) << out;
+    const size_t pet = Entered(out, "GSPet", map);
+    ASSERT_NE(pet, std::string::npos) << out;
+    EXPECT_NE(Entered(out, "GSMissionChoose", pet), std::string::npos) << "Back twice leaves to the mission map\n" << out;
+
+    const auto [owned, levels] = PetHoldings(folder.Path());
+    EXPECT_TRUE(owned == pets.first + 1 || (owned == pets.first && levels == pets.second + 1))
+        << owned << " pets of levels " << levels << " after " << pets.first << " of " << pets.second;
+    const int64_t next = FreePetNextTime(folder.Path());
+    EXPECT_GE(next, before + 14400);
+    EXPECT_LE(next, after + 14400);
 }
 
 }  // namespace
