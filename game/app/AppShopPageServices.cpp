@@ -20,11 +20,13 @@ void AppShopPageServices::ScrollRectSelectObject(engine::ScrollRect* scrollRect,
 void AppShopPageServices::JumpToGunChoose(uint32_t fixItemId) {
     LogicMainMenu::instance().AnimationJumpToGunChoose();
     LogicMainMenu::instance().pFixItemId(fixItemId);
+    engine::Log::Info("activity look: gun screen with item " + std::to_string(fixItemId));
 }
 
 void AppShopPageServices::JumpToCharacterChoose(uint32_t fixItemId) {
     LogicMainMenu::instance().AnimationJumpToCharacterChoose();
     LogicMainMenu::instance().pFixItemId(fixItemId);
+    engine::Log::Info("activity look: driver screen with item " + std::to_string(fixItemId));
 }
 
 void AppShopPageServices::ShowMoneyShoppingDiamondTab() {

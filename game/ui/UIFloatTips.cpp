@@ -75,6 +75,7 @@ void UIFloatTips::ShowTip(const std::string& text, bool doNotHide) {
     }
     page->SetText(text);
     page->Show();
+    engine::Log::Info("float tip: " + text);
     auto info = std::make_shared<TipInfo>(page);
     info->pDoNotHide(doNotHide);
     mFloatTipsList.push_back(std::move(info));

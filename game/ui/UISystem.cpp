@@ -209,6 +209,8 @@ void UISystem::CloseAllPage() {
 
 void UISystem::OnPageAfterShow(UIPageCore* page) {
     if (!page) return;
+    // Scripted runs follow the player's way through the pages by these lines.
+    engine::Log::Info("page " + page->gameObject()->Name() + " shown");
     auto& state = State();
     if (page->Settings().pModal()) {
         state.pageController.BringPageToFront(page);

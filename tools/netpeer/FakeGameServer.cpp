@@ -18,14 +18,14 @@ std::string Str16z(WireReader& reader)
     return text.substr(0, text.find('\0'));
 }
 
-std::vector<uint8_t> ActivityList(const std::vector<std::pair<int32_t, std::string>>& activities)
+std::vector<uint8_t> ActivityList(const std::vector<FakeGameServer::Activity>& activities)
 {
     WireWriter out;
     out.I16(static_cast<int16_t>(activities.size()));
-    for (const auto& [id, title] : activities) {
-        out.I32(id).I32(1003).I32(20002).U8(1).U8(0).U64(1700000000).U64(1800000000);
+    for (const FakeGameServer::Activity& a : activities) {
+        out.I32(a.id).I32(a.type).I32(a.param).U8(a.btnActionType).U8(a.btnAction).U64(1700000000).U64(1800000000);
         out.I16(1).I32(10001).I16(1).I32(500);
-        out.Str16(title).Str16("").Str16("");
+        out.Str16(a.title).Str16(a.titleTips).Str16(a.content);
     }
     return out.Take();
 }

@@ -87,6 +87,17 @@ public:
         /// Close the connection instead of answering.
         bool close = false;
     };
+    /// One row of the activity list: by default a driver to unlock with a plain jump button.
+    struct Activity {
+        int32_t id = 0;
+        std::string title;
+        int32_t type = 1003;
+        int32_t param = 20002;
+        uint8_t btnActionType = 1;
+        uint8_t btnAction = 0;
+        std::string titleTips;
+        std::string content;
+    };
     struct Script {
         Mode mode = Mode::Answer;
         /// The id a request with player id 0 is given.
@@ -95,8 +106,8 @@ public:
         std::vector<int32_t> numbers;
         /// AdMob banner, interstitial, rewarded and native, the Vidnet id, the Audience Network id.
         std::array<std::string, 6> adIds;
-        /// The 5005 answer: activities by id and title.
-        std::vector<std::pair<int32_t, std::string>> activities;
+        /// The 5005 answer.
+        std::vector<Activity> activities;
         /// Answer 5003 with bytes the client cannot read, instead of silence.
         bool garbageAfterStatus = false;
         /// The answers to 5012-5015 by message id; an id without one is not answered.
