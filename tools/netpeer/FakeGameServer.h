@@ -97,6 +97,13 @@ public:
         uint8_t btnAction = 0;
         std::string titleTips;
         std::string content;
+        /// A default row with only its id and title.
+        static Activity Named(int32_t id, std::string title) {
+            Activity a;
+            a.id = id;
+            a.title = std::move(title);
+            return a;
+        }
     };
     struct Script {
         Mode mode = Mode::Answer;

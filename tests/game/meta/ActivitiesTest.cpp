@@ -151,7 +151,7 @@ protected:
         NetMgr::instance().DoInit();
         NetMgr::instance().RegINotifyNetEvent(&LogicActivities::instance());
         FakeGameServer::Script script;
-        script.activities = {{21, "Week"}, {22, "Month"}};
+        script.activities = {netpeer::FakeGameServer::Activity::Named(21, "Week"), netpeer::FakeGameServer::Activity::Named(22, "Month")};
         gameServer.SetScript(script);
         NetCodeMgr::Init();
         codes = NetCodeMgr::instance();

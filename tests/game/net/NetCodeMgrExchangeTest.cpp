@@ -115,7 +115,7 @@ TEST_F(NetCodeExchangeTest, WhatWaitedForTheGameServerGoesOutWhenTheDirectoryCon
     hold.mode = FakeDirectory::Mode::Hold;
     directory.SetScript(hold);
     FakeGameServer::Script withList;
-    withList.activities = {{5, "Week"}, {6, "Month"}};
+    withList.activities = {netpeer::FakeGameServer::Activity::Named(5, "Week"), netpeer::FakeGameServer::Activity::Named(6, "Month")};
     gameServer.SetScript(withList);
     NetCodeMgr& codes = Start();
     ASSERT_TRUE(RunUntilPeerHas(directory.Peer(), 5001));
