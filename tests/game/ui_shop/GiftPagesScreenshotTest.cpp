@@ -7,13 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Camera.h"
-#include "engine/render/GlyphAtlas.h"
-#include "engine/render/RenderLoaders.h"
 #include "engine/support/ScreenRect.h"
 #include "engine/support/Screenshot.h"
-#include "engine/support/ScreenshotWindow.h"
-#include "game/meta/MetaTestEnv.h"
+#include "MetaScreenshotTest.h"
 #include "meta/LogicGiftSystem.h"
 #include "ui_shop/UIPGiftNewPlayer.h"
 #include "ui_shop/UIPReChargePrompt.h"
@@ -25,36 +21,18 @@ using engine::Rect;
 using engine::testing::CountNear;
 using engine::testing::Png;
 
-class GiftPagesScreenshotTest : public MetaTest {
+class GiftPagesScreenshotTest : public MetaScreenshotTest {
 protected:
     void SetUp() override {
-        screen = std::make_unique<engine::testing::ScreenshotWindow>(runtime, 1600, 740);
-        if (!screen->SkipReason().empty()) GTEST_SKIP() << screen->SkipReason();
-        MetaTest::SetUp();
-        engine::RenderLoaders::Register();
-        ASSERT_TRUE(engine::GlyphAtlas::Instance().HasFont());
+        MetaScreenshotTest::SetUp();
+        if (!Ready()) return;
         MetaHooks::Current().mCurrentStateName = [] { return std::string("GSMainMenu"); };
-        auto* camera = engine::GameObject::Create("Background")->AddComponent<engine::Camera>();
-        camera->backgroundColor = kGrey;
-        camera->cullingMask = 0;
-        background = engine::Handle<engine::GameObject>(camera->gameObject());
-    }
-    void TearDown() override {
-        if (!screen || !screen->SkipReason().empty()) return;
-        if (background.Get()) engine::GameObject::DestroyImmediate(background.Get());
-        MetaTest::TearDown();
     }
 
     void UseLanguage(const char* lang) {
         UISystem::instance().CloseAllPage();
         TextSystem::instance().ClearAll();
         TextSystem::instance().LoadGameTextFromConfig(lang);
-    }
-    Png Shot(const std::string& name) {
-        std::filesystem::create_directories(KIVO_TEST_PICTURE_DIR);
-        auto file = std::filesystem::path(KIVO_TEST_PICTURE_DIR) / name;
-        EXPECT_TRUE(screen->GetRenderer().SaveScreenshot(file));
-        return engine::testing::ReadPng(file);
     }
     static Rect At(UIComponent* page, const std::string& path) {
         engine::RectTransform* rt = page->GetChildCtrl(path);
@@ -73,7 +51,6 @@ protected:
         EXPECT_GT(CountNear(png, Rect(card.x, card.y + 20, 4, card.height - 40), kGold), static_cast<int>(card.height) - 60);
     }
 
-    static constexpr Color kGrey{0.8f, 0.8f, 0.8f, 1.0f};
     static constexpr Color kGold{1.0f, 0.77f, 0.18f, 1.0f};
     static constexpr Color kOrange{0.95f, 0.62f, 0.16f, 1.0f};
     static constexpr Color kGreen{0.24f, 0.68f, 0.29f, 1.0f};
@@ -81,8 +58,6 @@ protected:
     static constexpr Color kPriceGold{1.0f, 0.93f, 0.55f, 1.0f};
     static constexpr Color kFeeGold{1.0f, 0.85f, 0.30f, 1.0f};
 
-    std::unique_ptr<engine::testing::ScreenshotWindow> screen;
-    engine::Handle<engine::GameObject> background;
 };
 
 // One window for both pages: GPU copies of the sprites stay with the window that made them.

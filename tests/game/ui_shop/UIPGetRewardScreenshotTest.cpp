@@ -7,14 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Camera.h"
-#include "engine/render/GlyphAtlas.h"
-#include "engine/render/RenderLoaders.h"
 #include "engine/support/Screenshot.h"
-#include "engine/support/ScreenshotWindow.h"
 #include "engine/ui/Image.h"
 #include "engine/support/ScreenRect.h"
-#include "game/meta/MetaTestEnv.h"
+#include "MetaScreenshotTest.h"
 #include "ui_shop/UIPGetReward.h"
 
 namespace {
@@ -24,24 +20,12 @@ using engine::Rect;
 using engine::testing::CountNear;
 using engine::testing::Png;
 
-class UIPGetRewardScreenshotTest : public MetaTest {
+class UIPGetRewardScreenshotTest : public MetaScreenshotTest {
 protected:
     void SetUp() override {
-        screen = std::make_unique<engine::testing::ScreenshotWindow>(runtime, 1600, 740);
-        if (!screen->SkipReason().empty()) GTEST_SKIP() << screen->SkipReason();
-        MetaTest::SetUp();
-        engine::RenderLoaders::Register();
-        ASSERT_TRUE(engine::GlyphAtlas::Instance().HasFont());
+        MetaScreenshotTest::SetUp();
+        if (!Ready()) return;
         MetaHooks::Current().mUIPGetRewardShowWithData = &UIPGetReward::ShowOnPage;
-        auto* camera = engine::GameObject::Create("Background")->AddComponent<engine::Camera>();
-        camera->backgroundColor = kGrey;
-        camera->cullingMask = 0;
-        background = engine::Handle<engine::GameObject>(camera->gameObject());
-    }
-    void TearDown() override {
-        if (!screen || !screen->SkipReason().empty()) return;
-        if (background.Get()) engine::GameObject::DestroyImmediate(background.Get());
-        MetaTest::TearDown();
     }
 
     /// The popup with 2000 coins and 5 diamonds in the language, a second after it opened.
@@ -58,12 +42,6 @@ protected:
         return popup;
     }
 
-    Png Shot(const std::string& name) {
-        std::filesystem::create_directories(KIVO_TEST_PICTURE_DIR);
-        auto file = std::filesystem::path(KIVO_TEST_PICTURE_DIR) / name;
-        EXPECT_TRUE(screen->GetRenderer().SaveScreenshot(file));
-        return engine::testing::ReadPng(file);
-    }
 
     static Rect ScreenRect(engine::RectTransform* rt) { return engine::testing::ScreenRectOf(rt); }
     static Rect Inset(Rect r, float by) { return Rect(r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by); }
@@ -125,15 +103,12 @@ protected:
         popup->Hide();
     }
 
-    static constexpr Color kGrey{0.8f, 0.8f, 0.8f, 1.0f};
     static constexpr Color kPanel{0.10f, 0.14f, 0.24f, 1.0f};
     static constexpr Color kGold{1.0f, 0.77f, 0.18f, 1.0f};
     static constexpr Color kOrange{0.95f, 0.62f, 0.16f, 1.0f};
     static constexpr Color kGreen{0.24f, 0.68f, 0.29f, 1.0f};
     static constexpr Color kCountGold{1.0f, 0.83f, 0.30f, 1.0f};
 
-    std::unique_ptr<engine::testing::ScreenshotWindow> screen;
-    engine::Handle<engine::GameObject> background;
 };
 
 TEST_F(UIPGetRewardScreenshotTest, TwoRewardsInChineseAndEnglish) {

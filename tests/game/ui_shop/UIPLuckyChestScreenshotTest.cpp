@@ -8,14 +8,10 @@
 #include <string>
 
 #include "engine/math/Random.h"
-#include "engine/render/Camera.h"
-#include "engine/render/GlyphAtlas.h"
-#include "engine/render/RenderLoaders.h"
 #include "engine/support/ScreenRect.h"
 #include "engine/support/Screenshot.h"
-#include "engine/support/ScreenshotWindow.h"
 #include "engine/ui/Image.h"
-#include "game/meta/MetaTestEnv.h"
+#include "MetaScreenshotTest.h"
 #include "meta/LogicLuckyChest.h"
 #include "ui/EventClickListener.h"
 #include "ui_shop/UIPGetReward.h"
@@ -28,29 +24,20 @@ using engine::Rect;
 using engine::testing::CountNear;
 using engine::testing::Png;
 
-class UIPLuckyChestScreenshotTest : public MetaTest {
+class UIPLuckyChestScreenshotTest : public MetaScreenshotTest {
 protected:
     void SetUp() override {
-        screen = std::make_unique<engine::testing::ScreenshotWindow>(runtime, 1600, 740);
-        if (!screen->SkipReason().empty()) GTEST_SKIP() << screen->SkipReason();
-        MetaTest::SetUp();
-        engine::RenderLoaders::Register();
-        ASSERT_TRUE(engine::GlyphAtlas::Instance().HasFont());
+        MetaScreenshotTest::SetUp();
+        if (!Ready()) return;
         LogicLuckyChest::instance() = LogicLuckyChest();
         // The popup stays closed: the picture is of the wheel.
         MetaHooks::Current().mUIPGetRewardShowWithData = [](UIPageCore*, const std::string&, const std::string&,
                                                             const std::vector<Reward00::Item>&, Reward00::Callback_Update,
                                                             bool, Reward00::EShowTime) {};
-        auto* camera = engine::GameObject::Create("Background")->AddComponent<engine::Camera>();
-        camera->backgroundColor = kGrey;
-        camera->cullingMask = 0;
-        background = engine::Handle<engine::GameObject>(camera->gameObject());
     }
     void TearDown() override {
-        if (!screen || !screen->SkipReason().empty()) return;
-        if (background.Get()) engine::GameObject::DestroyImmediate(background.Get());
         LogicLuckyChest::instance() = LogicLuckyChest();
-        MetaTest::TearDown();
+        MetaScreenshotTest::TearDown();
     }
 
     static void SetCount(uint32_t itemId, uint32_t count) {
@@ -81,12 +68,6 @@ protected:
         return page;
     }
 
-    Png Shot(const std::string& name) {
-        std::filesystem::create_directories(KIVO_TEST_PICTURE_DIR);
-        auto file = std::filesystem::path(KIVO_TEST_PICTURE_DIR) / name;
-        EXPECT_TRUE(screen->GetRenderer().SaveScreenshot(file));
-        return engine::testing::ReadPng(file);
-    }
     /// The node's rectangle on the screen, the right way round also for a node turned upside down.
     static Rect ScreenRect(engine::RectTransform* rt) {
         Rect r = engine::testing::ScreenRectOf(rt);
@@ -149,15 +130,12 @@ protected:
         UISystem::instance().CloseAllPage();
     }
 
-    static constexpr Color kGrey{0.8f, 0.8f, 0.8f, 1.0f};
     static constexpr Color kSectorBlue{56 / 255.0f, 92 / 255.0f, 178 / 255.0f, 1.0f};
     static constexpr Color kSectorPurple{112 / 255.0f, 60 / 255.0f, 170 / 255.0f, 1.0f};
     static constexpr Color kGold{1.0f, 0.77f, 0.18f, 1.0f};
     static constexpr Color kRed{240 / 255.0f, 76 / 255.0f, 70 / 255.0f, 1.0f};
     static constexpr Color kOrange{1.0f, 140 / 255.0f, 50 / 255.0f, 1.0f};
 
-    std::unique_ptr<engine::testing::ScreenshotWindow> screen;
-    engine::Handle<engine::GameObject> background;
 };
 
 TEST_F(UIPLuckyChestScreenshotTest, TheWheelAtRestInChineseAndEnglish) {
