@@ -50,31 +50,6 @@ void UIPGiftFirstRevive::OnHide() {
     GiftPageCommon::LogShown(this, false);
 }
 
-UITweenerBase::FinishCallback UIPGiftFirstRevive::CountDownCallback() {
-    engine::Handle<UIPGiftFirstRevive> self(this);
-    return {this, [self](UITweenerBase* tween) {
-                if (UIPGiftFirstRevive* page = self.Get()) page->OnCountDownFinished(tween);
-            }};
-}
-
-void UIPGiftFirstRevive::StartCountDown() {
-    UITweenerSlider* tween = tweenerSlider.Get();
-    if (!tween) return;
-    tween->RemoveOnFinished(CountDownCallback());
-    tween->AddOnFinished(CountDownCallback());
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
-
-void UIPGiftFirstRevive::StopCountDown() {
-    if (UITweenerSlider* tween = tweenerSlider.Get()) tween->RemoveOnFinished(CountDownCallback());
-}
-
-bool UIPGiftFirstRevive::pCountingDown() const {
-    UITweenerSlider* tween = tweenerSlider.Get();
-    return tween && tween->onFinished().HasListener(const_cast<UIPGiftFirstRevive*>(this)->CountDownCallback());
-}
-
 void UIPGiftFirstRevive::UIPointerClick(engine::PointerEventData&, engine::GameObject* clicked) {
     if (!clicked) return;
     if (clicked == mBtnClose.Get()) {

@@ -63,31 +63,6 @@ void UIPGiftRevive::OnHide() {
     GiftPageCommon::LogShown(this, false);
 }
 
-UITweenerBase::FinishCallback UIPGiftRevive::CountDownCallback() {
-    engine::Handle<UIPGiftRevive> self(this);
-    return {this, [self](UITweenerBase* tween) {
-                if (UIPGiftRevive* page = self.Get()) page->OnCountDownFinished(tween);
-            }};
-}
-
-void UIPGiftRevive::StartCountDown() {
-    UITweenerSlider* tween = tweenerSlider.Get();
-    if (!tween) return;
-    tween->RemoveOnFinished(CountDownCallback());
-    tween->AddOnFinished(CountDownCallback());
-    tween->ResetToBeginning();
-    tween->PlayForward();
-}
-
-void UIPGiftRevive::StopCountDown() {
-    if (UITweenerSlider* tween = tweenerSlider.Get()) tween->RemoveOnFinished(CountDownCallback());
-}
-
-bool UIPGiftRevive::pCountingDown() const {
-    UITweenerSlider* tween = tweenerSlider.Get();
-    return tween && tween->onFinished().HasListener(const_cast<UIPGiftRevive*>(this)->CountDownCallback());
-}
-
 void UIPGiftRevive::UIPointerClick(engine::PointerEventData&, engine::GameObject* clicked) {
     if (!clicked) return;
     if (clicked == mBtnClose.Get()) {

@@ -12,12 +12,11 @@
 #include "meta/EFeeResultCode.h"
 #include "ui/EAdRes.h"
 #include "ui/ISysMsgDlg.h"
-#include "ui/UIPageCore.h"
-#include "ui/UITweenerSlider.h"
+#include "ui_shop/UIPOfferCountDown.h"
 
 /// The revive offer of a paused race: a countdown that ends the race as lost, a diamond revive whose
 /// price grows with each revive, and a free revive by video on the first death only.
-class UIPGiftRevive : public UIPageCore, public ISysMsgDlg {
+class UIPGiftRevive : public UIPOfferCountDown, public ISysMsgDlg {
 public:
     static constexpr const char* FIRST_PRICE_TEXT = "20";
     static constexpr const char* SECOND_PRICE_TEXT = "40";
@@ -27,13 +26,10 @@ public:
     /// The close's finish action: the pack not bought ends the race.
     void Callback_HidePage(UIComponent* page);
     /// The countdown's end: the race is lost.
-    void OnCountDownFinished(UITweenerBase* tween);
+    void OnCountDownFinished(UITweenerBase* tween) override;
     /// The recharge prompt closed, whatever its answer: the countdown runs again from its beginning.
     bool OnReChargeDlgHide(EFeeResultCode code, const std::any& userData);
 
-    /// Whether the countdown's end still acts.
-    bool pCountingDown() const;
-    UITweenerSlider* pTweenerSlider() const { return tweenerSlider.Get(); }
 
 protected:
     void OnShow() override;
@@ -41,9 +37,6 @@ protected:
     void OnCreateChild() override;
 
 private:
-    void StartCountDown();
-    void StopCountDown();
-    UITweenerBase::FinishCallback CountDownCallback();
     /// A revive paid or watched: the race goes on.
     void ReviveAndHide();
     void OnFreeVideo(EAdRes result);
@@ -51,6 +44,5 @@ private:
     engine::Handle<engine::GameObject> mBtnClose, mBtnBuy, mBtnFree, mBtnCS;
     engine::Handle<engine::Text> mTxtDiamonPrice, mGift_2_Desc, mGift_3_Desc, mGift_4_Desc, mTxt_FeeTips;
     engine::Handle<engine::Slider> mSlider;
-    engine::Handle<UITweenerSlider> tweenerSlider;
     engine::Handle<engine::RectTransform> mPosLeft, mPosMiddle;
 };
