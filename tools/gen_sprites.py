@@ -825,7 +825,39 @@ def gift_label(path):
     c.save(path)
 
 
+def sign_in_cell(path):
+    """A day of the sign-in calendar: a dark rounded tile with a lighter band at its top for the day number."""
+    c = Canvas(120, 150)
+    c.rrect(3, 3, 117, 147, 14, (28, 38, 62), (70, 92, 134), 3)
+    c.rrect(6, 6, 114, 34, 11, (44, 58, 92))
+    c.save(path)
+
+
+def sign_in_today(path):
+    """The claimable day's frame: a thick gold rim with a warm glow inside, drawn over the tile."""
+    c = Canvas(120, 150)
+    c.rrect(2, 2, 118, 148, 15, (255, 196, 60, 46), GOLD, 6)
+    c.rrect(9, 9, 111, 141, 10, None, (255, 236, 160), 2)
+    c.save(path)
+
+
+def sign_in_check(path):
+    """The claimed mark: a green disc with a white tick."""
+    c = Canvas(72)
+    c.circle(36, 36, 32, GREEN_DARK)
+    c.circle(36, 34, 29, GREEN)
+    c.line([(20, 35), (31, 47), (53, 23)], WHITE, 8)
+    c.save(path)
+
+
+def sign_in_sprites(f):
+    sign_in_cell(f("SignInCell"))
+    sign_in_today(f("SignInToday"))
+    sign_in_check(f("SignInCheck"))
+
+
 def shop_pages(f):
+    sign_in_sprites(f)
     reward_frame(f("RewardItemFrame"))
     effect_rays(f("EffectRays"))
     effect_star(f("EffectStar"))

@@ -72,6 +72,7 @@ public:
     MetaSlot<void()> mUIPMainShortcutRefreshUI_RedPoint_Achievement{"UIPMainShortcut::RefreshUI_RedPoint_Achievement"};
     MetaSlot<void()> mUIPMainShortcutRefreshUI_RedPoint_DialyTask{"UIPMainShortcut::RefreshUI_RedPoint_DialyTask"};
     MetaSlot<void()> mUIPMainShortcutRefreshUI_RedPoint_Activity{"UIPMainShortcut::RefreshUI_RedPoint_Activity"};
+    MetaSlot<void()> mUIPMainShortcutRefreshUI_RedPoint_SignIn{"UIPMainShortcut::RefreshUI_RedPoint_SignIn"};
     MetaSlot<void()> mUIPActivitiesRefreshScrollList{"UIPActivities::RefreshScrollList"};
     MetaSlot<void()> mUIPGunChooseRefreshUI{"UIPGunChoose::RefreshUI"};
     MetaSlot<void()> mUIPCharacterChooseRefreshUI{"UIPCharacterChoose::RefreshUI"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 /// What the menu and shop pages need of the newbie guide (NewbieGuideMgr), which a later step builds: the
 /// flag its scripts wait on, set by the guided controls when pressed, and whether a script runs. This base
@@ -19,6 +20,8 @@ public:
     virtual bool GetClickConfirm() const { return mClickConfirm; }
     /// NewbieGuideMgr::IsNewbieGuiding: a guide script runs.
     virtual bool IsNewbieGuiding() const { return false; }
+    /// NewbieGuideMgr::BeginGuide of the step by name ("SIGN_AWARD", "WEAPON"); false when none began.
+    virtual bool BeginGuide(const std::string& /*step*/) { return false; }
 
 private:
     bool mClickConfirm = false;

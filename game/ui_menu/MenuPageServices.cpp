@@ -7,7 +7,10 @@
 #include "meta/LogicOnlineAward.h"
 #include "meta/LogicSwitch.h"
 #include "meta/LogicTask.h"
+#include "meta/MetaPages.h"
 #include "net/NetCodeMgr.h"
+#include "ui/UIPageRegistry.h"
+#include "ui/UISystem.h"
 
 namespace {
 
@@ -48,4 +51,11 @@ uint32_t MenuPageServices::FinishActivityCount() { return LogicActivities::insta
 
 bool MenuPageServices::NoticeDataArrived() { return LogicNetNotice::instance().pIsAlreadyGetData(); }
 
-void MenuPageServices::Open(const std::string& what) { engine::Log::Info("MenuPageServices: " + what + " is not built yet"); }
+void MenuPageServices::Open(const std::string& what) {
+    // A page known by its class name opens on a fresh page with its animation.
+    if (UIPageRegistry::Has(what)) {
+        if (UIPageCore* page = UISystem::instance().CreateAndGetUIPage(MetaPages::PAGE_FOLDER, what)) page->AnimationShow();
+        return;
+    }
+    engine::Log::Info("MenuPageServices: " + what + " is not built yet");
+}

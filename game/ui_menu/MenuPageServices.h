@@ -37,6 +37,6 @@ public:
     virtual bool NoticeDataArrived();
 
     /// A page or flow of a later step opened from a menu page: its name ("UIPSignIn", "UIPMoneyShopping 1",
-    /// "UIPUnlockTipsBuy <text>", ...). Here it is logged.
+    /// "UIPUnlockTipsBuy <text>", ...). A registered page class opens with its animation; anything else is logged.
     virtual void Open(const std::string& what);
 };

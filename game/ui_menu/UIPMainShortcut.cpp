@@ -60,6 +60,7 @@ void ConnectCalls() {
     hooks.mUIPMainShortcutRefreshUI_RedPoint_Achievement = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_Achievement);
     hooks.mUIPMainShortcutRefreshUI_RedPoint_DialyTask = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_DialyTask);
     hooks.mUIPMainShortcutRefreshUI_RedPoint_Activity = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_Activity);
+    hooks.mUIPMainShortcutRefreshUI_RedPoint_SignIn = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_SignIn);
     ArchiveHooks& archive = ArchiveHooks::Current();
     archive.mRefreshChestRedPoint = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_Chest, true);
     archive.mRefreshDailyTaskRedPoint = OnPage(&UIPMainShortcut::RefreshUI_RedPoint_DialyTask);

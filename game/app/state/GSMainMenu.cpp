@@ -7,13 +7,17 @@
 #include "data/archive/PlayerArchiveMgr.h"
 #include "meta/LogicAchievement.h"
 #include "meta/LogicCharacterChoose.h"
+#include "meta/LogicGiftSystem.h"
 #include "meta/LogicGunChoose.h"
 #include "meta/LogicPet.h"
 #include "meta/LogicVerUpgrade.h"
 #include "meta/MetaHooks.h"
+#include "meta/MetaPages.h"
+#include "meta/ReceptionMgr.h"
 #include "net/NetCodeMgr.h"
 #include "ui/UIFloatTips.h"
 #include "ui/UISystem.h"
+#include "ui_shop/UIPSignIn.h"
 
 namespace {
 
@@ -39,14 +43,44 @@ void CountOwnedAchievements() {
     achievements.CheckAndFinishAchievement(EAchievementType::PetCnt, LogicPet::instance().GetPetCnt(), false);
 }
 
+bool SignInOpen() {
+    const PlayerArchiveInfo* info = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
+    return info && info->pCanSignFlag();
+}
+
+/// The sign-in calendar, which offers the main-menu gift page when it is closed.
+void ShowSignInPage() {
+    if (auto* page = UISystem::instance().CreateAndGetUIPage<UIPSignIn>(MetaPages::PAGE_FOLDER)) {
+        page->pShowNoticePageOnHide(true);
+        page->AnimationShow();
+    }
+}
+
 }  // namespace
 
-void GSMainMenu::OnActivate(const std::string&) {
+void GSMainMenu::AfterReward() {
+    if (SignInOpen()) ShowSignInPage();
+    else LogicGiftSystem::instance().ShowGiftPageOnMainMenu(EGiftID::None);
+}
+
+void GSMainMenu::ShowPopup(const std::string& statePrev) {
+    if (ReceptionMgr::instance().CheckReachedTimeInterval()) {
+        ReceptionMgr::instance().SendOutReward(&GSMainMenu::AfterReward);
+    } else if (SignInOpen() && statePrev.empty()) {
+        ShowSignInPage();
+    } else {
+        const PlayerArchiveInfo* info = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
+        if (info && !info->pIsFirstInGame()) LogicGiftSystem::instance().ShowGiftPageOnMainMenu(EGiftID::None);
+    }
+}
+
+void GSMainMenu::OnActivate(const std::string& statePrev) {
     LogicMainMenu& menu = LogicMainMenu::instance();
     menu.DoInit();
     MenuStatePages::ShowTopBar();
     if (MenuStatePages::ShowPage(MenuStatePages::BOTTOM_BAR)) menu.IfBestCpShowTips();
     MenuStatePages::ShowPage(MenuStatePages::SHORTCUT);
+    ShowPopup(statePrev);
     AudioSystem::instance().pBGMusic().Play(MAIN_MENU_MUSIC);
     menu.AddGestureListener();
     MenuStatePages::ShowTouchPage();

@@ -12,6 +12,7 @@
 #include "data/archive/PlayerArchiveMgr.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/SignInSeed.h"
 #include "game/meta/MetaTestEnv.h"
 #include "netpeer/FakeDirectory.h"
 #include "netpeer/FakeGameServer.h"
@@ -31,6 +32,7 @@ TEST_F(MainMenuWalk, OnlineGiftPanelLockedSkillAndVehiclesInOneRun) {
     PlayerArchiveMgr& archive = NewPlayer();
     Info().pIsFirstInGame(false);
     archive.SaveIsFirstInGame(true);
+    kivo::testing::MarkTodaysSignInClaimed(archive);
     const uint32_t coins = archive.GetCoin();
     engine::PreferenceStore::SetLocation({});
 

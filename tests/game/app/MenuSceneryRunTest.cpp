@@ -7,6 +7,7 @@
 #include "engine/support/Screenshot.h"
 #include "engine/support/XvfbSession.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/SignInSeed.h"
 
 // The game from a fresh save to the main menu: the new player's driver stands on the turntable under the
 // menu camera, in the log of a headless run and on the screen of a window.
@@ -31,6 +32,7 @@ TEST(MenuSceneryRun, TheDriverIsOnScreenInTheTurntablesPlace) {
     auto xvfb = std::make_unique<engine::testing::XvfbSession>(1600, 740);
     if (!xvfb->Ok()) GTEST_SKIP() << xvfb->Error();
     ScratchFolder folder;
+    kivo::testing::MarkTodaysSignInClaimed(folder.Path());
     std::string shot = (folder.Path() / "menu.png").string();
     GameExit run = RunGame({"--dt", "0.016", "--data-dir", folder.Path().string(), "--frames", "420", "--tap",
                             "800,370@1", "--screenshot", shot},

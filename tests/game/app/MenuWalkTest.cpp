@@ -15,6 +15,7 @@
 #include "foundation/SimpleLSManager.h"
 #include "foundation/TimeHelper.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/SignInSeed.h"
 
 // Headless walks through the menus from a prepared save, tapping as a player would.
 namespace {
@@ -47,6 +48,7 @@ void PrepareSave(const std::filesystem::path& folder) {
     PlayerArchiveInfo& info = *save.archive.pPlayerArchiveInfo();
     info.m_IsFirstInGame = false;
     save.archive.SaveIsFirstInGame(false);
+    kivo::testing::MarkTodaysSignInClaimed(save.archive);
     for (uint32_t id = 1; id <= 11; ++id)
         if (auto mission = save.archive.GetMissionArchive(id)) mission->pIsLock(0);
     save.archive.SaveMissionData(false);
