@@ -9,6 +9,7 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/SignInSeed.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ GameExit Walk(const Args& args) {
     kivo::testing::ScratchFolder folder;
     const auto save = folder.Path() / "save";
     PrepareSave(save);
+    // Today's claim made, so no calendar opens over the menu.
+    kivo::testing::MarkTodaysSignInClaimed(save);
     Args all{"--headless", "--lang", "ENG", "--data-dir", save.string()};
     all.insert(all.end(), args.begin(), args.end());
     return kivo::testing::RunGame(all, folder.Path());
