@@ -29,6 +29,7 @@
 #include "ui_shop/UIPActivities.h"
 #include "ui_shop/UIPGetReward.h"
 #include "ui_shop/UIPReChargePrompt.h"
+#include "ui_shop/UIPTextPages.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ void AppMetaHooks::Install() {
     hooks.mUIPActivitiesRefreshScrollList = [] {
         if (auto* page = UISystem::instance().GetUIPage<UIPActivities>()) page->RefreshScrollList();
     };
+    hooks.mUIPNetNoticeSetContent = &UIPNetNotice::SetContentOnPage;
+    hooks.mUIPNetNoticeSetShowGiftPageOnHide = &UIPNetNotice::SetShowGiftPageOnHideOnPage;
+    hooks.mUIPNetNoticeBeforeShow = &UIPNetNotice::BeforeShowOnPage;
     ArchiveHooks& archive = ArchiveHooks::Current();
     archive.mIsEverBuy = [](uint32_t packId) { return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId)); };
     archive.mCheckEnergy = [] { LogicEnergy::instance().checkEnergy(); };
