@@ -14,6 +14,7 @@
 #include "engine/resources/ResourcePath.h"
 #include "foundation/TextSystem.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/SignInSeed.h"
 #include "netpeer/FakeDirectory.h"
 #include "netpeer/FakeGameServer.h"
 
@@ -45,6 +46,8 @@ uint32_t PrepareSave(const std::filesystem::path& dir) {
     tasks[0]->mTaskState = ETaskState::Finish;
     tasks[0]->mNumProgress = tasks[0]->mDenProgress;
     archive.SaveTaskData(true);
+    // Today's claim made, so no calendar covers the main menu the taps are aimed at.
+    kivo::testing::MarkTodaysSignInClaimed(archive);
     engine::PreferenceStore::SetLocation({});
     return tasks[0]->mId;
 }

@@ -13,6 +13,7 @@
 #include "data/archive/LocalStorgeConst.h"
 #include "data/config/PropCfg.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/SignInSeed.h"
 #include "game/meta/MetaTestEnv.h"
 
 namespace {
@@ -50,6 +51,8 @@ protected:
         if (change != 0) {
             ASSERT_TRUE(archive.UpdateItem(missile, change, false));
         }
+        // Today's claim made, so no calendar covers the main menu the taps are aimed at.
+        kivo::testing::MarkTodaysSignInClaimed(archive);
         SimpleLSManager::instance().Save();
         engine::PreferenceStore::SetLocation({});
         std::filesystem::create_directories(dataDir);
