@@ -196,7 +196,6 @@ TEST_F(MainShortcutTest, TheDefaultSwitchesAndThePackButtons) {
 
 TEST_F(MainShortcutTest, ButtonsOfLaterPagesOpenThemThroughTheServices) {
     LogicNetNotice::instance() = LogicNetNotice();
-    UseStandInPages({LogicNetNotice::PAGE_NAME});
     UIPMainShortcut* page = Open<UIPMainShortcut>();
     // The activities come from the meta-game: a list already received opens its page.
     LogicActivities::instance().isAlreadyGetRemoteData = true;
