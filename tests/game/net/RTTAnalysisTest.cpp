@@ -58,15 +58,19 @@ netpeer::Frame Answer(uint32_t id)
 TEST_F(RTTAnalysisTest, ASilentServerFailsFiveSecondsAfterTheSendAndIsClosed)
 {
     FakePeer peer;
+    const double start = engine::Time::UnscaledTime();
     RTTAnalysis::instance().Analyse("127.0.0.1", peer.Port(), 6000, Keep());
-    double sent = FramesUntilPeerHas(peer, 1);
+    // The peer's thread may see the frame a few frames after it was sent on a busy machine, so the
+    // wait is bounded from the call below and from the peer's receipt above.
+    double seen = FramesUntilPeerHas(peer, 1);
     EXPECT_EQ(peer.Frames()[0].frame.msgId, 6000u);
     EXPECT_EQ(peer.Frames()[0].frame.playerId, 0u);
     EXPECT_EQ(peer.Frames()[0].frame.payload, (std::vector<uint8_t>{0, 0, 0, 0}));
     auto reported = RunUntilReported();
     ASSERT_TRUE(reported);
     EXPECT_EQ(*result, RTTAnalysis::FAILED);
-    EXPECT_NEAR(*reported - sent, RTTAnalysis::TIME_OUT, 3 * kFrame);
+    EXPECT_GE(*reported - start, RTTAnalysis::TIME_OUT);
+    EXPECT_LE(*reported - seen, RTTAnalysis::TIME_OUT + 3 * kFrame);
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(mgr().GetConnState(1), ConnState::NONE);
     EXPECT_TRUE(RTTAnalysis::instance().m_AnalyseUnitList.empty());
