@@ -125,6 +125,7 @@ protected:
         EXPECT_GT(CountNear(png, At(page, "CarState/CarAttrList/GunAttr_Speed/Btn_Upgrade/Cost/Text_Cost"), Color::White(), 0.15f), 20)
             << lang;
         EXPECT_GT(CountNear(png, At(page, "Bottom_Bar/Btn_Buy/Price/Text"), kPrice, 0.12f), 40) << lang;
+        EXPECT_GT(CountNear(png, At(page, "Bottom_Bar/Btn_Buy/Text"), Color::White(), 0.15f), 40) << lang << " the buy caption";
         EXPECT_GT(CountNear(png, At(page, "CarState/CarNameBg/CarName"), Color::White(), 0.15f), 40) << lang;
         page->Hide();
     }
@@ -148,6 +149,7 @@ protected:
         EXPECT_GT(ModelPixels(page->pCharaObj(), png, name + "_empty.png", table), 4000) << lang;
         for (const char* row : DRIVER_ROWS) EXPECT_GT(CountNear(png, At(page, row), Color::White(), 0.15f), 40) << lang << " " << row;
         EXPECT_GT(CountNear(png, At(page, "BottomBar/Btn_Buy/Price/Text"), kPrice, 0.12f), 40) << lang;
+        EXPECT_GT(CountNear(png, At(page, "BottomBar/Btn_Buy/Text"), Color::White(), 0.15f), 40) << lang << " the buy caption";
         EXPECT_GT(CountNear(png, At(page, "DirverState/CharacterNameBg/CharacterName"), Color::White(), 0.15f), 40) << lang;
         page->Hide();
     }
