@@ -59,6 +59,22 @@ struct ScriptedBack {
     int state = 0;  // 0 waiting, 1 pressed, 2 done
 };
 
+/// Scripted typing: the text goes to the focused input field at a time (seconds since start).
+struct ScriptedText {
+    std::string text;
+    float at = 0.0f;
+    bool done = false;
+};
+
+/// "TEXT@T", split at the last "@", with a non-empty text and T at least 0; none otherwise.
+std::optional<ScriptedText> ParseText(std::string_view arg) {
+    auto at = arg.rfind('@');
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    auto t = engine::CommandLine::ReadFiniteNumber(arg.substr(at + 1));
+    if (!t || *t < 0.0f) return std::nullopt;
+    return ScriptedText{std::string(arg.substr(0, at)), *t};
+}
+
 /// A call as the host would send it: "NAME" or "NAME=ARG".
 struct HostCall {
     std::string method;
@@ -83,6 +99,7 @@ struct Settings {
     std::string screenshot;
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedBack> backs;
+    std::vector<ScriptedText> texts;
     std::vector<HostCall> hostCalls;
     std::string settingsFile;
     bool printSettings = false;
@@ -116,6 +133,13 @@ engine::CommandLine Options(Settings& s) {
                      auto t = engine::CommandLine::ReadFiniteNumber(text);
                      if (t && *t >= 0.0f) s.backs.push_back(ScriptedBack{*t});
                      return t && *t >= 0.0f;
+                 }})
+        .Option("--type", "TEXT@T", "type the text into the focused input field T seconds after start (repeatable)",
+                {"TEXT@T (a text, seconds of at least 0)",
+                 [&s](std::string_view text) {
+                     auto typed = ParseText(text);
+                     if (typed) s.texts.push_back(*typed);
+                     return typed.has_value();
                  }})
         .Option("--host-call", "NAME[=ARG]", "deliver a call of the Android host to the game (repeatable)",
                 {"NAME or NAME=ARG",
@@ -231,6 +255,7 @@ int main(int argc, char** argv) {
     if (!OpenSave()) return 1;
     std::vector<ScriptedTap>& taps = settings.taps;
     std::vector<ScriptedBack>& backs = settings.backs;
+    std::vector<ScriptedText>& texts = settings.texts;
     std::vector<HostCall>& hostCalls = settings.hostCalls;
     engine::Runtime runtime;
     runtime.SetTargetFrameRate(60);
@@ -291,6 +316,16 @@ int main(int argc, char** argv) {
                     engine::Input::InjectKey(engine::KeyCode::Escape, true);
                     back.state = 1;
                 }
+            }
+        });
+    }
+    if (!texts.empty()) {
+        runtime.AddFrameStartHook([&runtime, &texts] {
+            double now = runtime.UnscaledTime();
+            for (auto& typed : texts) {
+                if (typed.done || now < typed.at) continue;
+                engine::Input::InjectText(typed.text);
+                typed.done = true;
             }
         });
     }

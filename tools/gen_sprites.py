@@ -856,6 +856,26 @@ def sign_in_sprites(f):
     sign_in_check(f("SignInCheck"))
 
 
+def vibrate_mark(path, on):
+    """The settings page's vibration switch, in the look of the music and sound marks: a phone between
+    shake lines on a green disc, grey and struck through when off."""
+    c = Canvas(96)
+    col = GREEN if on else (150, 156, 170)
+    c.circle(48, 48, 44, shade(col, 0.35), col, 4)
+    c.rrect(36, 22, 60, 74, 5, None, WHITE, 5)
+    c.line([(44, 66), (52, 66)], WHITE, 4)
+    c.line([(28, 36), (24, 42), (28, 48), (24, 54), (28, 60)], WHITE, 4)
+    c.line([(68, 36), (72, 42), (68, 48), (72, 54), (68, 60)], WHITE, 4)
+    if not on:
+        c.line([(22, 74), (74, 22)], RED, 8)
+    c.save(path)
+
+
+def settings_pages(f):
+    for on in (True, False):
+        vibrate_mark(f("SettingVibrate" + ("On" if on else "Off")), on)
+
+
 def shop_pages(f):
     sign_in_sprites(f)
     reward_frame(f("RewardItemFrame"))
@@ -1428,6 +1448,7 @@ def main():
         picture(f(name), kind)
     race_pages(f)
     shop_pages(f)
+    settings_pages(f)
     menu_frame(f)
     result_pages(f)
     endless_pages(f)

@@ -8,6 +8,7 @@
 #include "app/menu/LogicMainMenu.h"
 #include "app/menu/LogicMissionChoose.h"
 #include "app/state/GameStateMgr.h"
+#include "data/DataHooks.h"
 #include "data/archive/ArchiveHooks.h"
 #include "meta/LogicAchievement.h"
 #include "meta/LogicBuySystem.h"
@@ -22,12 +23,15 @@
 #include "meta/LogicTask.h"
 #include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
+#include "meta/MetaPages.h"
 #include "race/IEndlessChoosePage.h"
 #include "race/LogicEndless.h"
 #include "race/RaceMetaServices.h"
+#include "race/RaceResultPages.h"
 #include "ui/UISystem.h"
 #include "ui_shop/UIPActivities.h"
 #include "ui_shop/UIPGetReward.h"
+#include "ui_shop/UIPItemDialogs.h"
 #include "ui_shop/UIPReChargePrompt.h"
 #include "ui_shop/UIPTextPages.h"
 
@@ -77,6 +81,21 @@ void AppMetaHooks::Install() {
     hooks.mUIPNetNoticeSetContent = &UIPNetNotice::SetContentOnPage;
     hooks.mUIPNetNoticeSetShowGiftPageOnHide = &UIPNetNotice::SetShowGiftPageOnHideOnPage;
     hooks.mUIPNetNoticeBeforeShow = &UIPNetNotice::BeforeShowOnPage;
+    hooks.mUIPReCheckInRewardShow = &UIPReCheckInReward::ShowOnPage;
+    DataHooks::SetShowItemInfo(&UIPItemInfo::ShowItem);
+    // The race end's rating prompt, once a run; the card draw may follow its close.
+    RaceResultPages& results = RaceResultPages::Current();
+    results.ratingWasShown = [] { return UIPGotoRating::WAS_SHOW; };
+    results.markRatingShown = [] { UIPGotoRating::WAS_SHOW = true; };
+    results.showRating = [](bool cardAfter) {
+        auto* page = UISystem::instance().CreateAndGetUIPage<UIPGotoRating>(MetaPages::PAGE_FOLDER);
+        if (!page) return;
+        if (cardAfter)
+            page->pOnHideCB([] {
+                if (auto& show = RaceResultPages::Current().showRandomReward) show();
+            });
+        page->AnimationShow();
+    };
     ArchiveHooks& archive = ArchiveHooks::Current();
     archive.mIsEverBuy = [](uint32_t packId) { return LogicGiftSystem::instance().IsEverBuy(static_cast<EGiftID>(packId)); };
     archive.mCheckEnergy = [] { LogicEnergy::instance().checkEnergy(); };

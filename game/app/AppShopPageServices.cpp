@@ -1,6 +1,8 @@
 #include "app/AppShopPageServices.h"
 
 #include "app/GameConfig.h"
+#include "app/KivoGame.h"
+#include "app/MainObj.h"
 #include "app/audio/AudioSystem.h"
 #include "app/menu/LogicMainMenu.h"
 #include "engine/core/Log.h"
@@ -37,4 +39,18 @@ void AppShopPageServices::ShowMoneyShoppingDiamondTab() {
         return;
     }
     shop->AnimationShow();
+}
+
+ShopPageServices::BuildInfo AppShopPageServices::GetBuildInfo() {
+    BuildInfo info;
+    if (MainObj* main = MainObj::instance()) {
+        info.spId = static_cast<uint32_t>(main->SP_ID);
+        info.gameVersion = main->GAME_VERSION;
+        info.versionCode = main->VERSION_CODE;
+    }
+    return info;
+}
+
+void AppShopPageServices::RateLike() {
+    if (KivoGame* game = KivoGame::instance()) game->RateLike();
 }

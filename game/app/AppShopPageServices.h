@@ -12,4 +12,6 @@ public:
     void JumpToGunChoose(uint32_t fixItemId) override;
     void JumpToCharacterChoose(uint32_t fixItemId) override;
     void ShowMoneyShoppingDiamondTab() override;
+    BuildInfo GetBuildInfo() override;
+    void RateLike() override;
 };

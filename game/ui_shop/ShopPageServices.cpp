@@ -27,3 +27,7 @@ void ShopPageServices::JumpToGunChoose(uint32_t) {}
 void ShopPageServices::JumpToCharacterChoose(uint32_t) {}
 
 void ShopPageServices::ShowMoneyShoppingDiamondTab() {}
+
+ShopPageServices::BuildInfo ShopPageServices::GetBuildInfo() { return {}; }
+
+void ShopPageServices::RateLike() {}

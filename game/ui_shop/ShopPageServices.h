@@ -34,4 +34,14 @@ public:
     virtual void JumpToCharacterChoose(uint32_t fixItemId);
     /// The currency shop on its diamond tab, with its show animation.
     virtual void ShowMoneyShoppingDiamondTab();
+
+    /// What the about page tells of the build (MainObj::SP_ID, GAME_VERSION, VERSION_CODE).
+    struct BuildInfo {
+        uint32_t spId = 0;
+        std::string gameVersion;
+        int32_t versionCode = 0;
+    };
+    virtual BuildInfo GetBuildInfo();
+    /// Remember that the player rated the game positively (KivoGame::RateLike).
+    virtual void RateLike();
 };

@@ -4,13 +4,17 @@
 #include "app/AppSysMsgDlgServices.h"
 #include "game/app/menu/MenuTestFixture.h"
 #include "meta/LogicGiftSystem.h"
+#include "meta/ReceptionMgr.h"
 #include "meta/Reward00.h"
+#include "race/RaceResultPages.h"
+#include "data/DataHooks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/UIPSysMsgDlg.h"
 #include "ui/UISystem.h"
 #include "ui_shop/UIBuyButton.h"
 #include "ui_shop/UIPGetReward.h"
+#include "ui_shop/UIPItemDialogs.h"
 #include "ui_shop/UIPReChargePrompt.h"
 
 namespace {
@@ -133,6 +137,35 @@ TEST_F(AppMetaHooksTest, AFinishHeldBackOutsideTheMenusShowsWhenTheMainMenuOpens
     EXPECT_FALSE(menu.pIsFinishAchievement_Tips()) << "shown once";
     EXPECT_TRUE(ArchiveHooks::Current().mPetLevelUp) << "the archive's pet level-ups count as well";
     RaceMetaServices::Reset();
+}
+
+TEST_F(AppMetaHooksTest, TheItemComebackAndRatingPagesAnswerTheirCallers) {
+    AppMetaHooks::Install();
+    ItemSystem::instance().ShowItemInfoUI(PlayerArchiveMgr::COIN_ITEM_ID, "");
+    auto* info = UISystem::instance().GetUIPage<UIPItemInfo>();
+    ASSERT_TRUE(info && info->pVisible());
+    ReceptionMgr::instance().ShowRewardPage(nullptr, ItemSystem::instance().GetItemInfo(PlayerArchiveMgr::COIN_ITEM_ID), 2000);
+    auto* comeback = UISystem::instance().GetUIPage<UIPReCheckInReward>();
+    ASSERT_TRUE(comeback && comeback->pVisible());
+
+    // The race end's prompt: once a run, and the card draw after it when asked.
+    RaceResultPages& results = RaceResultPages::Current();
+    int cards = 0;
+    results.showRandomReward = [&cards] { ++cards; };
+    EXPECT_FALSE(results.ratingWasShown());
+    results.markRatingShown();
+    EXPECT_TRUE(results.ratingWasShown());
+    results.showRating(true);
+    auto* rating = UISystem::instance().GetUIPage<UIPGotoRating>();
+    ASSERT_TRUE(rating && rating->pVisible());
+    rating->Hide();
+    EXPECT_EQ(cards, 1);
+    results.showRating(false);
+    rating->Hide();
+    EXPECT_EQ(cards, 1);
+    UIPGotoRating::WAS_SHOW = false;
+    RaceResultPages::Reset();
+    DataHooks::SetShowItemInfo(nullptr);
 }
 
 }  // namespace
