@@ -34,6 +34,8 @@
 #include "ui_shop/UIPItemDialogs.h"
 #include "ui_shop/UIPReChargePrompt.h"
 #include "ui_shop/UIPTextPages.h"
+#include "ui_shop/UIPVipIntroduction.h"
+#include "ui_shop/UnlockOfferPage.h"
 
 namespace {
 
@@ -77,6 +79,18 @@ void AppMetaHooks::Install() {
     };
     hooks.mUIPActivitiesRefreshScrollList = [] {
         if (auto* page = UISystem::instance().GetUIPage<UIPActivities>()) page->RefreshScrollList();
+    };
+    // The VIP page and the mission map's unlock offer, found live by their callers first.
+    hooks.mUIPVipIntroductionReflashSelectLevel = [] {
+        if (auto* page = UISystem::instance().GetUIPage<UIPVipIntroduction>()) page->ReflashSelectLevel();
+    };
+    hooks.mUIPVipIntroductionReflashUIContent = [] {
+        if (auto* page = UISystem::instance().GetUIPage<UIPVipIntroduction>()) page->ReflashUIContent();
+    };
+    hooks.mUIPUnlockAllMissionBuySetData = [](const std::string& title, const std::string& freeDesc,
+                                              const std::string& payDesc, uint32_t price, const std::string& buttonText) {
+        if (auto* page = UISystem::instance().GetUIPage<UIPUnlockAllMissionBuy>())
+            page->SetData(title, freeDesc, payDesc, price, buttonText);
     };
     hooks.mUIPNetNoticeSetContent = &UIPNetNotice::SetContentOnPage;
     hooks.mUIPNetNoticeSetShowGiftPageOnHide = &UIPNetNotice::SetShowGiftPageOnHideOnPage;

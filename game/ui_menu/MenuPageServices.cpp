@@ -11,6 +11,7 @@
 #include "net/NetCodeMgr.h"
 #include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
+#include "ui_shop/UnlockOfferPage.h"
 
 namespace {
 
@@ -52,6 +53,15 @@ uint32_t MenuPageServices::FinishActivityCount() { return LogicActivities::insta
 bool MenuPageServices::NoticeDataArrived() { return LogicNetNotice::instance().pIsAlreadyGetData(); }
 
 void MenuPageServices::Open(const std::string& what) {
+    // The bottom bar's unlock offer carries the free way after the page's name.
+    const std::string tipsPage = std::string(UIPUnlockTipsBuy::PAGE_NAME) + " ";
+    if (what.starts_with(tipsPage)) {
+        if (auto* tips = UISystem::instance().CreateAndGetUIPage<UIPUnlockTipsBuy>(MetaPages::PAGE_FOLDER)) {
+            tips->SetTipsText(what.substr(tipsPage.size()));
+            tips->AnimationShow();
+        }
+        return;
+    }
     // A page known by its class name opens on a fresh page with its animation.
     if (UIPageRegistry::Has(what)) {
         if (UIPageCore* page = UISystem::instance().CreateAndGetUIPage(MetaPages::PAGE_FOLDER, what)) page->AnimationShow();

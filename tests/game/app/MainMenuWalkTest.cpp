@@ -1,7 +1,7 @@
 // A headless walk through the main menu in real time, from a save past the first game, with loopback
 // directory and game servers that switch the online gift on: boot, the online gift counting down and claimed
-// after its minute with its popup closed, the shortcut panel folded and opened, a locked skill button, the
-// vehicles to the gun screen and Back; then the coins in the save.
+// after its minute with its popup closed, the shortcut panel folded and opened, a locked skill button's unlock
+// tip closed, the vehicles to the gun screen and Back; then the coins in the save.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -51,11 +51,12 @@ TEST_F(MainMenuWalk, OnlineGiftPanelLockedSkillAndVehiclesInOneRun) {
         "1536,590@73",  // fold the shortcut panel
         "1536,590@74",  // and open it
         "412,78@75",    // the locked skills
-        "100,78@76",    // the vehicles
+        "1256,616@76",  // the unlock tip's close cross
+        "100,78@77",    // the vehicles
     };
     std::vector<std::string> args{"--headless", "--frames", "5400", "--lang", "ENG", "--data-dir", folder.Path().string(),
                                   "--set", "net.dir_port=" + std::to_string(directory.Port()), "--set",
-                                  "net.reachability=always", "--back", "79"};
+                                  "net.reachability=always", "--back", "80"};
     for (const std::string& tap : taps) {
         args.push_back("--tap");
         args.push_back(tap);
@@ -67,7 +68,7 @@ TEST_F(MainMenuWalk, OnlineGiftPanelLockedSkillAndVehiclesInOneRun) {
     ASSERT_EQ(run.code, 0) << run.output;
     const std::string& out = run.output;
     EXPECT_TRUE(Entered(out, "GSMainMenu")) << out;
-    EXPECT_NE(out.find("MenuPageServices: UIPUnlockTipsBuy " + Text("SkillTip.Skill1UnlockCondition")), std::string::npos) << out;
+    EXPECT_NE(out.find("page UIPUnlockTipsBuy shown"), std::string::npos) << out;
     EXPECT_TRUE(Entered(out, "GSGunChoose")) << out;
     // Back from the gun screen is the main menu again.
     std::regex menu("game state GSMainMenu in scene UIMainScene at");

@@ -36,8 +36,6 @@ protected:
         MenuFrameTest::SetUp();
         UIAudioPlayer::SetInterface(sounds);
         Info().pIsFirstInGame(false);
-        // The unlock offer is a page of a later step.
-        UseStandInPages({"UIPUnlockAllMissionBuy"});
         LogicGame::instance().mCurMissionInfo.reset();
         GameStateMgr::instance().ChangeToGameState("GSMissionChoose");
     }

@@ -1,6 +1,6 @@
 // The result page: the timed fill a second after it shows (win or defeat, mission or endless), the stars,
 // the figures with their picked bonus, the buttons by battle mode, the doubling by video, and the ways on
-// (continue, next, replay with energy or a ticket).
+// (continue, next, replay with energy or a ticket), and the VIP page from its shortcut.
 #include "RacePagesTestEnv.h"
 
 #include <cmath>
@@ -120,6 +120,13 @@ TEST_F(FinishMissionTest, AMissionWonWithOneStarAtRankFour) {
     RunFor(0.5f);
     EXPECT_TRUE(page->pDoubleCtrl()->ActiveSelf());
     EXPECT_FALSE(page->pBtnUpload()->ActiveSelf());
+
+    // The shortcut opens the VIP page over the result.
+    Click(page->pLookVipBtn());
+    UIPageCore* vip = UISystem::instance().GetUIPage("UIPVipIntroduction");
+    ASSERT_NE(vip, nullptr);
+    EXPECT_TRUE(vip->pVisible());
+    EXPECT_TRUE(page->pVisible());
 }
 
 TEST_F(FinishMissionTest, TheOpenChestButtonOpensTheWheelWhichPassesBackTheChestCount) {

@@ -109,7 +109,7 @@ TEST_F(MenuTest, EveryJumpHoldsBackForItsBlockThenSwitchesWithoutAScene) {
 
 TEST_F(MenuTest, BackClosesTheOpenInfoPageFirstAndLeavesForTheMainMenuOnTheNextPress) {
     MainObj* main = BackKeyMainObj();
-    UseStandInPages({"UIPMissionInfo", "UIPUnlockAllMissionBuy"});
+    UseStandInPages({"UIPMissionInfo"});
     GameStateMgr::instance().ChangeToGameState("GSMissionChoose");
     UIPageCore* info = ShowStandIn("UIPMissionInfo");
     PressBack();
@@ -128,8 +128,8 @@ TEST_F(MenuTest, BackClosesTheOpenInfoPageFirstAndLeavesForTheMainMenuOnTheNextP
     GameStateMgr::instance().ChangeToGameState("GSMissionChoose");
     UIPageCore* offer = ShowStandIn("UIPUnlockAllMissionBuy");
     LogicMissionChoose::instance().Return();
-    EXPECT_FALSE(offer->pVisible());
     Run(0.35f);
+    EXPECT_FALSE(offer->pVisible());
     EXPECT_EQ(CurrentState(), "GSMissionChoose");
 }
 

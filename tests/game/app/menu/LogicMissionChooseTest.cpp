@@ -121,7 +121,6 @@ TEST_F(MissionChooseTest, TheUnlockOfferNamesTheMissionAndWhatUnlocksIt) {
     };
     LogicMissionChoose::instance().ShowBuyMissionUnlock(nullptr);
     EXPECT_TRUE(offers.empty());
-    UseStandInPages({"UIPUnlockAllMissionBuy"});
     for (const Case& c : cases) {
         offers.clear();
         LogicMissionChoose::instance().ShowBuyMissionUnlock(c.mission);
