@@ -13,4 +13,8 @@ public:
 
     void OnActivate(const std::string& statePrev) override;
     void OnDeactivate(const std::string& stateNext) override;
+
+    /// At the end of the entry's wait: the achievement, daily-task and activity tips of the race, with the
+    /// achievement or the task page past the first game.
+    static void ShowProgressNotices();
 };

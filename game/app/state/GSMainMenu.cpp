@@ -1,5 +1,7 @@
 #include "app/state/GSMainMenu.h"
 
+#include <utility>
+
 #include "ads/KivoAds.h"
 #include "app/audio/AudioSystem.h"
 #include "app/menu/LogicMainMenu.h"
@@ -21,26 +23,16 @@
 
 namespace {
 
-/// The finish tips held back during a race, once each.
-void ShowPendingFinishTips(LogicMainMenu& menu) {
-    if (menu.pIsFinishAchievement_Tips()) UISystem::pFloatTips().Show_GT("Finish.Achievement.FloatTips");
-    if (menu.pIsFinishTask_Tips()) UISystem::pFloatTips().Show_GT("Finish.DailyTask.FloatTips");
-    if (menu.pIsFinishActivity_Tips()) UISystem::pFloatTips().Show_GT("Finish.Activities.FloatTips");
-    menu.pIsFinishAchievement_Tips(false);
-    menu.pIsFinishTask_Tips(false);
-    menu.pIsFinishActivity_Tips(false);
+std::optional<GSMainMenu::Steps> gSteps;
+
+const GSMainMenu::Steps& CurrentSteps() {
+    if (!gSteps) gSteps = GSMainMenu::DefaultSteps();
+    return *gSteps;
 }
 
-/// The totals the achievements count: stars, the furthest mission, and the guns, drivers and pets owned.
-void CountOwnedAchievements() {
-    PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
-    if (!archive.pPlayerArchiveInfo()) return;
-    LogicAchievement& achievements = LogicAchievement::instance();
-    achievements.CheckAndFinishAchievement(EAchievementType::StarCnt, archive.GetGotAllStarCnt(), false);
-    achievements.CheckAndFinishAchievement(EAchievementType::FinishMission, archive.GetNearestMissionId(), false);
-    achievements.CheckAndFinishAchievement(EAchievementType::GunCnt, LogicGunChoose::instance().GetGunCnt(), false);
-    achievements.CheckAndFinishAchievement(EAchievementType::CharaCnt, LogicCharacterChoose::instance().GetCharacterCnt(), false);
-    achievements.CheckAndFinishAchievement(EAchievementType::PetCnt, LogicPet::instance().GetPetCnt(), false);
+template <typename F, typename... A>
+void Call(const F& f, A&&... args) {
+    if (f) f(std::forward<A>(args)...);
 }
 
 bool SignInOpen() {
@@ -74,22 +66,86 @@ void GSMainMenu::ShowPopup(const std::string& statePrev) {
     }
 }
 
-void GSMainMenu::OnActivate(const std::string& statePrev) {
+void GSMainMenu::CountOwnedAchievements() {
+    PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
+    if (!archive.pPlayerArchiveInfo()) return;
+    // Each count would show a tip still pending from a race again; it shows once, in its place among the tips.
     LogicMainMenu& menu = LogicMainMenu::instance();
-    menu.DoInit();
-    MenuStatePages::ShowTopBar();
-    if (MenuStatePages::ShowPage(MenuStatePages::BOTTOM_BAR)) menu.IfBestCpShowTips();
-    MenuStatePages::ShowPage(MenuStatePages::SHORTCUT);
-    ShowPopup(statePrev);
-    AudioSystem::instance().pBGMusic().Play(MAIN_MENU_MUSIC);
-    menu.AddGestureListener();
-    MenuStatePages::ShowTouchPage();
-    ShowPendingFinishTips(menu);
-    CountOwnedAchievements();
-    LogicVerUpgrade& upgrade = LogicVerUpgrade::instance();
-    upgrade.ShowUpgradeDialogByG2CData(upgrade.pG2CData());
-    KivoAds* ads = KivoAds::instance();
-    if (ads && NetCodeMgr::isInstanceExist() && NetCodeMgr::instance()->CanShowVideoAd()) ads->ShowSmallWindowsAds();
+    const bool pending = menu.pIsFinishAchievement_Tips();
+    menu.pIsFinishAchievement_Tips(false);
+    LogicAchievement& achievements = LogicAchievement::instance();
+    achievements.CheckAndFinishAchievement(EAchievementType::GunCnt, LogicGunChoose::instance().GetGunCnt(), true);
+    achievements.CheckAndFinishAchievement(EAchievementType::CharaCnt, LogicCharacterChoose::instance().GetCharacterCnt(), true);
+    achievements.CheckAndFinishAchievement(EAchievementType::StarCnt, archive.GetGotAllStarCnt(), true);
+    achievements.CheckAndFinishAchievement(EAchievementType::PetCnt, LogicPet::instance().GetPetCnt(), true);
+    achievements.CheckAndFinishAchievement(EAchievementType::FinishMission, archive.GetNearestMissionId(), true);
+    if (pending) menu.pIsFinishAchievement_Tips(true);
+}
+
+void GSMainMenu::ShowFinishTips() {
+    LogicMainMenu& menu = LogicMainMenu::instance();
+    if (menu.pIsFinishTask_Tips()) {
+        UISystem::pFloatTips().Show_GT("Finish.DailyTask.FloatTips");
+        menu.pIsFinishTask_Tips(false);
+    }
+    if (menu.pIsFinishAchievement_Tips()) {
+        UISystem::pFloatTips().Show_GT("Finish.Achievement.FloatTips");
+        menu.pIsFinishAchievement_Tips(false);
+    }
+    if (menu.pIsFinishActivity_Tips()) {
+        UISystem::pFloatTips().Show_GT("Finish.Activities.FloatTips");
+        menu.pIsFinishActivity_Tips(false);
+    }
+}
+
+void GSMainMenu::OnBlockOPPlayWelcomeVoice(const std::any&) {
+    AudioSystem::instance().pSound().PlayGameSound(WELCOME_VOICE);
+}
+
+GSMainMenu::Steps GSMainMenu::DefaultSteps() {
+    Steps s;
+    s.initScenery = [] { LogicMainMenu::instance().DoInit(); };
+    s.showTopBar = [] { MenuStatePages::ShowTopBar(); };
+    s.showBottomBar = [] {
+        if (MenuStatePages::ShowPage(MenuStatePages::BOTTOM_BAR)) LogicMainMenu::instance().IfBestCpShowTips();
+    };
+    s.countAchievements = &GSMainMenu::CountOwnedAchievements;
+    s.showShortcut = [] { MenuStatePages::ShowPage(MenuStatePages::SHORTCUT); };
+    s.showPopup = &GSMainMenu::ShowPopup;
+    s.playMusic = [] { AudioSystem::instance().pBGMusic().Play(MAIN_MENU_MUSIC); };
+    s.addGestureListener = [] { LogicMainMenu::instance().AddGestureListener(); };
+    s.showFinishTips = &GSMainMenu::ShowFinishTips;
+    s.showUpgradeDialog = [] {
+        LogicVerUpgrade& upgrade = LogicVerUpgrade::instance();
+        upgrade.ShowUpgradeDialogByG2CData(upgrade.pG2CData());
+    };
+    // runNewbieGuides: the newbie guide installs its own step.
+    s.showSmallWindowAd = [] {
+        KivoAds* ads = KivoAds::instance();
+        if (ads && NetCodeMgr::isInstanceExist() && NetCodeMgr::instance()->CanShowVideoAd()) ads->ShowSmallWindowsAds();
+    };
+    s.showTouchPage = [] { MenuStatePages::ShowTouchPage(); };
+    return s;
+}
+
+void GSMainMenu::SetSteps(std::optional<Steps> steps) { gSteps = std::move(steps); }
+
+void GSMainMenu::OnActivate(const std::string& statePrev) {
+    const Steps& s = CurrentSteps();
+    Call(s.initScenery);
+    Call(s.showTopBar);
+    Call(s.showBottomBar);
+    Call(s.countAchievements);
+    Call(s.showShortcut);
+    Call(s.showPopup, statePrev);
+    Call(s.playMusic);
+    Call(s.addGestureListener);
+    Call(s.showFinishTips);
+    Call(s.showUpgradeDialog);
+    // A later entry never starts a guide.
+    if (statePrev.empty()) Call(s.runNewbieGuides);
+    Call(s.showSmallWindowAd);
+    Call(s.showTouchPage);
 }
 
 void GSMainMenu::OnDeactivate(const std::string& stateNext) {
