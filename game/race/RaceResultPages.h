@@ -32,6 +32,8 @@ public:
     std::function<void()> hideFinishMission;
     /// Add a notice to the new-function page (UIPGetNewFunction::AddInfo with the two texts).
     std::function<void(const std::string& title, const std::string& text)> addNewFunctionInfo;
+    /// Whether the new-function page exists and holds a notice (UIPGetNewFunction::InfoEmpty false).
+    std::function<bool()> newFunctionPending;
     /// The trial-vehicle offer (UIPGunProbation) and the failure help (UIPMissionFailHelper).
     std::function<void()> showGunProbation;
     std::function<void()> showMissionFailHelper;

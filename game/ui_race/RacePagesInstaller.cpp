@@ -38,6 +38,10 @@ void RacePagesInstaller::Install() {
     pages.addNewFunctionInfo = [](const std::string& title, const std::string& text) {
         if (auto* page = UISystem::instance().CreateAndGetUIPage<UIPGetNewFunction>(kPageFolder)) page->AddInfo(title, text);
     };
+    pages.newFunctionPending = [] {
+        auto* page = UISystem::instance().GetUIPage<UIPGetNewFunction>();
+        return page && !page->InfoEmpty();
+    };
     pages.showGunProbation = [] { ShowPage<UIPGunProbation>(); };
     pages.showMissionFailHelper = [] { ShowPage<UIPMissionFailHelper>(); };
     pages.showRandomReward = [] { ShowPage<UIPRandomReward>(); };
