@@ -175,15 +175,12 @@ MainObj::Services MainObj::DefaultServices() {
         if (page) page->Show();
         return page;
     };
-    s.netUpdate = [](float dt) {
-        NetMgr::instance().DoUpdate(dt);
-        // The user-data gathering listens from the first frame on.
-        LogicGatherUserData::instance();
-    };
+    s.netUpdate = [](float dt) { NetMgr::instance().DoUpdate(dt); };
     s.sceneUpdate = [](float dt) { SceneMgr::instance().DoUpdate(dt); };
     s.audioUpdate = [](float dt) { AudioSystem::instance().DoUpdate(dt); };
     s.uiUpdate = [](float dt) { UISystem::Update(dt); };
     s.raceUpdate = [](float dt) { LogicGame::instance().DoUpdate(dt); };
+    s.gatherUserDataUpdate = [](float dt) { LogicGatherUserData::instance().DoUpdate(dt); };
     s.cameraLateUpdate = [](float dt) { CameraMgr::instance().DoLateUpdate(dt); };
     s.showExitDialog = [] { LogicMainMenu::instance().ShowExitDialog(); };
     s.menuReturn = [] { LogicMainMenu::instance().Return(); };
@@ -268,6 +265,7 @@ void MainObj::Update() {
     // Scaled, so a paused race stands still; energy follows the wall clock whatever the time scale.
     Call(Svc().energyUpdate, deltaTime);
     Call(Svc().raceUpdate, deltaTime);
+    Call(Svc().gatherUserDataUpdate, deltaTime);
     BackKey();
 }
 

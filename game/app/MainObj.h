@@ -54,18 +54,20 @@ public:
         std::function<void()> adsInit;
         /// Start the ad networks (AdsMgr::InitSDK), 2 s of scaled time after start-up.
         std::function<void()> adsInitSDK;
-        /// Create and show the boot page; none when it cannot be made.
         /// Raise the VIP grade to what the stored purchase total reaches (first frame, before the boot page).
         std::function<void()> vipUpgrade;
+        /// Create and show the boot page; none when it cannot be made.
         std::function<UIPageCore*()> showBootPage;
         std::function<void(float)> netUpdate;
         std::function<void(float)> sceneUpdate;
         std::function<void(float)> audioUpdate;
         std::function<void(float)> uiUpdate;
-        /// The race logic's frame, scaled time, after the system pump.
         /// The energy tick, on scaled time.
         std::function<void(float)> energyUpdate;
+        /// The race logic's frame, scaled time, after the system pump, in every state.
         std::function<void(float)> raceUpdate;
+        /// The user-data gathering's frame (LogicGatherUserData::DoUpdate), which creates it on the first frame.
+        std::function<void(float)> gatherUserDataUpdate;
         /// The race camera's step, scaled time, once every object has updated.
         std::function<void(float)> cameraLateUpdate;
         std::function<void()> showExitDialog;

@@ -67,6 +67,10 @@ protected:
         s.sceneUpdate = [this](float dt) { calls.push_back("SceneMgr::DoUpdate " + std::to_string(dt)); };
         s.audioUpdate = [this](float dt) { calls.push_back("AudioSystem::DoUpdate " + std::to_string(dt)); };
         s.uiUpdate = [this](float dt) { calls.push_back("UISystem::Update " + std::to_string(dt)); };
+        s.raceUpdate = [this](float dt) { calls.push_back("LogicGame::DoUpdate " + std::to_string(dt)); };
+        s.gatherUserDataUpdate = [this](float dt) {
+            calls.push_back("LogicGatherUserData::DoUpdate " + std::to_string(dt));
+        };
         s.cameraLateUpdate = [this](float dt) { calls.push_back("CameraMgr::DoLateUpdate " + std::to_string(dt)); };
         s.showExitDialog = note("exit dialog");
         s.menuReturn = note("return");
@@ -108,10 +112,13 @@ TEST_F(MainObjTest, StartUpRunsInOrderBeforeTheFirstFrameThenTheBootPageThenTheP
     runtime.SetTimeScale(0.5f);
     runtime.Step(0.02f);
     // The VIP grade before the boot page; network first; scene on scaled time; network, audio and UI on
-    // unscaled time; energy on scaled time; after every update the race camera on scaled time.
+    // unscaled time; energy, the race logic and the user-data gathering on scaled time; after every update
+    // the race camera on scaled time.
     EXPECT_EQ(calls, (std::vector<std::string>{"LogicVIP::UpgradeVipLevel", "show UIPBoot", "NetMgr::DoUpdate 0.020000",
                                                "SceneMgr::DoUpdate 0.010000", "AudioSystem::DoUpdate 0.020000",
                                                "UISystem::Update 0.020000", "LogicEnergy::DoUpdate 0.010000",
+                                               "LogicGame::DoUpdate 0.010000",
+                                               "LogicGatherUserData::DoUpdate 0.010000",
                                                "CameraMgr::DoLateUpdate 0.010000"}));
 }
 
@@ -190,10 +197,42 @@ TEST(MainObjBack, GuardTable) {
         {true, false, false, &mission, A::Return},     {true, false, false, &blank, A::Return},
         {true, true, false, &mission, A::None},
     };
+    // Every other state steps back through the menu logic, which decides per state.
+    for (const char* name : {"GSGunChoose", "GSCharacterChoose", "GSPet", "GSSkill", "GSEndlessChoose", "GSReRaceMid"}) {
+        GSBase state(name);
+        EXPECT_EQ(MainObj::DecideBack(true, false, false, &state), A::Return) << name;
+        EXPECT_EQ(MainObj::DecideBack(true, false, true, &state), A::None) << name;
+    }
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
         EXPECT_EQ(MainObj::DecideBack(c.key, c.doNotEscape, c.firstInGame, c.state), c.expected) << "case " << i;
     }
+}
+
+// Every start-up, pump and Back step reaches a real manager: none is left out of the real set.
+TEST(MainObjServices, TheRealSetFillsEverySlot) {
+    const MainObj::Services s = MainObj::DefaultServices();
+    const std::vector<std::pair<const char*, bool>> slots = {
+        {"gameConfigInit", bool(s.gameConfigInit)}, {"textInit", bool(s.textInit)},
+        {"sysParamInit", bool(s.sysParamInit)}, {"sceneMgrInit", bool(s.sceneMgrInit)},
+        {"gameStateMgrInit", bool(s.gameStateMgrInit)}, {"uiInit", bool(s.uiInit)},
+        {"audioInit", bool(s.audioInit)}, {"netInit", bool(s.netInit)},
+        {"itemSystemInit", bool(s.itemSystemInit)}, {"archiveInit", bool(s.archiveInit)},
+        {"receptionInit", bool(s.receptionInit)}, {"rpcInit", bool(s.rpcInit)},
+        {"energyInit", bool(s.energyInit)}, {"kivoGameInit", bool(s.kivoGameInit)},
+        {"raiseEnterGameCount", bool(s.raiseEnterGameCount)}, {"netCodeInit", bool(s.netCodeInit)},
+        {"kivoAdsInit", bool(s.kivoAdsInit)}, {"adsInit", bool(s.adsInit)},
+        {"adsInitSDK", bool(s.adsInitSDK)}, {"vipUpgrade", bool(s.vipUpgrade)},
+        {"showBootPage", bool(s.showBootPage)}, {"netUpdate", bool(s.netUpdate)},
+        {"sceneUpdate", bool(s.sceneUpdate)}, {"audioUpdate", bool(s.audioUpdate)},
+        {"uiUpdate", bool(s.uiUpdate)}, {"energyUpdate", bool(s.energyUpdate)},
+        {"raceUpdate", bool(s.raceUpdate)}, {"gatherUserDataUpdate", bool(s.gatherUserDataUpdate)},
+        {"cameraLateUpdate", bool(s.cameraLateUpdate)}, {"showExitDialog", bool(s.showExitDialog)},
+        {"menuReturn", bool(s.menuReturn)}, {"saveStore", bool(s.saveStore)},
+        {"netShutdown", bool(s.netShutdown)}, {"currentState", bool(s.currentState)},
+        {"netDestroy", bool(s.netDestroy)}, {"firstInGame", bool(s.firstInGame)},
+    };
+    for (const auto& [name, set] : slots) EXPECT_TRUE(set) << name;
 }
 
 TEST(MainObjLanguage, FromTheSystemLanguage) {
