@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -27,6 +28,8 @@
 #include "ads/AdsSettings.h"
 #include "app/GameSettings.h"
 #include "app/ScriptedRace.h"
+#include "app/state/GSBase.h"
+#include "app/state/GameStateMgr.h"
 
 namespace {
 
@@ -75,6 +78,24 @@ std::optional<ScriptedText> ParseText(std::string_view arg) {
     return ScriptedText{std::string(arg.substr(0, at)), *t};
 }
 
+/// A scripted screenshot: the frame drawn at a time (seconds since start) saved as NAME.png.
+struct ScriptedShot {
+    std::string name;
+    float at = 0.0f;
+    bool taken = false;
+};
+
+/// "NAME@T" with a plain file name and T at least 0; none otherwise.
+std::optional<ScriptedShot> ParseShot(std::string_view text) {
+    auto at = text.rfind('@');
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    std::string_view name = text.substr(0, at);
+    if (name.find('/') != std::string_view::npos || name == "." || name == "..") return std::nullopt;
+    auto t = engine::CommandLine::ReadFiniteNumber(text.substr(at + 1));
+    if (!t || *t < 0.0f) return std::nullopt;
+    return ScriptedShot{std::string(name), *t};
+}
+
 /// A call as the host would send it: "NAME" or "NAME=ARG".
 struct HostCall {
     std::string method;
@@ -100,6 +121,7 @@ struct Settings {
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedBack> backs;
     std::vector<ScriptedText> texts;
+    std::vector<ScriptedShot> shots;
     std::vector<HostCall> hostCalls;
     std::string settingsFile;
     bool printSettings = false;
@@ -140,6 +162,13 @@ engine::CommandLine Options(Settings& s) {
                      auto typed = ParseText(text);
                      if (typed) s.texts.push_back(*typed);
                      return typed.has_value();
+                 }})
+        .Option("--shot", "NAME@T", "save a PNG of the frame drawn T seconds after start as NAME.png in the current folder (repeatable)",
+                {"NAME@T (a file name without folders, seconds of at least 0)",
+                 [&s](std::string_view text) {
+                     auto shot = ParseShot(text);
+                     if (shot) s.shots.push_back(*shot);
+                     return shot.has_value();
                  }})
         .Option("--host-call", "NAME[=ARG]", "deliver a call of the Android host to the game (repeatable)",
                 {"NAME or NAME=ARG",
@@ -256,6 +285,7 @@ int main(int argc, char** argv) {
     std::vector<ScriptedTap>& taps = settings.taps;
     std::vector<ScriptedBack>& backs = settings.backs;
     std::vector<ScriptedText>& texts = settings.texts;
+    std::vector<ScriptedShot>& shots = settings.shots;
     std::vector<HostCall>& hostCalls = settings.hostCalls;
     engine::Runtime runtime;
     runtime.SetTargetFrameRate(60);
@@ -285,6 +315,37 @@ int main(int argc, char** argv) {
     }
     engine::RenderLoaders::Register();
     renderer.Attach(runtime);
+    // How long a screen change takes to reach the screen: from the start of the frame that entered the state
+    // to the end of that frame's drawing.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point frameBegan;
+    const GSBase* stateAtFrameStart = nullptr;
+    const GSBase* stateDrawn = nullptr;
+    runtime.AddFrameStartHook([&frameBegan, &stateAtFrameStart] {
+        frameBegan = Clock::now();
+        stateAtFrameStart = GameStateMgr::isInstanceExist() ? GameStateMgr::instance().GetTopActiveGameState() : nullptr;
+    });
+    runtime.AddRenderHook([&frameBegan, &stateAtFrameStart, &stateDrawn] {
+        const GSBase* state = GameStateMgr::isInstanceExist() ? GameStateMgr::instance().GetTopActiveGameState() : nullptr;
+        if (state && state != stateDrawn && state != stateAtFrameStart) {
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameBegan).count();
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f", ms);
+            engine::Log::Info("game state " + state->name() + " first drawn " + text + " ms into the frame that entered it");
+        }
+        stateDrawn = state;
+    });
+    if (!shots.empty()) {
+        runtime.AddFrameStartHook([&runtime, &renderer, &shots] {
+            double now = runtime.UnscaledTime();
+            for (auto& shot : shots) {
+                if (shot.taken || now < shot.at) continue;
+                renderer.RequestScreenshot(shot.name + ".png");
+                shot.taken = true;
+                break;
+            }
+        });
+    }
     engine::UiRenderer ui(renderer);
     app.SetDriver(window.get());
 
