@@ -8,6 +8,8 @@
 #include "meta/LogicGiftSystem.h"
 #include "meta/LogicSwitch.h"
 #include "meta/ReceptionMgr.h"
+#include "ui/EventClickListener.h"
+#include "ui_shop/UIPItemDialogs.h"
 #include "ui_shop/UIPSignIn.h"
 
 namespace {
@@ -83,6 +85,26 @@ TEST_F(MainMenuPopupTest, ADueComebackRewardGoesFirstAndTheSignInPageFollowsFrom
     GSMainMenu::AfterReward();
     EXPECT_EQ(SignIn(), nullptr);
     EXPECT_EQ(mGiftOffers, 1);
+}
+
+TEST_F(MainMenuPopupTest, ClosingTheComebackPageOpensTheSignInPageOnceItsHideHasEnded) {
+    MetaHooks::Current().mUIPReCheckInRewardShow = &UIPReCheckInReward::ShowOnPage;
+    Info().pCanSignFlag(true);
+    Info().pIsFirstInGame(false);
+    Archive().UpdateLastCheckInTime();
+    Pass(ReceptionMgr::RECHECK_TIME_INTERVAL);
+    GSMainMenu::ShowPopup("");
+    auto* comeback = UISystem::instance().GetUIPage<UIPReCheckInReward>();
+    ASSERT_TRUE(comeback && comeback->pVisible());
+    Run(0.3f);
+    engine::PointerEventData data;
+    comeback->pBtnClose()->GetComponentExact<EventClickListener>()->onPointerClick(data, comeback->pBtnClose());
+    EXPECT_EQ(SignIn(), nullptr) << "not while the comeback page leaves";
+    Run(0.5f);
+    EXPECT_EQ(UISystem::instance().GetUIPage<UIPReCheckInReward>(), nullptr);
+    ASSERT_NE(SignIn(), nullptr);
+    EXPECT_TRUE(SignIn()->pVisible());
+    EXPECT_TRUE(SignIn()->pShowNoticePageOnHide());
 }
 
 }  // namespace
