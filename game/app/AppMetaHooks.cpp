@@ -32,6 +32,7 @@
 #include "ui_shop/UIPActivities.h"
 #include "ui_shop/UIPGetReward.h"
 #include "ui_shop/UIPItemDialogs.h"
+#include "ui_shop/UIPMoneyShopping.h"
 #include "ui_shop/UIPReChargePrompt.h"
 #include "ui_shop/UIPTextPages.h"
 #include "ui_shop/UIPVipIntroduction.h"
@@ -77,6 +78,7 @@ void AppMetaHooks::Install() {
                                          std::any userData) {
         UIPReChargePrompt::Show_RC(target, std::move(callback), itemId, payType, price, fee, std::move(userData));
     };
+    hooks.mUIPMoneyShoppingRefreshWallet = &UIPMoneyShopping::RefreshWalletOnPage;
     hooks.mUIPActivitiesRefreshScrollList = [] {
         if (auto* page = UISystem::instance().GetUIPage<UIPActivities>()) page->RefreshScrollList();
     };

@@ -6,8 +6,7 @@
 #include "app/audio/AudioSystem.h"
 #include "app/menu/LogicMainMenu.h"
 #include "engine/core/Log.h"
-#include "meta/MetaPages.h"
-#include "ui/UISystem.h"
+#include "ui_shop/UIPMoneyShopping.h"
 
 void AppShopPageServices::PlayUISoundsInChildren(engine::Transform* node) {
     AudioSystem::instance().pSound().PlaySoundsInChildren(node, ESoundType::UI);
@@ -31,15 +30,7 @@ void AppShopPageServices::JumpToCharacterChoose(uint32_t fixItemId) {
     engine::Log::Info("activity look: driver screen with item " + std::to_string(fixItemId));
 }
 
-void AppShopPageServices::ShowMoneyShoppingDiamondTab() {
-    // The shop page's tabs come with the shop itself; until then it opens as it stands.
-    UIPageCore* shop = UISystem::instance().CreateAndGetUIPage(MetaPages::PAGE_FOLDER, "UIPMoneyShopping");
-    if (!shop) {
-        engine::Log::Info("AppShopPageServices: no currency shop page yet");
-        return;
-    }
-    shop->AnimationShow();
-}
+void AppShopPageServices::ShowMoneyShoppingDiamondTab() { UIPMoneyShopping::ShowOnTab(EMONEY_SHOP_SHOW_TYPE::Diamond); }
 
 ShopPageServices::BuildInfo AppShopPageServices::GetBuildInfo() {
     BuildInfo info;

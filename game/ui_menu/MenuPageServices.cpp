@@ -12,6 +12,7 @@
 #include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
 #include "ui_shop/UnlockOfferPage.h"
+#include "ui_shop/UIPMoneyShopping.h"
 
 namespace {
 
@@ -61,6 +62,15 @@ void MenuPageServices::Open(const std::string& what) {
             tips->AnimationShow();
         }
         return;
+    }
+    // "UIPMoneyShopping <tab>": the currency shop on that tab.
+    const std::string shop = std::string(UIPMoneyShopping::PAGE_NAME) + " ";
+    if (what.starts_with(shop)) {
+        const std::string tab = what.substr(shop.size());
+        if (tab == "1" || tab == "2" || tab == "3") {
+            UIPMoneyShopping::ShowOnTab(static_cast<EMONEY_SHOP_SHOW_TYPE>(std::stoi(tab)));
+            return;
+        }
     }
     // A page known by its class name opens on a fresh page with its animation.
     if (UIPageRegistry::Has(what)) {

@@ -37,6 +37,7 @@ public:
     virtual bool NoticeDataArrived();
 
     /// A page or flow of a later step opened from a menu page: its name ("UIPSignIn", "UIPMoneyShopping 1",
-    /// "UIPUnlockTipsBuy <text>", ...). A registered page class opens with its animation; anything else is logged.
+    /// "UIPUnlockTipsBuy <text>", ...). "UIPMoneyShopping <tab>" opens the currency shop on tab 1 (coins), 2
+    /// (diamonds) or 3 (gifts); a registered page class opens with its animation; anything else is logged.
     virtual void Open(const std::string& what);
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppMetaHooks.h"
+#include "app/AppShopPageServices.h"
 #include "app/AppSysMsgDlgServices.h"
 #include "game/app/menu/MenuTestFixture.h"
 #include "meta/LogicGiftSystem.h"
@@ -15,6 +16,7 @@
 #include "ui_shop/UIBuyButton.h"
 #include "ui_shop/UIPGetReward.h"
 #include "ui_shop/UIPItemDialogs.h"
+#include "ui_shop/UIPMoneyShopping.h"
 #include "ui_shop/UIPReChargePrompt.h"
 
 namespace {
@@ -54,6 +56,21 @@ TEST_F(AppMetaHooksTest, ADiamondShortfallOpensTheRechargePrompt) {
     engine::PointerEventData data;
     prompt->UIPointerClick(data, close->gameObject());
     EXPECT_EQ(answers, std::vector<EFeeResultCode>{EFeeResultCode::FeeCancel});
+}
+
+TEST_F(AppMetaHooksTest, ThePayLookOpensTheShopsDiamondTabWhoseHeaderCountsEveryGrant) {
+    AppMetaHooks::Install();
+    AppShopPageServices().ShowMoneyShoppingDiamondTab();
+    auto* shop = UISystem::instance().GetUIPage<UIPMoneyShopping>();
+    ASSERT_TRUE(shop && shop->pVisible());
+    EXPECT_EQ(shop->pCurrentShowPage(), EMONEY_SHOP_SHOW_TYPE::Diamond);
+    EXPECT_TRUE(shop->pTogDiamond()->IsOn());
+    // A pack granted elsewhere while the shop is shown.
+    LogicGiftSystem::instance().GrantGift(EGiftID::NewPlayer);
+    Run(1.05f);
+    EXPECT_EQ(shop->pDiamondValues()->GetText(), std::to_string(Archive().GetDiamond()));
+    EXPECT_EQ(shop->pGoldValues()->GetText(), std::to_string(Archive().GetCoin()));
+    EXPECT_GT(Archive().GetDiamond(), 0u);
 }
 
 TEST_F(AppMetaHooksTest, TheAdRewardsDiamondsAreGrantedAndSaved) {

@@ -41,12 +41,17 @@ public:
     uint32_t FinishAchievementCount() override { return achievements; }
     uint32_t FinishActivityCount() override { return activities; }
     bool NoticeDataArrived() override { return notice; }
-    void Open(const std::string& what) override { opened.push_back(what); }
+    void Open(const std::string& what) override {
+        opened.push_back(what);
+        if (openPages) MenuPageServices::Open(what);
+    }
 
     std::map<int32_t, bool> switches;
     bool showPet = false, showLuckyChest = false, activityBtnShow = true, csBtnShow = false, awardList = true;
     uint32_t dailyTasks = 0, achievements = 0, activities = 0;
     bool notice = false;
+    /// Whether an opener also opens what the game would.
+    bool openPages = false;
     std::vector<std::string> opened;
 };
 
