@@ -7,7 +7,7 @@ glows and ring, and the free-gift mark;
 the main menu's badges, lock mark, plus and return buttons, mascot and button icons; the result page's
 stars, wings and labels and the card draw's card sides; the endless pages' medals,
 marks and map pictures; the gear screens' rank shields "Rank_0".."Rank_4"; the lucky chest's wheel, pointer and
-start button.
+start button; the settings page's vibration marks.
 
 Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
 python3-pil) and the DejaVu fonts; the output is the same on every run.

@@ -1,7 +1,7 @@
-// The sign-in calendar with a day to claim, the settings with the music off and the customer-service page
-// under Xvfb, in Chinese and in English: the claimed days' green ticks, the claimable day's gold frame, the
-// switch marks, the title bars with their text and the buttons. The pictures stay in the build's pictures/
-// folder.
+// The sign-in calendar with a day to claim, the settings with the music off, the customer-service page and
+// the rating prompt under Xvfb, in Chinese and in English: the claimed days' green ticks, the claimable
+// day's gold frame, the switch marks, the lit stars, the title bars with their text and the buttons. The
+// pictures stay in the build's pictures/ folder.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -11,6 +11,7 @@
 #include "engine/support/ScreenRect.h"
 #include "meta/MetaPages.h"
 #include "ui/EventClickListener.h"
+#include "ui_shop/UIPItemDialogs.h"
 #include "ui_shop/UIPSetSystem.h"
 #include "ui_shop/UIPSignIn.h"
 #include "ui_shop/UIPTextPages.h"
@@ -134,7 +135,33 @@ protected:
         EXPECT_GT(CountNear(png, send, kButtonGreen), Area(send) / 2) << lang;
         EXPECT_GT(CountNear(png, send, Color::White(), 0.15f), 40) << lang;
     }
+
+    void Rating(const char* lang) {
+        UseLanguage(lang);
+        auto* page = Open<UIPGotoRating>();
+        ASSERT_NE(page, nullptr);
+        Tap(page->pStar(2));
+        Run(0.1f);
+        Png png = Shot(std::string("rating_") + lang + ".png");
+        ASSERT_EQ(png.w, 1600);
+        // Three gold stars, two empty holes.
+        for (size_t i = 0; i < UIPGotoRating::STAR_COUNT; ++i) {
+            Rect star = On(page->pStar(i)->GetComponent<engine::RectTransform>());
+            if (i < 3) EXPECT_GT(CountNear(png, star, kGold, 0.10f), Area(star) / 8) << lang << " star " << i;
+            else EXPECT_LT(CountNear(png, star, kGold, 0.10f), 20) << lang << " star " << i;
+        }
+        Rect title = On(page->GetChildCtrl("Image_Title"));
+        EXPECT_GT(CountNear(png, title, Color::White(), 0.12f), 120) << lang;
+        for (const char* label : {"BtnUnlike/Text", "BtnLike/Text", "BtnGo/Text"})
+            EXPECT_GT(CountNear(png, On(page->GetChildCtrl(label)), Color::White(), 0.15f), 40) << lang << " " << label;
+    }
 };
+
+TEST_F(SettingsPagesScreenshotTest, TheRatingPromptLightsTheChosenStars) {
+    if (!Ready()) return;
+    Rating("CHS");
+    Rating("ENG");
+}
 
 TEST_F(SettingsPagesScreenshotTest, TheSignInCalendarMarksTheClaimedDaysAndFramesTheDayToClaim) {
     if (!Ready()) return;
