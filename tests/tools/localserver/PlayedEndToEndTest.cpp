@@ -1,0 +1,167 @@
+// The game played from a fresh save against the local server, tapped as a player would: the first run claims
+// the day's sign-in, buys and equips the first vehicle, races mission 1 with its lesson and steering choice on
+// the autopilot to its result; the second run meets the bare main menu, looks at the drivers and the mission
+// map, steps back to the exit dialog and quits. Under Xvfb each screen is also saved as a picture.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/support/XvfbSession.h"
+#include "game/app/support/GameProcess.h"
+#include "tools/localserver/support/ServerProcess.h"
+
+namespace {
+
+using kivo::testing::GameExit;
+using kivo::testing::ScratchFolder;
+namespace fs = std::filesystem;
+
+struct Step {
+    std::string tap;  // "X,Y@T" from the bottom left of the 1600 x 740 screen, or "back@T"
+    std::string shot;  // the picture taken just before the next step, or none
+};
+
+std::vector<std::string> Arguments(const std::vector<Step>& steps, bool pictures) {
+    std::vector<std::string> args;
+    for (const Step& step : steps) {
+        if (step.tap.rfind("back@", 0) == 0) args.insert(args.end(), {"--back", step.tap.substr(5)});
+        else args.insert(args.end(), {"--tap", step.tap});
+        if (pictures && !step.shot.empty()) {
+            const double at = std::stod(step.tap.substr(step.tap.find('@') + 1)) - 0.3;
+            args.insert(args.end(), {"--shot", step.shot + "@" + std::to_string(at)});
+        }
+    }
+    return args;
+}
+
+GameExit Play(localserver::testing::ServerProcess& server, const fs::path& folder, const std::vector<Step>& steps,
+              int frames, bool windowed, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{"--dt", "0.02", "--frames", std::to_string(frames), "--lang", "ENG", "--data-dir",
+                                  (folder / "save").string(), "--set", "net.dir_port=" + std::to_string(server.DirPort()),
+                                  "--set", "net.reachability=always"};
+    if (!windowed) args.push_back("--headless");
+    const auto taps = Arguments(steps, windowed);
+    args.insert(args.end(), taps.begin(), taps.end());
+    args.insert(args.end(), extra.begin(), extra.end());
+    return kivo::testing::RunGame(args, folder, {{"TZ", "UTC"}});
+}
+
+/// What the save in the folder holds under the key, as its text.
+std::string Saved(const fs::path& save, const std::string& key) {
+    engine::PreferenceStore store(save / "preferences.db");
+    return store.GetString(key);
+}
+
+::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        size_t found = output.find(line, at);
+        if (found == std::string::npos) return ::testing::AssertionFailure() << "missing, or out of order: " << line;
+        at = found + line.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The first run's menus, up to the race's steering choice.
+const std::vector<Step> kFirstRunMenus = {
+    {"800,370@1", "boot"},
+    {"338,498@8", "sign_in"},             // today's cell, the first of the month
+    {"800,191@10", "sign_in_reward"},     // the reward's OK
+    {"1340,661@11.5", "sign_in_claimed"},  // the calendar's close button, shown once the day is claimed
+    {"100,78@13", "main_menu"},           // the vehicles tile
+    {"800,276@15", "vehicle_teach"},      // the vehicle screen's teaching card
+    {"141,584@16", "vehicle_screen"},     // the first vehicle's cell
+    {"800,60@17", "vehicle_buy"},         // buy
+    {"800,60@18.5", "vehicle_equip"},     // equip
+    {"80,66@20", "vehicle_equipped"},     // Back
+    {"1420,80@22", "main_menu_with_car"},  // GO
+    {"600,483@24", "mission_map"},        // mission 1
+    {"1158,128@25.5", "mission_info"},    // the dialog's start
+    {"800,185@30.5", "race_mode_tip"},    // the mode tip card's go
+    {"800,166@31.5", "race_lesson"},      // the lesson's go
+    {"800,196@33", "race_steering"},      // the steering choice's OK (again a moment later, as it may come late)
+    {"800,196@34.5", ""},
+};
+
+// The second run: the drivers and their teaching card, Back, GO, the map's Back, the Back key, the quit dialog's OK.
+const std::vector<Step> kSecondRun = {
+    {"800,370@1", "boot_again"},
+    {"256,78@8", "main_menu_again"},
+    {"800,276@10", "driver_teach"},
+    {"80,66@11.5", "driver_screen"},
+    {"1420,80@13.5", ""},
+    {"66,54@15.5", "mission_map_again"},
+    {"back@17.5", ""},
+    {"970,221@19", "exit_dialog"},
+};
+
+TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunBackToTheExitDialog) {
+    ScratchFolder folder;
+    localserver::testing::ServerProcess server(folder.Path() / "server.db");
+    ASSERT_TRUE(server.Serving()) << server.Process().Output();
+    engine::testing::XvfbSession xvfb;
+    const bool windowed = xvfb.Ok();
+
+    // The race itself runs headless: a whole race on the autopilot, through the revive offer to the result page.
+    std::vector<Step> firstRun = kFirstRunMenus;
+    GameExit first = Play(server, folder.Path(), firstRun, 15000, false, {"--autopilot"});
+    ASSERT_EQ(first.code, 0) << first.output;
+    EXPECT_TRUE(InOrder(first.output,
+                        {"game state GSMainMenu in scene UIMainScene", "page UIPSignIn shown", "page UIPGetReward shown",
+                         "game state GSGunChoose", "vehicle screen: 30001 as car", "Buy Success", "game state GSMainMenu",
+                         "vehicle Car/13001", "game state GSMissionChoose", "click mission=1", "page UIPMissionInfo shown",
+                         "game state GSRace in scene shouji01", "page UIPFirstGameTeach shown",
+                         "page UIPFirstSetControl shown", "page UIPFinishMission shown"}))
+        << first.output;
+    EXPECT_TRUE(server.WaitForLog("5002 switches from player 0: new player 1000")) << server.Process().Output();
+    const fs::path save = folder.Path() / "save";
+    EXPECT_EQ(Saved(save, "Cur_Gun_ID"), "30001");
+    EXPECT_EQ(Saved(save, "keystore_signin_days"), "1");
+    EXPECT_EQ(Saved(save, "Key_Item_List_Gun").rfind("30001,", 0), 0u) << Saved(save, "Key_Item_List_Gun");
+    EXPECT_EQ(engine::PreferenceStore(save / "preferences.db").GetInt("is_first_in_game", 1), 0) << "the first race is over";
+
+    GameExit second = Play(server, folder.Path(), kSecondRun, 1050, windowed);
+    ASSERT_EQ(second.code, 0) << second.output;
+    EXPECT_TRUE(InOrder(second.output,
+                        {"game state GSMainMenu in scene UIMainScene", "vehicle Car/13001", "game state GSCharacterChoose",
+                         "game state GSMainMenu", "game state GSMissionChoose", "game state GSMainMenu",
+                         "page UIPSysMsgDlg shown", "kivoracer: quit after"}))
+        << second.output;
+    // The day is claimed and the first game is over: no calendar, no guide; OK ends the run before its frames.
+    EXPECT_EQ(second.output.find("page UIPSignIn shown"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("kivoracer: quit after 1050 frames"), std::string::npos) << second.output;
+    EXPECT_TRUE(server.WaitForLog("5002 switches from player 1000: known player")) << server.Process().Output();
+    EXPECT_EQ(Saved(save, "Cur_Gun_ID"), "30001");
+    EXPECT_EQ(Saved(save, "keystore_signin_days"), "1");
+    EXPECT_EQ(Saved(save, "Key_Item_List_Gun").rfind("30001,", 0), 0u) << Saved(save, "Key_Item_List_Gun");
+    EXPECT_EQ(engine::PreferenceStore(save / "preferences.db").GetInt("is_first_in_game", 1), 0) << "the first race is over";
+
+    if (!windowed) GTEST_SKIP() << "no pictures: " << xvfb.Error();
+    // The menus of the first run again from a fresh save, windowed, for their pictures.
+    ScratchFolder pictures;
+    GameExit shots = Play(server, pictures.Path(), firstRun, 1800, true, {"--autopilot"});
+    ASSERT_EQ(shots.code, 0) << shots.output;
+    std::vector<std::string> names;
+    for (const auto& run : {firstRun, kSecondRun})
+        for (const Step& step : run)
+            if (!step.shot.empty()) names.push_back(step.shot);
+    const fs::path out = fs::path(KIVO_TEST_PICTURE_DIR) / "walk";
+    fs::create_directories(out);
+    for (const std::string& name : names) {
+        const fs::path file = (fs::exists(pictures.Path() / (name + ".png")) ? pictures.Path() : folder.Path()) / (name + ".png");
+        EXPECT_TRUE(fs::exists(file)) << name;
+        if (fs::exists(file)) fs::copy_file(file, out / (name + ".png"), fs::copy_options::overwrite_existing);
+    }
+    // How long the main menu takes to reach the screen after its state change, in the log of each run.
+    for (const std::string* log : {&first.output, &second.output, &shots.output}) {
+        const size_t at = log->find("game state GSMainMenu first drawn ");
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) std::printf("%s\n", log->substr(at, log->find('\n', at) - at).c_str());
+    }
+}
+
+}  // namespace
