@@ -7,6 +7,7 @@
 #include "app/state/GameStateMgr.h"
 #include "meta/LogicActivities.h"
 #include "meta/LogicOnlineAward.h"
+#include "meta/NewbieGuideMgr.h"
 
 NetCodeServices::PlayCounters AppNetCodeServices::GetPlayCounters()
 {
@@ -34,6 +35,8 @@ bool AppNetCodeServices::IsBootPageVisible()
     UIPageCore* boot = main ? main->pBootPage() : nullptr;
     return boot && boot->pVisible();
 }
+
+bool AppNetCodeServices::IsNewbieGuiding() { return NewbieGuideMgr::IsNewbieGuiding(); }
 
 std::string AppNetCodeServices::GetTopGameStateName()
 {

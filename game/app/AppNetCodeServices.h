@@ -11,6 +11,8 @@ class AppNetCodeServices : public NetCodeServices {
 public:
     PlayCounters GetPlayCounters() override;
     bool IsBootPageVisible() override;
+    /// NewbieGuideMgr::IsNewbieGuiding: no video ad over a running guide.
+    bool IsNewbieGuiding() override;
     std::string GetTopGameStateName() override;
     void SetAdIds(const std::string& vidnetGameId, const std::string& admobBanner, const std::string& admobInterstitial,
                   const std::string& admobRewarded) override;

@@ -308,8 +308,13 @@ void UISystem::OnAfterSortAllPage() {
     auto* node = self.m_PageOnMask.Get();
     if (!mask || !node || mask->Parent() != node->Parent()) return;
     int p = node->GetSiblingIndex();
-    // Clamped: a node that is the first child keeps the mask at the very back.
-    if (p < mask->GetSiblingIndex()) mask->SetSiblingIndex(std::max(p - 1, 0));
+    if (p >= mask->GetSiblingIndex()) return;
+    // Right under its page; under the page's backdrop too when the page is the dialog the backdrop dims for.
+    // Any other neighbour stays under the mask: a guide page over a dialog must leave the dialog dimmed.
+    UIFullScreenBlock* block = UISystem::pPageController().pFullScreenBlock();
+    engine::RectTransform* blockRt = block ? block->pRectTransform() : nullptr;
+    const bool backdropBelow = p > 0 && blockRt && blockRt->Parent() == node->Parent() && blockRt->GetSiblingIndex() == p - 1;
+    mask->SetSiblingIndex(backdropBelow ? p - 1 : p);
 }
 
 // Fade and blink.

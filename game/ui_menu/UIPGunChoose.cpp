@@ -25,7 +25,8 @@
 #include "meta/LogicFeeSystem.h"
 #include "meta/LogicGunChoose.h"
 #include "meta/MetaHooks.h"
-#include "meta/NewbieGuideServices.h"
+#include "meta/NewbieGuideMgr.h"
+#include "meta/NewbieGuidePages.h"
 #include "ui/EventClickListener.h"
 #include "ui/UIFloatTips.h"
 #include "ui/UIPageRegistry.h"
@@ -101,6 +102,41 @@ void ConnectCalls() {
         if (auto* page = UISystem::instance().GetUIPage<UIPGunChoose>()) page->ToMaxSuccessRefrashUI(id);
     };
 }
+
+UIPGunChoose* LivePage() { return UISystem::instance().GetUIPage<UIPGunChoose>(); }
+
+engine::RectTransform* RectOf(engine::GameObject* go) { return go ? go->GetComponent<engine::RectTransform>() : nullptr; }
+
+// The vehicle guide walks the first vehicle's choice, purchase and equip, and the way back.
+const bool kGuideConnected = [] {
+    NewbieGuidePages& pages = NewbieGuidePages::Current();
+    pages.gunFirst = []() -> engine::RectTransform* {
+        UIPGunChoose* page = LivePage();
+        if (!page || page->pGunBtnList().empty()) return nullptr;
+        return page->pGunBtnList().front()->pRectTransform();
+    };
+    pages.gunBuy = []() -> engine::RectTransform* {
+        UIPGunChoose* page = LivePage();
+        UIBuyButton* buy = page ? page->pBuy() : nullptr;
+        return buy ? buy->pRectTransform() : nullptr;
+    };
+    pages.gunEquip = [] {
+        UIPGunChoose* page = LivePage();
+        return page ? RectOf(page->pSelect()) : nullptr;
+    };
+    pages.gunReturn = [] {
+        UIPGunChoose* page = LivePage();
+        return page ? RectOf(page->pBtnReturn()) : nullptr;
+    };
+    pages.gunMoveToFirstItem = [] {
+        if (UIPGunChoose* page = LivePage()) page->MoveToFirstItem();
+    };
+    pages.gunListScroll = [](bool enabled) {
+        UIPGunChoose* page = LivePage();
+        if (engine::ScrollRect* list = page ? page->pGunScrollList() : nullptr) list->SetEnabled(enabled);
+    };
+    return true;
+}();
 
 }  // namespace
 
@@ -281,7 +317,7 @@ void UIPGunChoose::MoveToFirstItem() {
 }
 
 void UIPGunChoose::DoCarBtnAction(engine::PointerEventData&, engine::GameObject* clicked) {
-    NewbieGuideServices::Current().SetClickConfirm(true);
+    NewbieGuideMgr::NewbieGuideClickConfirm = true;
     for (UIGunButton* cell : mGunBtnList)
         if (cell->gameObject() == clicked) ViewGun(cell);
 }
@@ -525,7 +561,7 @@ void UIPGunChoose::BuyOrExchange(bool exchange) {
         UISystem::pFloatTips().Show_GT("Buy.Item.Succeed.NoName");
         LogicAchievement::instance().CheckAndFinishAchievement(EAchievementType::GunCnt, logic.GetGunCnt(), true);
         LogicActivities::instance().CheckAndFinishActivity(EActivityType::UnlockGun, id, true);
-        if (!exchange) NewbieGuideServices::Current().SetClickConfirm(true);
+        if (!exchange) NewbieGuideMgr::NewbieGuideClickConfirm = true;
     }
     if (PlayerArchiveMgr::instance().IsOwnItem(id)) mCurSelectGun->SetLock(false);
 }
@@ -535,7 +571,7 @@ void UIPGunChoose::UIPointerClick(engine::PointerEventData&, engine::GameObject*
     LogicGunChoose& logic = LogicGunChoose::instance();
     const ItemInfoPtr viewed = mCurSelectGun ? mCurSelectGun->pData : nullptr;
     if (clicked == mBtnReturn.Get()) {
-        NewbieGuideServices::Current().SetClickConfirm(true);
+        NewbieGuideMgr::NewbieGuideClickConfirm = true;
         LogicMainMenu::instance().Return();
         return;
     }
@@ -557,7 +593,7 @@ void UIPGunChoose::UIPointerClick(engine::PointerEventData&, engine::GameObject*
             UpdateGunSelectBtn();
             RefreshGunLvParam();
             CreateRoundModelEffect();
-            NewbieGuideServices::Current().SetClickConfirm(true);
+            NewbieGuideMgr::NewbieGuideClickConfirm = true;
         }
     } else if (clicked == mLook.Get()) {
         if (!viewed || !viewed->gunCfg || viewed->gunCfg->mGetType != EItemGetType::SignIn) return;

@@ -7,7 +7,8 @@
 #include "meta/LogicSkill.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaTips.h"
-#include "meta/NewbieGuideServices.h"
+#include "meta/NewbieGuideMgr.h"
+#include "meta/NewbieGuidePages.h"
 #include "ui/EventClickListener.h"
 #include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
@@ -39,6 +40,22 @@ void ConnectCalls() {
         if (auto* bar = UISystem::instance().GetUIPage<UIPMainBottom>()) bar->UnlockSkillPetEndless();
     };
 }
+
+engine::RectTransform* RectOf(engine::GameObject* go) { return go ? go->GetComponent<engine::RectTransform>() : nullptr; }
+
+// The vehicle and first-mission guides point at the vehicles and GO buttons.
+const bool kGuideConnected = [] {
+    NewbieGuidePages& pages = NewbieGuidePages::Current();
+    pages.mainWeapon = [] {
+        UIPMainBottom* bar = UISystem::instance().GetUIPage<UIPMainBottom>();
+        return bar ? RectOf(bar->pBtnWeapon()) : nullptr;
+    };
+    pages.mainGo = [] {
+        UIPMainBottom* bar = UISystem::instance().GetUIPage<UIPMainBottom>();
+        return bar ? RectOf(bar->pBtnGO()) : nullptr;
+    };
+    return true;
+}();
 
 }  // namespace
 
@@ -143,10 +160,10 @@ void UIPMainBottom::UIPointerClick(engine::PointerEventData&, engine::GameObject
     if (!clicked) return;
     LogicMainMenu& menu = LogicMainMenu::instance();
     if (clicked == mBtnGO.Get()) {
-        NewbieGuideServices::Current().SetClickConfirm(true);
+        NewbieGuideMgr::NewbieGuideClickConfirm = true;
         menu.AnimationJumpToMissionChoose();
     } else if (clicked == mBtnWeapon.Get()) {
-        NewbieGuideServices::Current().SetClickConfirm(true);
+        NewbieGuideMgr::NewbieGuideClickConfirm = true;
         menu.AnimationJumpToGunChoose();
     } else if (clicked == mBtnHero.Get()) {
         menu.AnimationJumpToCharacterChoose();

@@ -10,7 +10,7 @@
 #include "meta/MetaHooks.h"
 #include "meta/MetaPages.h"
 #include "meta/MetaTips.h"
-#include "meta/NewbieGuideServices.h"
+#include "meta/NewbieGuideMgr.h"
 #include "ui/ESysMsgDlg.h"
 #include "ui/ESysMsgDlgBtn.h"
 #include "ui/EventClickListener.h"
@@ -133,7 +133,7 @@ void UIPMainTop::UIPointerClick(engine::PointerEventData&, engine::GameObject* c
     } else if (clicked == mBtnPlusEnergy.Get() || clicked == mPanelEnergy.Get()) {
         ClickEnergy();
     } else if (clicked == mBtnReturn.Get()) {
-        NewbieGuideServices::Current().SetClickConfirm(true);
+        NewbieGuideMgr::NewbieGuideClickConfirm = true;
         LogicMainMenu::instance().Return();
     }
 }

@@ -12,7 +12,8 @@
 #include "foundation/TextSystem.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaTips.h"
-#include "meta/NewbieGuideServices.h"
+#include "meta/NewbieGuideMgr.h"
+#include "meta/NewbieGuidePages.h"
 #include "race/LogicGame.h"
 #include "ui/EventClickListener.h"
 #include "ui/PlaySound.h"
@@ -68,6 +69,21 @@ void ConnectCalls() {
 
 // Connected with the program, so the unlock-all pack refreshes a live map.
 const bool kConnected = (ConnectCalls(), true);
+
+// The first-mission guide points at chapter 1's first mission, with the chapter list held still.
+const bool kGuideConnected = [] {
+    NewbieGuidePages& pages = NewbieGuidePages::Current();
+    pages.missionFirst = []() -> engine::RectTransform* {
+        UIPMissionChoose* page = UISystem::instance().GetUIPage<UIPMissionChoose>();
+        engine::GameObject* first = page ? page->pImgMission() : nullptr;
+        return first ? first->GetComponent<engine::RectTransform>() : nullptr;
+    };
+    pages.missionListScroll = [](bool enabled) {
+        UIPMissionChoose* page = UISystem::instance().GetUIPage<UIPMissionChoose>();
+        if (engine::ScrollRect* list = page ? page->pScrollList() : nullptr) list->SetEnabled(enabled);
+    };
+    return true;
+}();
 
 }  // namespace
 
@@ -298,7 +314,7 @@ void UIPMissionChoose::UIPointerClickMissionItem(engine::PointerEventData&, engi
         engine::Log::Info("click mission=" + std::to_string(info->pItemId()));
         if (PlaySound* sound = PlaySound::GetPlaySound(clicked, "")) sound->Play();
         if (!info->pMissionCfg()->pIsLock()) {
-            NewbieGuideServices::Current().SetClickConfirm(true);
+            NewbieGuideMgr::NewbieGuideClickConfirm = true;
             OpenMissionInfo(info);
         } else if (PlayerArchiveInfo* player = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
                    player && !player->pIsFirstInGame()) {

@@ -12,7 +12,8 @@
 #include "meta/LogicEnergy.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaTips.h"
-#include "meta/NewbieGuideServices.h"
+#include "meta/NewbieGuideMgr.h"
+#include "meta/NewbieGuidePages.h"
 #include "race/IEndlessChoosePage.h"
 #include "race/LogicEndless.h"
 #include "ui/ESysMsgDlg.h"
@@ -87,6 +88,16 @@ void ConnectCalls() {
 
 // Connected with the program, so the endless choose page fills the dialog from its first opening on.
 const bool kConnected = (ConnectCalls(), true);
+
+// The first-mission guide ends on the start button.
+const bool kGuideConnected = [] {
+    NewbieGuidePages::Current().missionStart = []() -> engine::RectTransform* {
+        UIPMissionInfo* page = UISystem::instance().GetUIPage<UIPMissionInfo>();
+        engine::GameObject* start = page ? page->pBtnStart() : nullptr;
+        return start ? start->GetComponent<engine::RectTransform>() : nullptr;
+    };
+    return true;
+}();
 
 }  // namespace
 
@@ -335,7 +346,7 @@ void UIPMissionInfo::ClickStart() {
         return;
     }
     if (curDPS_value >= betterDPS_value) {
-        NewbieGuideServices::Current().SetClickConfirm(true);
+        NewbieGuideMgr::NewbieGuideClickConfirm = true;
         ItemInfoPtr mission = mMissionInfo;
         AnimationHide();
         UISystem::pUIBlockOP().Begin(STEP_SECONDS, &UIPMissionInfo::OnBlockOPFinish_ToMissionBattle, mission);

@@ -5,7 +5,7 @@
 #include "race/LogicGame.h"
 #include "ui/EventClickListener.h"
 #include "ui/UIPageRegistry.h"
-#include "ui_race/RacePageServices.h"
+#include "meta/NewbieGuideMgr.h"
 
 KIVO_REGISTER_PAGE(UIPFirstSetControl);
 
@@ -51,9 +51,8 @@ void UIPFirstSetControl::Confirm() {
     }
     // The guide step's end starts the countdown; without a step the countdown starts now, so the first race
     // never stays paused.
-    RacePageServices& services = RacePageServices::Current();
     auto afterTalk = [] { LogicGame::instance().After_Talk({}); };
-    bool guided = !services.IsNewbieGuiding() && !services.IsBattleCtrlFinish() &&
-                  services.BeginGuide(RacePageServices::GUIDE_STEP_CTRL, afterTalk);
+    bool guided = !NewbieGuideMgr::IsNewbieGuiding() && !NewbieGuideMgr::isBattleCtrlFinish() &&
+                  NewbieGuideMgr::BeginGuide(EGuideStep::CTRL, afterTalk);
     if (!guided) afterTalk();
 }

@@ -1,6 +1,7 @@
 #include "ui_race/UIPGuideNPC.h"
 
 #include "engine/math/Quaternion.h"
+#include "meta/NewbieGuidePages.h"
 #include "ui/PlayTween.h"
 #include "ui/UIPageRegistry.h"
 #include "ui/UISystem.h"
@@ -45,6 +46,27 @@ bool PlaceFor(GuideDirType dir, float w, float h, ArrowPlace& place) {
 void SetActive(engine::Component* control, bool active) {
     if (control) control->gameObject()->SetActive(active);
 }
+
+UIPGuideNPC* LivePage() { return UISystem::instance().GetUIPage<UIPGuideNPC>(); }
+
+// The guide scripts draw on this page from the program's start.
+const bool kGuideConnected = [] {
+    NewbieGuidePages& pages = NewbieGuidePages::Current();
+    pages.createGuidePage = [] { return UIPGuideNPC::Create() != nullptr; };
+    pages.showTalk = [](const std::string& text) {
+        if (UIPGuideNPC* page = LivePage()) page->ShowNPCTalk(text);
+    };
+    pages.hideTalk = [](bool instant) {
+        if (UIPGuideNPC* page = LivePage()) page->HideNPCTalk(instant);
+    };
+    pages.showArrow = [](engine::RectTransform* target, int32_t dir, const std::string& text) {
+        if (UIPGuideNPC* page = LivePage()) page->ShowArrow(target, static_cast<GuideDirType>(dir), text);
+    };
+    pages.hideArrow = [] {
+        if (UIPGuideNPC* page = LivePage()) page->HideArrow();
+    };
+    return true;
+}();
 
 }  // namespace
 

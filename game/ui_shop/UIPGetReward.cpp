@@ -1,7 +1,7 @@
 #include "ui_shop/UIPGetReward.h"
 
 #include "data/ItemSystem.h"
-#include "meta/NewbieGuideServices.h"
+#include "meta/NewbieGuideMgr.h"
 #include "ui/EventClickListener.h"
 #include "ui/PlaySound.h"
 #include "ui/UIPageRegistry.h"
@@ -120,7 +120,7 @@ void UIPGetReward::OnTick(float deltaTime) {
 
 void UIPGetReward::OnHide() {
     UIPageCore::OnHide();
-    NewbieGuideServices::Current().SetClickConfirm(true);
+    NewbieGuideMgr::NewbieGuideClickConfirm = true;
     if (Callback_Update callback = std::exchange(mCallback_Update, nullptr)) callback(this);
     if (mGetRewardEffect) mGetRewardEffect->Destroy();
     const bool popNext = std::exchange(mNeedToPopNext, false);

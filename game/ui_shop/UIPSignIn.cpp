@@ -12,7 +12,8 @@
 #include "meta/LogicVIP.h"
 #include "meta/MetaHooks.h"
 #include "meta/MetaPages.h"
-#include "meta/NewbieGuideServices.h"
+#include "meta/NewbieGuideMgr.h"
+#include "meta/NewbieGuidePages.h"
 #include "meta/Reward00.h"
 #include "ui/EventClickListener.h"
 #include "ui/UIPageRegistry.h"
@@ -44,6 +45,22 @@ void SetShown(engine::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
+// The sign-in award guide points at today's award and the back button.
+const bool kGuideConnected = [] {
+    NewbieGuidePages& pages = NewbieGuidePages::Current();
+    pages.signInAward = []() -> engine::RectTransform* {
+        UIPSignIn* page = UISystem::instance().GetUIPage<UIPSignIn>();
+        UISignInButton* button = page ? page->pSignInBtn() : nullptr;
+        return button ? button->pRectTransform() : nullptr;
+    };
+    pages.signInBack = []() -> engine::RectTransform* {
+        UIPSignIn* page = UISystem::instance().GetUIPage<UIPSignIn>();
+        engine::GameObject* back = page ? page->pBtn_back() : nullptr;
+        return back ? back->GetComponent<engine::RectTransform>() : nullptr;
+    };
+    return true;
+}();
+
 }  // namespace
 
 void UIPSignIn::OnCreateChild() {
@@ -66,7 +83,7 @@ void UIPSignIn::OnShow() {
     PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
     PlayerArchiveInfo* info = Info();
     const bool firstGuidedClaim = info && info->pCanSignFlag() && info->pSignInDays() == 0 &&
-                                  !archive.GetIsGuideSignAwardFinish() && info->pCurGunId() == 0;
+                                  !NewbieGuideMgr::isSignAwardFinish() && info->pCurGunId() == 0;
     if (firstGuidedClaim) {
         SetShown(mBtn_back.Get(), false);
         mTodaySignInBtn = nullptr;
@@ -75,9 +92,9 @@ void UIPSignIn::OnShow() {
             list->SetHorizontal(false);
             list->SetVertical(false);
         }
-        NewbieGuideServices::Current().BeginGuide(GUIDE_SIGN_AWARD);
+        NewbieGuideMgr::BeginGuide(EGuideStep::SIGN_AWARD);
     } else {
-        if (!archive.GetIsGuideSignAwardFinish()) archive.SaveIsGuideSignAward(true);
+        if (!NewbieGuideMgr::isSignAwardFinish()) archive.SaveIsGuideSignAward(true);
         SetShown(mBtn_back.Get(), true);
         mTodaySignInBtn = nullptr;
         RefreshScrollList();
@@ -171,7 +188,7 @@ void UIPSignIn::Claim(UISignInButton* cell) {
     PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
     PlayerArchiveInfo* info = Info();
     const auto row = cell->pData();
-    NewbieGuideServices::Current().SetClickConfirm(true);
+    NewbieGuideMgr::NewbieGuideClickConfirm = true;
     info->pDaySignAccCnt(info->pDaySignAccCnt() + 1);
     // A full month is refused (and logged) by the table; the reward is still granted.
     ItemSystem::instance().pSignInCfgMgr().IncSignInDays();
@@ -204,7 +221,7 @@ void UIPSignIn::Claim(UISignInButton* cell) {
 void UIPSignIn::UIPointerClick(engine::PointerEventData&, engine::GameObject* clicked) {
     if (!clicked || !pVisible() || pIsAnimationHide()) return;
     if (clicked == mBtn_back.Get()) {
-        NewbieGuideServices::Current().SetClickConfirm(true);
+        NewbieGuideMgr::NewbieGuideClickConfirm = true;
         const bool offerGift = std::exchange(mShowNoticePageOnHide, false);
         AnimationHide([offerGift](UIComponent*) {
             if (offerGift) LogicGiftSystem::instance().ShowGiftPageOnMainMenu(EGiftID::None);
@@ -219,9 +236,9 @@ void UIPSignIn::OnHide() {
     UIPageCore::OnHide();
     UISystem::instance().DeleteUIPage(this);
     const PlayerArchiveInfo* info = Info();
-    if (info && info->pCurGunId() == 0 && !NewbieGuideServices::Current().IsNewbieGuiding() &&
-        UISystem::pPageController().GetModalPageCnt() <= 0 && !PlayerArchiveMgr::instance().GetIsGuideWeaponFinish())
-        NewbieGuideServices::Current().BeginGuide(GUIDE_WEAPON);
+    if (info && info->pCurGunId() == 0 && !NewbieGuideMgr::IsNewbieGuiding() &&
+        UISystem::pPageController().GetModalPageCnt() <= 0 && !NewbieGuideMgr::isWeaponFinish())
+        NewbieGuideMgr::BeginGuide(EGuideStep::WEAPON);
 }
 
 void UIPSignIn::Callback_OnUIPSignInExplainHandle(bool succeed, const std::string& pageName, UIPageCore* page) {

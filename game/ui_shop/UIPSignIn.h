@@ -22,8 +22,6 @@ public:
     /// The fragment bar measures against this gun, and after a fragment claim against the second.
     static constexpr uint32_t FRAGMENT_GUN_ID = 30007;
     static constexpr uint32_t FRAGMENT_GUN_ID_AFTER_CLAIM = 30001;
-    static constexpr const char* GUIDE_SIGN_AWARD = "SIGN_AWARD";
-    static constexpr const char* GUIDE_WEAPON = "WEAPON";
 
     /// Build the calendar from the archive (also done on show).
     void RefreshScrollList();

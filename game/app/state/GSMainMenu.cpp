@@ -119,7 +119,7 @@ GSMainMenu::Steps GSMainMenu::DefaultSteps() {
         LogicVerUpgrade& upgrade = LogicVerUpgrade::instance();
         upgrade.ShowUpgradeDialogByG2CData(upgrade.pG2CData());
     };
-    // runNewbieGuides: the newbie guide installs its own step.
+    s.runNewbieGuides = [] { GSMainMenu::BeginNewbieGuides({}); };
     s.showSmallWindowAd = [] {
         KivoAds* ads = KivoAds::instance();
         if (ads && NetCodeMgr::isInstanceExist() && NetCodeMgr::instance()->CanShowVideoAd()) ads->ShowSmallWindowsAds();

@@ -66,4 +66,7 @@ public:
     static void ShowFinishTips();
     /// The welcome voice, once. Nothing starts it.
     static void OnBlockOPPlayWelcomeVoice(const std::any& userData);
+    /// On the first entry after start-up only: the vehicle guide, then the first-mission guide, each held
+    /// back by an open modal page; guides a player has outgrown are marked finished.
+    static void BeginNewbieGuides(const std::string& statePrev);
 };

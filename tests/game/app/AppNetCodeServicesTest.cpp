@@ -16,6 +16,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "meta/LogicOnlineAward.h"
 #include "meta/MetaHooks.h"
+#include "meta/NewbieGuideMgr.h"
 #include "race/RaceMetaServices.h"
 
 // The start-up exchange sees the shell's counters, rating answer and state through the installed services.
@@ -39,6 +40,12 @@ TEST(AppNetCodeServices, CountersRatingAndStateComeFromTheShell) {
     EXPECT_TRUE(counters.mIsRate);
     EXPECT_FALSE(counters.mIsRateLike);
     EXPECT_FALSE(services.IsBootPageVisible());  // no main object
+    // A running guide holds the video ads back.
+    EXPECT_FALSE(services.IsNewbieGuiding());
+    NewbieGuideMgr::Init();
+    EXPECT_TRUE(services.IsNewbieGuiding());
+    NewbieGuideMgr::DoDestroy();
+    EXPECT_FALSE(services.IsNewbieGuiding());
 
     GameStateMgr& states = GameStateMgr::instance();
     states.DoTerminate();

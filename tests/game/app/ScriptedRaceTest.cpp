@@ -38,10 +38,11 @@ TEST(ScriptedRace, AnUnknownMissionIsRefusedWithCodeTwo) {
 }
 
 // A new player's whole first race: boot page, mission 1 on map 1, the tip card's go button, the lesson's go
-// button and the choice's confirm button tapped, then the countdown and the race on the autopilot.
+// button and the choice's confirm button tapped, the controls guide's word tapped away, then the countdown and
+// the race on the autopilot.
 TEST(ScriptedRace, MissionOneRunsFromTheBootPageThroughTheCountdownToItsEnd) {
     GameExit run = RunHeadless({"--frames", "14000", "--dt", "0.02", "--mission", "1", "--autopilot", "--tap", "800,370@1",
-                                "--tap", "800,185@11", "--tap", "800,166@12", "--tap", "800,196@13"});
+                                "--tap", "800,185@11", "--tap", "800,166@12", "--tap", "800,196@13", "--tap", "800,600@15"});
     ASSERT_EQ(run.code, 0) << run.output;
     for (const char* line : {"scripted race: the player owns no vehicle, so races gun 30001", "scripted race: mission 1 in shouji01",
                              "game state GSRace in scene shouji01", "scripted race: started at "})

@@ -205,19 +205,19 @@ TEST_F(GunChooseTest, ARefusedBuyChangesNothingAndABoughtGunIsEquipped) {
 
     Archive().UpdateCoin(10'000'000, false);
     Archive().UpdateDiamond(100'000, false);
-    NewbieGuideServices::Current().SetClickConfirm(false);
+    NewbieGuideMgr::NewbieGuideClickConfirm = false;
     Tap(page, "Bottom_Bar/Btn_Buy");
     EXPECT_TRUE(Archive().IsOwnItem(30002));
-    EXPECT_TRUE(NewbieGuideServices::Current().GetClickConfirm());
+    EXPECT_TRUE(NewbieGuideMgr::NewbieGuideClickConfirm);
     EXPECT_FALSE(Cell(page, 30002)->pIsLock());
     EXPECT_FALSE(Shown(page, "Bottom_Bar/Btn_Buy"));
     EXPECT_TRUE(Shown(page, "Bottom_Bar/Btn_Select"));
     EXPECT_NE(page->pRoundModelEffect(), nullptr);
 
-    NewbieGuideServices::Current().SetClickConfirm(false);
+    NewbieGuideMgr::NewbieGuideClickConfirm = false;
     Tap(page, "Bottom_Bar/Btn_Select");
     EXPECT_EQ(Info().pCurGunId(), 30002u);
-    EXPECT_TRUE(NewbieGuideServices::Current().GetClickConfirm());
+    EXPECT_TRUE(NewbieGuideMgr::NewbieGuideClickConfirm);
     EXPECT_TRUE(Cell(page, 30002)->pIsSelect());
     EXPECT_TRUE(Shown(page, "Bottom_Bar/Btn_Equiped"));
 
@@ -292,12 +292,12 @@ TEST_F(GunChooseTest, TheBottomBarByHowTheGunIsGot) {
 
 TEST_F(GunChooseTest, TheGuideSeesTheCellAndReturnTaps) {
     UIPGunChoose* page = Page();
-    NewbieGuideServices::Current().SetClickConfirm(false);
+    NewbieGuideMgr::NewbieGuideClickConfirm = false;
     View(page, 30003);
-    EXPECT_TRUE(NewbieGuideServices::Current().GetClickConfirm());
-    NewbieGuideServices::Current().SetClickConfirm(false);
+    EXPECT_TRUE(NewbieGuideMgr::NewbieGuideClickConfirm);
+    NewbieGuideMgr::NewbieGuideClickConfirm = false;
     Tap(page, "Bottom_Bar/BtnReturn");
-    EXPECT_TRUE(NewbieGuideServices::Current().GetClickConfirm());
+    EXPECT_TRUE(NewbieGuideMgr::NewbieGuideClickConfirm);
 }
 
 TEST_F(GunChooseTest, TheTeachingCardOpensOncePerSaveNeverInTheFirstGame) {

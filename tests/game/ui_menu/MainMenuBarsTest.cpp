@@ -86,10 +86,10 @@ TEST_F(MainMenuBarsTest, GoAndVehiclesSetTheGuideFlagAndJump) {
     for (const Case& c : {Case{"BtnGO", true, "GSMissionChoose"}, Case{"BtnWeapon", true, "GSGunChoose"},
                           Case{"BtnHero", false, "GSCharacterChoose"}}) {
         GameStateMgr::instance().ChangeToGameState("GSMainMenu");
-        NewbieGuideServices::Current().SetClickConfirm(false);
+        NewbieGuideMgr::NewbieGuideClickConfirm = false;
         UIPMainBottom* bar = Open<UIPMainBottom>();
         Tap(bar, c.button);
-        EXPECT_EQ(NewbieGuideServices::Current().GetClickConfirm(), c.guide) << c.button;
+        EXPECT_EQ(NewbieGuideMgr::NewbieGuideClickConfirm, c.guide) << c.button;
         Run(0.5f);
         EXPECT_EQ(CurrentState(), c.state) << c.button;
     }
@@ -153,7 +153,7 @@ TEST_F(MainMenuBarsTest, ReturnSetsTheGuideFlagAndGoesBack) {
     GameStateMgr::instance().ChangeToGameState("GSPet");
     UIPMainTop* bar = Open<UIPMainTop>();
     Tap(bar->pBtnReturn());
-    EXPECT_TRUE(NewbieGuideServices::Current().GetClickConfirm());
+    EXPECT_TRUE(NewbieGuideMgr::NewbieGuideClickConfirm);
     EXPECT_EQ(recorder.Take(), std::vector<std::string>{"LogicPet::Return"});
 }
 

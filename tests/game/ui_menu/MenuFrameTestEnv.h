@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/menu/MenuTestFixture.h"
 #include "meta/LogicOnlineAward.h"
-#include "meta/NewbieGuideServices.h"
+#include "meta/NewbieGuideMgr.h"
 #include "ui/EventClickListener.h"
 #include "ui_menu/MenuPageServices.h"
 
@@ -70,8 +70,7 @@ protected:
             if (!list) return std::nullopt;
             return list->mTimeList[0];
         };
-        NewbieGuideServices::Install(nullptr);
-        NewbieGuideServices::Current().SetClickConfirm(false);
+        NewbieGuideMgr::NewbieGuideClickConfirm = false;
     }
     void TearDown() override {
         MenuPageServices::Install(nullptr);

@@ -76,7 +76,7 @@ TEST_F(MissionInfoTest, SixteenEnergyStartsTheRaceAfterPointSixSecondsAndFifteen
     EXPECT_TRUE(Shown(page, "BtnStart/tili"));
     EXPECT_FALSE(Shown(page, "BtnStart/ticket"));
     Tap(page->pBtnStart());
-    EXPECT_TRUE(NewbieGuideServices::Current().GetClickConfirm());
+    EXPECT_TRUE(NewbieGuideMgr::NewbieGuideClickConfirm);
     Run(0.55f);
     EXPECT_EQ(CurrentState(), "GSMissionChoose");
     Run(0.1f);

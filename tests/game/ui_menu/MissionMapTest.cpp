@@ -187,7 +187,7 @@ TEST_F(MissionMapTest, TappingAMissionOpensItsDialogOrTheOfferButALockedOneDoesN
     Tap(three.cell->pBtnMission(three.index));
     ASSERT_NE(InfoPage(), nullptr);
     EXPECT_EQ(InfoPage()->pMissionInfo()->pItemId(), 3u);
-    EXPECT_TRUE(NewbieGuideServices::Current().GetClickConfirm());
+    EXPECT_TRUE(NewbieGuideMgr::NewbieGuideClickConfirm);
     EXPECT_EQ(std::count(sounds->played.begin(), sounds->played.end(), "Audio/UI/Click"), 1);
     InfoPage()->Hide();
 

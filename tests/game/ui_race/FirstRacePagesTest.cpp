@@ -77,12 +77,13 @@ TEST_F(FirstRacePagesTest, TheChoiceSetsStoresAtOnceAndHandsOverToTheControlGuid
         EXPECT_EQ(LogicGame::GetCtrMode(), c.mode);
         EXPECT_EQ(SpriteAt(hud, "ImgCtrMode"), c.mode ? "touch" : "gravity");
         EXPECT_EQ(store.flushedInts[std::string(LocalStorgeConst::KEYSTORE_CTRL_MODE)], c.mode);
-        // The step's talk comes first; its end starts the countdown.
-        EXPECT_EQ(Take(), std::vector<std::string>{"BeginGuide 3"});
+        // The controls guide's talk comes first, over the paused race; its end starts the countdown.
+        ASSERT_TRUE(NewbieGuideMgr::IsNewbieGuiding());
+        EXPECT_EQ(NewbieGuideMgr::instance()->pStep(), EGuideStep::CTRL);
         EXPECT_FALSE(CountdownBegan());
-        ASSERT_TRUE(services->guideFinish);
-        services->guideFinish();
+        ASSERT_TRUE(TapThroughControlGuide());
         EXPECT_TRUE(CountdownBegan());
+        EXPECT_EQ(UISystem::instance().pUIMask(), nullptr);
         RunFor(0.3f);
         EXPECT_FALSE(choice->pVisible());
         // The next case is a first race again; the page keeps its last choice.
@@ -94,18 +95,19 @@ TEST_F(FirstRacePagesTest, TheChoiceSetsStoresAtOnceAndHandsOverToTheControlGuid
 
 TEST_F(FirstRacePagesTest, WithoutAGuideStepTheCountdownStartsAtOnce) {
     struct Case {
-        bool guiding, ctrlFinished, starts;
-        bool asked;
+        bool guiding, ctrlFinished;
     };
-    const Case cases[] = {{true, false, true, false}, {false, true, true, false}, {false, false, false, true}};
+    // Another guide running, or the controls guide stored as finished.
+    const Case cases[] = {{true, false}, {false, true}};
     for (const Case& c : cases) {
-        services->guiding = c.guiding;
-        services->ctrlFinished = c.ctrlFinished;
-        services->guideStarts = c.starts;
+        if (c.guiding) NewbieGuideMgr::Init();
+        PlayerArchiveMgr::instance().SaveIsGuideCtrlFinish(c.ctrlFinished);
         UIPFirstSetControl* choice = OpenChoice();
         Click(choice->pBtnSelect());
-        EXPECT_EQ(!Take().empty(), c.asked);
+        EXPECT_EQ(NewbieGuideMgr::IsNewbieGuiding(), c.guiding);
+        EXPECT_EQ(UISystem::instance().pUIMask(), nullptr);
         EXPECT_TRUE(CountdownBegan());
+        NewbieGuideMgr::DoDestroy();
         RunFor(0.3f);
         Archive().pIsFirstInGame(true);
         LogicGame::instance().PauseGame(true);

@@ -104,9 +104,8 @@ TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBefor
     EXPECT_EQ(LogicGame::GetCtrMode(), 0);
     EXPECT_EQ(store.flushedInts[std::string(LocalStorgeConst::KEYSTORE_CTRL_MODE)], 0);
     // The control guide's talk, confirmed.
-    EXPECT_EQ(Take(), std::vector<std::string>{"BeginGuide 3"});
-    ASSERT_TRUE(services->guideFinish);
-    services->guideFinish();
+    EXPECT_TRUE(game.mPause);
+    ASSERT_TRUE(TapThroughControlGuide());
     EXPECT_FALSE(Archive().pIsFirstInGame());
     EXPECT_FALSE(game.mPause);
 

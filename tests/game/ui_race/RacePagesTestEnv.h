@@ -1,8 +1,8 @@
 #pragma once
 
 // The race pages' world: a runtime with the UI system over the shipped templates, the shipped item table
-// and English texts, a new player's archive over a store in memory, the race logic's later calls and the
-// race pages' services recorded in one list, and a straight road of checkpoints for ranked racers.
+// and English texts, a new player's archive over a store in memory, the race logic's later calls recorded in
+// one list, the newbie guide itself, and a straight road of checkpoints for ranked racers.
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@
 #include "ui/UIFloatTips.h"
 #include "ui/UIPSysFloatTips.h"
 #include "ui/UISystem.h"
-#include "ui_race/RacePageServices.h"
+#include "meta/NewbieGuideMgr.h"
+#include "ui/UIGuideMask.h"
 #include "ui_race/UIPRaceMenu.h"
 
 namespace race_pages_test {
@@ -51,30 +52,6 @@ namespace race_pages_test {
 constexpr float kDt = 0.016f;
 
 using MemoryStore = MemoryArchiveStore;
-
-/// The race pages' services as entries in the shared call list.
-class FakeServices : public RacePageServices {
-public:
-    explicit FakeServices(std::vector<std::string>& calls) : mCalls(calls) {}
-
-    bool IsNewbieGuiding() override { return guiding; }
-    bool IsBattleCtrlFinish() override { return ctrlFinished; }
-    bool BeginGuide(int32_t step, std::function<void()> onFinish) override {
-        mCalls.push_back("BeginGuide " + std::to_string(step));
-        guideFinish = std::move(onFinish);
-        return guideStarts;
-    }
-
-    bool guiding = false;
-    bool ctrlFinished = false;
-    /// Whether a guide step begins when asked.
-    bool guideStarts = true;
-    /// The finish action of the last guide step begun.
-    std::function<void()> guideFinish;
-
-private:
-    std::vector<std::string>& mCalls;
-};
 
 /// The race's sounds as entries in the shared call list.
 class FakeRaceAudio : public RaceAudio {
@@ -139,9 +116,7 @@ protected:
         ResetRace();
         RaceHooks::Reset();
         LogicMainMenu::instance().mLanguageType = ELangType::CHS;
-        auto fake = std::make_unique<FakeServices>(calls);
-        services = fake.get();
-        RacePageServices::Install(std::move(fake));
+        NewbieGuideMgr::DoDestroy();
         RaceAudio::Install(std::make_unique<FakeRaceAudio>(calls));
         // A straight road of checkpoints 10 units apart along +z, for racers that look at their checkpoint.
         for (int32_t k = 0; k < 20; ++k) {
@@ -169,7 +144,8 @@ protected:
         ResetRace();
         RaceHooks::Reset();
         CameraMgr::instance().mMainCamera = {};
-        RacePageServices::Install(nullptr);
+        NewbieGuideMgr::DoDestroy();
+        UISystem::instance().ClearUIGuideMask();
         RaceAudio::Install(nullptr);
         UIFloatTips::SetFirstInGameHook(nullptr);
         UISystem::pUIBlockOP().DoDestroy();
@@ -256,6 +232,16 @@ protected:
         listener->onPointerClick(data, go);
     }
     static void Click(engine::Component* control) { Click(control ? control->gameObject() : nullptr); }
+    /// The controls guide's talk read through and tapped away, as a player does; false when none ran.
+    bool TapThroughControlGuide() {
+        if (!NewbieGuideMgr::IsNewbieGuiding() || NewbieGuideMgr::instance()->pStep() != EGuideStep::CTRL) return false;
+        RunFor(1.1f);
+        UIGuideMask* mask = UISystem::instance().pUIMask();
+        if (!mask) return false;
+        Click(mask->gameObject());
+        RunFor(2 * kDt);
+        return !NewbieGuideMgr::IsNewbieGuiding();
+    }
     static void Press(engine::GameObject* go) {
         engine::PointerEventData data;
         go->GetComponentExact<EventPointerDownListener>()->onPointerDown(data, go);
@@ -336,9 +322,8 @@ protected:
 
     engine::Runtime runtime;
     MemoryStore store;
-    /// The race logic's and the services' calls, in order.
+    /// The race logic's calls, in order.
     std::vector<std::string> calls;
-    FakeServices* services = nullptr;
     std::vector<engine::Handle<engine::GameObject>> objects;
 };
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/meta/MetaTestEnv.h"
-#include "meta/NewbieGuideServices.h"
+#include "meta/NewbieGuideMgr.h"
 #include "meta/Reward00.h"
 #include "ui/EventClickListener.h"
 #include "ui_shop/UIPGetReward.h"
@@ -28,8 +28,7 @@ protected:
         MetaHooks::Current().mUIPGetRewardShowWithData = &UIPGetReward::ShowOnPage;
         Reward00::instance().DoLogout();
         Reward00::instance().mCurShowTime = Reward00::EShowTime::None;
-        NewbieGuideServices::Install(nullptr);
-        NewbieGuideServices::Current().SetClickConfirm(false);
+        NewbieGuideMgr::NewbieGuideClickConfirm = false;
     }
     void TearDown() override {
         DataHooks::SetShowItemInfo(nullptr);
@@ -145,7 +144,7 @@ TEST_F(UIPGetRewardTest, CloseSetsTheGuideFlagRunsTheActionOnceThenRemovesTheEff
     UIPGetReward* popup = Open("Reward", Coins(2), [&](UIPageCore* page) {
         ++calls;
         given = page;
-        guideFlagFirst = NewbieGuideServices::Current().GetClickConfirm();
+        guideFlagFirst = NewbieGuideMgr::NewbieGuideClickConfirm;
         effectStill = static_cast<UIPGetReward*>(page)->pGetRewardEffect()->pEffectObject() != nullptr;
     });
     Tap(popup->pBtnClose());
@@ -156,7 +155,7 @@ TEST_F(UIPGetRewardTest, CloseSetsTheGuideFlagRunsTheActionOnceThenRemovesTheEff
     EXPECT_EQ(given, popup);
     EXPECT_TRUE(guideFlagFirst);
     EXPECT_TRUE(effectStill);
-    EXPECT_TRUE(NewbieGuideServices::Current().GetClickConfirm());
+    EXPECT_TRUE(NewbieGuideMgr::NewbieGuideClickConfirm);
     EXPECT_EQ(UISystem::instance().GetUIPage<UIPGetReward>(), nullptr);
     Run(0.1f);
     EXPECT_EQ(calls, 1);

@@ -15,7 +15,9 @@
 #include "game/meta/MetaTestEnv.h"
 #include "meta/LogicSwitch.h"
 #include "meta/MetaPages.h"
-#include "meta/NewbieGuideServices.h"
+#include "engine/core/Log.h"
+#include "meta/NewbieGuideMgr.h"
+#include "meta/NewbieGuidePages.h"
 #include "meta/Reward00.h"
 #include "ui/EventClickListener.h"
 #include "ui_shop/UIPGetReward.h"
@@ -29,10 +31,11 @@ protected:
         MetaTest::SetUp();
         MetaHooks::Current().mUIPGetRewardShowWithData = &UIPGetReward::ShowOnPage;
         Reward00::instance().DoLogout();
-        NewbieGuideServices::Install(nullptr);
+        NewbieGuideMgr::DoDestroy();
         DataHooks::SetShowItemInfo([this](const ItemInfoPtr& item, const std::string&) { mShownInfo.push_back(item->pItemId()); });
     }
     void TearDown() override {
+        NewbieGuideMgr::DoDestroy();
         DataHooks::SetShowItemInfo(nullptr);
         Reward00::instance().DoLogout();
         ItemSystem::instance().DoInitialize();
@@ -291,36 +294,57 @@ TEST_F(UIPSignInTest, DroppingTheUnflushedWritesOfAClaimLeavesItClaimedOnceOrNot
 }
 
 TEST_F(UIPSignInTest, ANewPlayersFirstClaimIsGuidedWithoutABackButtonAndLaterShowsMarkTheGuideDone) {
-    struct Guide : NewbieGuideServices {
-        std::vector<std::string>* steps;
-        explicit Guide(std::vector<std::string>* s) : steps(s) {}
-        bool BeginGuide(const std::string& step) override {
-            steps->push_back(step);
-            return true;
-        }
-    };
-    std::vector<std::string> steps;
-    NewbieGuideServices::Install(std::make_unique<Guide>(&steps));
+    // The guide's talk and arrow belong to the race pages; here the overlay is the mask alone.
+    NewbieGuidePages& pages = NewbieGuidePages::Current();
+    const auto guidePage = pages.createGuidePage;
+    pages.createGuidePage = [] { return true; };
+    engine::LogCapture log;
     StartOn(2026, 3, 10);
     Info().pCurGunId(0);
     Info().pSignInDays(0);
     Info().pCanSignFlag(true);
-    ASSERT_FALSE(Archive().GetIsGuideSignAwardFinish());
+    ASSERT_FALSE(NewbieGuideMgr::isSignAwardFinish());
     UIPSignIn* page = Open();
     EXPECT_FALSE(Shown(page->GetChildCtrl("Btn_back")));
-    EXPECT_EQ(steps, std::vector<std::string>{"SIGN_AWARD"});
+    ASSERT_TRUE(NewbieGuideMgr::IsNewbieGuiding());
+    EXPECT_EQ(NewbieGuideMgr::instance()->pStep(), EGuideStep::SIGN_AWARD);
+    // Two lines of talk, each tapped away.
+    for (int line = 0; line < 2; ++line) {
+        Run(0.6f);
+        ASSERT_NE(UISystem::instance().pUIMask(), nullptr);
+        Tap(UISystem::instance().pUIMask()->gameObject());
+    }
+    Run(0.1f);
+    ASSERT_NE(UISystem::instance().pUIMask(), nullptr);
+    EXPECT_EQ(UISystem::instance().pUIMask()->GetTarget(), page->pSignInBtn()->pRectTransform());
     Tap(page->pSignInBtn()->gameObject());
-    EXPECT_TRUE(NewbieGuideServices::Current().GetClickConfirm());
+    EXPECT_TRUE(NewbieGuideMgr::NewbieGuideClickConfirm);
     EXPECT_TRUE(Shown(page->GetChildCtrl("Btn_back")));
+    Run(0.1f);
+    // The popup is free to close, and the claim is the guide's end.
+    EXPECT_EQ(UISystem::instance().pUIMask(), nullptr);
+    EXPECT_TRUE(NewbieGuideMgr::isSignAwardFinish());
     Popup()->Hide();
-    // Closed with no gun chosen and the weapon guide not done: that guide starts.
-    page->Hide();
-    EXPECT_EQ(steps, (std::vector<std::string>{"SIGN_AWARD", "WEAPON"}));
+    Run(0.1f);
+    ASSERT_NE(UISystem::instance().pUIMask(), nullptr);
+    EXPECT_EQ(UISystem::instance().pUIMask()->GetTarget(), page->GetChildCtrl("Btn_back"));
+    Tap(page->pBtn_back());
+    Run(0.6f);
+    // The vehicle guide follows at once; after its word it ends here for want of the main menu.
+    ASSERT_TRUE(NewbieGuideMgr::IsNewbieGuiding());
+    EXPECT_EQ(NewbieGuideMgr::instance()->pStep(), EGuideStep::WEAPON);
+    Tap(UISystem::instance().pUIMask()->gameObject());
+    Run(0.1f);
+    EXPECT_FALSE(NewbieGuideMgr::IsNewbieGuiding());
+    EXPECT_EQ(UISystem::instance().pUIMask(), nullptr);
+    EXPECT_TRUE(log.Contains("WEAPON guide ends"));
+    EXPECT_FALSE(NewbieGuideMgr::isWeaponFinish());
 
     Info().pCurGunId(30001);
     page = Open();
     EXPECT_TRUE(Shown(page->GetChildCtrl("Btn_back")));
-    EXPECT_TRUE(Archive().GetIsGuideSignAwardFinish());
+    EXPECT_FALSE(NewbieGuideMgr::IsNewbieGuiding());
+    pages.createGuidePage = guidePage;
 }
 
 }  // namespace

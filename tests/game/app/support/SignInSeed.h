@@ -1,7 +1,8 @@
 #pragma once
 
 // Saves for the game runs whose taps and pictures expect the bare main menu: today's sign-in already claimed
-// by the clock the game runs on, so no calendar opens at the first entry.
+// by the clock the game runs on, so no calendar opens at the first entry, and the newbie guides stored as
+// finished, as for a player who went through them, so no guide's mask covers the menu.
 
 #include <ctime>
 #include <filesystem>
@@ -14,7 +15,14 @@
 
 namespace kivo::testing {
 
-/// Mark today's claim made in the loaded archive and save it.
+/// Mark the sign-in award, vehicle and first-mission guides finished in the loaded archive (each saver flushes).
+inline void MarkNewbieGuidesFinished(PlayerArchiveMgr& archive) {
+    archive.SaveIsGuideSignAward(true);
+    archive.SaveIsGuideWeaponFinish(true);
+    archive.SaveIsGuideBattleFinish(true);
+}
+
+/// Mark today's claim made and the guides finished in the loaded archive, and save it.
 inline void MarkTodaysSignInClaimed(PlayerArchiveMgr& archive) {
     const std::time_t now = std::time(nullptr);
     std::tm today{};
@@ -24,6 +32,7 @@ inline void MarkTodaysSignInClaimed(PlayerArchiveMgr& archive) {
     info.pLastSignInMonth(static_cast<uint32_t>(today.tm_mon + 1));
     info.pLastSignInDay(static_cast<uint32_t>(today.tm_mday));
     archive.SaveSignInData(true);
+    MarkNewbieGuidesFinished(archive);
 }
 
 /// The same on the save in a data folder (a new player's when there is none yet).

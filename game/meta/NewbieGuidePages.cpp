@@ -1,0 +1,6 @@
+#include "meta/NewbieGuidePages.h"
+
+NewbieGuidePages& NewbieGuidePages::Current() {
+    static NewbieGuidePages pages;
+    return pages;
+}
