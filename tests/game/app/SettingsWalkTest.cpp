@@ -17,6 +17,7 @@
 #include "foundation/SimpleLSManager.h"
 #include "foundation/TextSystem.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/SignInSeed.h"
 #include "meta/LogicCustomService.h"
 
 namespace {
@@ -40,6 +41,8 @@ void PrepareSave(const std::filesystem::path& dir) {
     archive.SaveIsFirstInGame(true);
     archive.UpdateItem(30001, 1, false);
     archive.SaveItemData(false);
+    // Past the newbie guides too, so no guide's mask covers the menu the taps are aimed at.
+    kivo::testing::MarkNewbieGuidesFinished(archive);
     SimpleLSManager::instance().SetUInt("Cur_Gun_ID", 30001);
     SimpleLSManager::instance().Save();
     engine::PreferenceStore::SetLocation({});
