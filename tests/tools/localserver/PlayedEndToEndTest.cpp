@@ -1,7 +1,8 @@
-// The game played from a fresh save against the local server, tapped as a player would: the first run claims
-// the day's sign-in, buys and equips the first vehicle, races mission 1 with its lesson and steering choice on
-// the autopilot to its result; the second run meets the bare main menu, looks at the drivers and the mission
-// map, steps back to the exit dialog and quits. Under Xvfb each screen is also saved as a picture.
+// The game played from a fresh save against the local server, tapped as a player would: the first run, led by
+// the newbie guide, claims the day's sign-in, buys and equips the first vehicle, races mission 1 with its lesson
+// and steering choice on the autopilot to its result; the second run meets the bare main menu, looks at the
+// drivers and the mission map, steps back to the exit dialog and quits. Under Xvfb each screen is also saved as
+// a picture.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -66,25 +67,33 @@ std::string Saved(const fs::path& save, const std::string& key) {
     return ::testing::AssertionSuccess();
 }
 
-// The first run's menus, up to the race's steering choice.
+// The first run's menus, up to the race's steering choice, as the newbie guide leads a new player: each of its
+// words is tapped away on its dark mask, each arrow's control pressed through the mask's hole.
 const std::vector<Step> kFirstRunMenus = {
     {"800,370@1", "boot"},
-    {"338,498@8", "sign_in"},             // today's cell, the first of the month
-    {"800,191@10", "sign_in_reward"},     // the reward's OK
-    {"1340,661@11.5", "sign_in_claimed"},  // the calendar's close button, shown once the day is claimed
-    {"100,78@13", "main_menu"},           // the vehicles tile
-    {"800,276@15", "vehicle_teach"},      // the vehicle screen's teaching card
-    {"141,584@16", "vehicle_screen"},     // the first vehicle's cell
-    {"800,60@17", "vehicle_buy"},         // buy
-    {"800,60@18.5", "vehicle_equip"},     // equip
-    {"80,66@20", "vehicle_equipped"},     // Back
-    {"1420,80@22", "main_menu_with_car"},  // GO
-    {"600,483@24", "mission_map"},        // mission 1
-    {"1158,128@25.5", "mission_info"},    // the dialog's start
-    {"800,185@30.5", "race_mode_tip"},    // the mode tip card's go
-    {"800,166@31.5", "race_lesson"},      // the lesson's go
-    {"800,196@33", "race_steering"},      // the steering choice's OK (again a moment later, as it may come late)
-    {"800,196@34.5", ""},
+    {"800,600@8", "sign_in"},              // the guide's welcome over the calendar
+    {"800,600@9", ""},                     // and its next word
+    {"338,498@10", "sign_in_award"},       // today's cell, the first of the month, under the arrow
+    {"800,191@11.5", "sign_in_reward"},    // the reward's OK
+    {"1340,661@13", "sign_in_claimed"},    // the calendar's close button, shown once the day is claimed
+    {"800,600@15", "main_menu"},           // the vehicle guide's word
+    {"100,78@16", ""},                     // the vehicles tile
+    {"800,600@18", "vehicle_screen"},      // the word on the first vehicle
+    {"141,584@19.5", ""},                  // the first vehicle's cell
+    {"800,60@20.5", "vehicle_buy"},        // buy
+    {"800,600@22", ""},                    // the word on equipping it
+    {"800,60@23", "vehicle_equip"},        // equip
+    {"80,66@24", "vehicle_equipped"},      // Back
+    {"800,600@27", "main_menu_with_car"},  // the first-mission guide's word
+    {"1420,80@28", ""},                    // GO
+    {"800,600@31", "mission_map"},         // the word on the mission map
+    {"600,483@32", ""},                    // mission 1
+    {"1158,128@34", "mission_info"},       // the dialog's start
+    {"800,185@39", "race_mode_tip"},       // the mode tip card's go
+    {"800,166@40", "race_lesson"},         // the lesson's go
+    {"800,196@41.5", "race_steering"},     // the steering choice's OK (again a moment later, as it may come late)
+    {"800,196@43", ""},
+    {"800,196@45", ""},                    // the guide's word after the choice, on its mask
 };
 
 // The second run: the drivers and their teaching card, Back, GO, the map's Back, the Back key, the quit dialog's OK.
@@ -111,11 +120,13 @@ TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunB
     GameExit first = Play(server, folder.Path(), firstRun, 15000, false, {"--autopilot"});
     ASSERT_EQ(first.code, 0) << first.output;
     EXPECT_TRUE(InOrder(first.output,
-                        {"game state GSMainMenu in scene UIMainScene", "page UIPSignIn shown", "page UIPGetReward shown",
-                         "game state GSGunChoose", "vehicle screen: 30001 as car", "Buy Success", "game state GSMainMenu",
-                         "vehicle Car/13001", "game state GSMissionChoose", "click mission=1", "page UIPMissionInfo shown",
+                        {"game state GSMainMenu in scene UIMainScene", "SIGN_AWARD guide begins", "page UIPSignIn shown",
+                         "page UIPGetReward shown", "SIGN_AWARD guide finished", "WEAPON guide begins",
+                         "game state GSGunChoose", "vehicle screen: 30001 as car", "Buy Success", "WEAPON guide finished",
+                         "BATTLE guide begins", "game state GSMainMenu", "vehicle Car/13001", "game state GSMissionChoose",
+                         "click mission=1", "page UIPMissionInfo shown", "BATTLE guide finished",
                          "game state GSRace in scene shouji01", "page UIPFirstGameTeach shown",
-                         "page UIPFirstSetControl shown", "page UIPFinishMission shown"}))
+                         "page UIPFirstSetControl shown", "CTRL guide finished", "page UIPFinishMission shown"}))
         << first.output;
     EXPECT_TRUE(server.WaitForLog("5002 switches from player 0: new player 1000")) << server.Process().Output();
     const fs::path save = folder.Path() / "save";
@@ -143,7 +154,7 @@ TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunB
     if (!windowed) GTEST_SKIP() << "no pictures: " << xvfb.Error();
     // The menus of the first run again from a fresh save, windowed, for their pictures.
     ScratchFolder pictures;
-    GameExit shots = Play(server, pictures.Path(), firstRun, 1800, true, {"--autopilot"});
+    GameExit shots = Play(server, pictures.Path(), firstRun, 2300, true, {"--autopilot"});
     ASSERT_EQ(shots.code, 0) << shots.output;
     std::vector<std::string> names;
     for (const auto& run : {firstRun, kSecondRun})
