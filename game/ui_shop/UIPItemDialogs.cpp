@@ -5,7 +5,7 @@
 #include "data/archive/PlayerArchiveMgr.h"
 #include "meta/LogicRating.h"
 #include "meta/MetaPages.h"
-#include "meta/NewbieGuideServices.h"
+#include "meta/NewbieGuideMgr.h"
 #include "ui/EventClickListener.h"
 #include "ui/UIFloatTips.h"
 #include "ui/UIPageRegistry.h"
@@ -134,10 +134,9 @@ void UIPReCheckInReward::OnHide() {
     UIPageCore::OnHide();
     UISystem::instance().DeleteUIPage(this);
     const PlayerArchiveInfo* info = PlayerArchiveMgr::instance().pPlayerArchiveInfo();
-    NewbieGuideServices& guide = NewbieGuideServices::Current();
-    if (info && info->pCurGunId() == 0 && !guide.IsNewbieGuiding() && UISystem::pPageController().GetModalPageCnt() <= 0 &&
-        !PlayerArchiveMgr::instance().GetIsGuideWeaponFinish())
-        guide.BeginGuide(GUIDE_WEAPON);
+    if (info && info->pCurGunId() == 0 && !NewbieGuideMgr::IsNewbieGuiding() &&
+        UISystem::pPageController().GetModalPageCnt() <= 0 && !NewbieGuideMgr::isWeaponFinish())
+        NewbieGuideMgr::BeginGuide(EGuideStep::WEAPON);
 }
 
 // The rating prompt.

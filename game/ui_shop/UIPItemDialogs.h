@@ -46,7 +46,6 @@ private:
 class UIPReCheckInReward : public UIPageCore {
 public:
     using AfterReward = ReceptionMgr::AfterReward;
-    static constexpr const char* GUIDE_WEAPON = "WEAPON";
 
     /// Keep the action, fill and show; with no item, hide at once and keep nothing.
     void ShowWithItem(AfterReward callback, const ItemInfoPtr& item, const std::string& title, const std::string& desc);

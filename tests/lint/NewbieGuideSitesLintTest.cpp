@@ -37,7 +37,7 @@ TEST(NewbieGuideSites, EveryStartSiteAndGuidedControlIsInItsPage) {
     const Site sites[] = {
         {"the sign-in page shown: the award guide", "ui_shop/UIPSignIn.cpp", "BeginGuide(EGuideStep::SIGN_AWARD)", 1},
         {"the sign-in page hidden: the vehicle guide", "ui_shop/UIPSignIn.cpp", "BeginGuide(EGuideStep::WEAPON)", 1},
-        {"the comeback-reward page hidden: the vehicle guide", "ui_shop/UIPItemDialogs.cpp", "BeginGuide(GUIDE_WEAPON)", 1},
+        {"the comeback-reward page hidden: the vehicle guide", "ui_shop/UIPItemDialogs.cpp", "BeginGuide(EGuideStep::WEAPON)", 1},
         {"the first main-menu entry: the vehicle guide", "app/state/GSMainMenuGuides.cpp", "BeginGuide(EGuideStep::WEAPON)", 1},
         {"the first main-menu entry: the first-mission guide", "app/state/GSMainMenuGuides.cpp", "BeginGuide(EGuideStep::BATTLE)", 1},
         {"the control choice of the first race: the controls guide", "ui_race/UIPFirstSetControl.cpp",

@@ -13,7 +13,8 @@
 #include "meta/LogicRating.h"
 #include "meta/MetaPages.h"
 #include "meta/MetaSettings.h"
-#include "meta/NewbieGuideServices.h"
+#include "engine/core/Log.h"
+#include "meta/NewbieGuideMgr.h"
 #include "meta/ReceptionMgr.h"
 #include "ui/EventClickListener.h"
 #include "ui/UIPSysFloatTips.h"
@@ -28,21 +29,12 @@ struct Rated : ShopPageServices {
     void RateLike() override { ++*likes; }
 };
 
-struct Guide : NewbieGuideServices {
-    std::vector<std::string>* steps;
-    explicit Guide(std::vector<std::string>* s) : steps(s) {}
-    bool BeginGuide(const std::string& step) override {
-        steps->push_back(step);
-        return true;
-    }
-};
-
 class UIPItemDialogsTest : public MetaTest {
 protected:
     void SetUp() override {
         MetaTest::SetUp();
         ShopPageServices::Install(std::make_unique<Rated>(&mLikes));
-        NewbieGuideServices::Install(std::make_unique<Guide>(&mGuides));
+        NewbieGuideMgr::DoDestroy();
         DataHooks::SetShowItemInfo(&UIPItemInfo::ShowItem);
         MetaHooks::Current().mUIPReCheckInRewardShow = &UIPReCheckInReward::ShowOnPage;
         MetaSettings::instance().mRatingUrl = "https://store.example/kivoracer";
@@ -56,7 +48,7 @@ protected:
         engine::UrlOpener::SetLauncher(nullptr);
         MetaSettings::instance().mRatingUrl.clear();
         DataHooks::SetShowItemInfo(nullptr);
-        NewbieGuideServices::Install(nullptr);
+        NewbieGuideMgr::DoDestroy();
         ShopPageServices::Install(nullptr);
         MetaTest::TearDown();
     }
@@ -83,7 +75,7 @@ protected:
     }
 
     int mLikes = 0;
-    std::vector<std::string> mGuides, mOpened;
+    std::vector<std::string> mOpened;
 };
 
 TEST_F(UIPItemDialogsTest, TheItemInformationShowsTheItemAndNothingForNone) {
@@ -139,12 +131,13 @@ TEST_F(UIPItemDialogsTest, ATapInsideTheFrameKeepsAnItemPopupOpenAndOneBesideItO
 TEST_F(UIPItemDialogsTest, TheComebackPageRunsItsActionOnceAfterItsHideThenGoesAndMayLeadIntoTheWeaponGuide) {
     struct Case {
         uint32_t gun;
-        std::vector<std::string> guides;
+        bool guide;
     };
-    for (const Case& c : {Case{30001, {}}, Case{0, {"WEAPON"}}}) {
+    for (const Case& c : {Case{30001, false}, Case{0, true}}) {
         SCOPED_TRACE(c.gun);
         Info().pCurGunId(c.gun);
-        mGuides.clear();
+        // The real guide: here it ends at once, for want of its overlay, and only its start is logged.
+        engine::LogCapture log;
         int after = 0;
         ReceptionMgr::instance().ShowRewardPage([&after] { ++after; }, Item(PlayerArchiveMgr::COIN_ITEM_ID), 2345);
         auto* page = UISystem::instance().GetUIPage<UIPReCheckInReward>();
@@ -155,11 +148,11 @@ TEST_F(UIPItemDialogsTest, TheComebackPageRunsItsActionOnceAfterItsHideThenGoesA
         Tap(page->pBtnClose());
         Tap(page->pBtnClose());
         EXPECT_EQ(after, 0) << "not before the hide animation has ended";
-        EXPECT_TRUE(mGuides.empty());
+        EXPECT_FALSE(log.Contains("WEAPON guide begins"));
         Run(0.5f);
         EXPECT_EQ(after, 1);
         EXPECT_EQ(UISystem::instance().GetUIPage<UIPReCheckInReward>(), nullptr);
-        EXPECT_EQ(mGuides, c.guides);
+        EXPECT_EQ(log.Contains("WEAPON guide begins"), c.guide);
     }
     // No item: nothing shows and the action is not kept.
     int after = 0;
