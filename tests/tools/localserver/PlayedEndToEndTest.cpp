@@ -1,11 +1,12 @@
 // The game played from a fresh save against the local server, tapped as a player would: the first run, led by
 // the newbie guide, claims the day's sign-in, buys and equips the first vehicle, races mission 1 with its lesson
-// and steering choice on the autopilot to its result; the second run meets the bare main menu, looks at the
-// drivers and the mission map, steps back to the exit dialog and quits. Under Xvfb each screen is also saved as
-// a picture.
+// and steering choice on the autopilot to its result; the second run meets the bare main menu, buys the first
+// diamond pack in the shop, looks at the drivers and the mission map, steps back to the exit dialog and quits.
+// Under Xvfb each screen is also saved as a picture.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -57,6 +58,13 @@ std::string Saved(const fs::path& save, const std::string& key) {
     return store.GetString(key);
 }
 
+/// The coins the save holds ("10001,COUNT,TOTAL").
+int Coins(const fs::path& save) {
+    const std::string list = Saved(save, "Key_Item_List_Coin");
+    const size_t comma = list.find(',');
+    return comma == std::string::npos ? -1 : std::atoi(list.c_str() + comma + 1);
+}
+
 ::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& lines) {
     size_t at = 0;
     for (const std::string& line : lines) {
@@ -96,19 +104,23 @@ const std::vector<Step> kFirstRunMenus = {
     {"800,196@45", ""},                    // the guide's word after the choice, on its mask
 };
 
-// The second run: the drivers and their teaching card, Back, GO, the map's Back, the Back key, the quit dialog's OK.
+// The second run: the shop from the top bar's diamonds, its first pack bought, closed; the drivers and their
+// teaching card, Back, GO, the map's Back, the Back key, the quit dialog's OK.
 const std::vector<Step> kSecondRun = {
     {"800,370@1", "boot_again"},
-    {"256,78@8", "main_menu_again"},
-    {"800,276@10", "driver_teach"},
-    {"80,66@11.5", "driver_screen"},
-    {"1420,80@13.5", ""},
-    {"66,54@15.5", "mission_map_again"},
-    {"back@17.5", ""},
-    {"970,221@19", "exit_dialog"},
+    {"1253,693@8", "main_menu_again"},
+    {"299,146@9.5", "shop"},
+    {"1405,650@11.5", "shop_bought"},
+    {"256,78@13", ""},
+    {"800,276@15", "driver_teach"},
+    {"80,66@16.5", "driver_screen"},
+    {"1420,80@18.5", ""},
+    {"66,54@20.5", "mission_map_again"},
+    {"back@22.5", ""},
+    {"970,221@24", "exit_dialog"},
 };
 
-TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunBackToTheExitDialog) {
+TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunThroughTheShopBackToTheExitDialog) {
     ScratchFolder folder;
     localserver::testing::ServerProcess server(folder.Path() / "server.db");
     ASSERT_TRUE(server.Serving()) << server.Process().Output();
@@ -129,23 +141,30 @@ TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunB
                          "page UIPFirstSetControl shown", "CTRL guide finished", "page UIPFinishMission shown"}))
         << first.output;
     EXPECT_TRUE(server.WaitForLog("5002 switches from player 0: new player 1000")) << server.Process().Output();
+    // The start's 20000 coins and the claim's 2000 less the car's 15000, and what the race paid.
+    const int coinsAfterRace = Coins(folder.Path() / "save");
+    EXPECT_GE(coinsAfterRace, 7000);
     const fs::path save = folder.Path() / "save";
     EXPECT_EQ(Saved(save, "Cur_Gun_ID"), "30001");
     EXPECT_EQ(Saved(save, "keystore_signin_days"), "1");
     EXPECT_EQ(Saved(save, "Key_Item_List_Gun").rfind("30001,", 0), 0u) << Saved(save, "Key_Item_List_Gun");
     EXPECT_EQ(engine::PreferenceStore(save / "preferences.db").GetInt("is_first_in_game", 1), 0) << "the first race is over";
 
-    GameExit second = Play(server, folder.Path(), kSecondRun, 1050, windowed);
+    GameExit second = Play(server, folder.Path(), kSecondRun, 1300, windowed);
     ASSERT_EQ(second.code, 0) << second.output;
     EXPECT_TRUE(InOrder(second.output,
-                        {"game state GSMainMenu in scene UIMainScene", "vehicle Car/13001", "game state GSCharacterChoose",
+                        {"game state GSMainMenu in scene UIMainScene", "vehicle Car/13001", "page UIPMoneyShopping shown",
+                         "UIPMoneyShopping: the wallet counts to 120 diamonds", "game state GSCharacterChoose",
                          "game state GSMainMenu", "game state GSMissionChoose", "game state GSMainMenu",
                          "page UIPSysMsgDlg shown", "kivoracer: quit after"}))
         << second.output;
     // The day is claimed and the first game is over: no calendar, no guide; OK ends the run before its frames.
     EXPECT_EQ(second.output.find("page UIPSignIn shown"), std::string::npos) << second.output;
-    EXPECT_EQ(second.output.find("kivoracer: quit after 1050 frames"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("kivoracer: quit after 1300 frames"), std::string::npos) << second.output;
     EXPECT_TRUE(server.WaitForLog("5002 switches from player 1000: known player")) << server.Process().Output();
+    // The first diamond pack, doubled, granted at once and kept.
+    EXPECT_EQ(Saved(save, "Key_Item_List_Diamond").rfind("10002,120,", 0), 0u) << Saved(save, "Key_Item_List_Diamond");
+    EXPECT_EQ(Coins(save), coinsAfterRace) << "the shop's diamonds cost no coins";
     EXPECT_EQ(Saved(save, "Cur_Gun_ID"), "30001");
     EXPECT_EQ(Saved(save, "keystore_signin_days"), "1");
     EXPECT_EQ(Saved(save, "Key_Item_List_Gun").rfind("30001,", 0), 0u) << Saved(save, "Key_Item_List_Gun");
