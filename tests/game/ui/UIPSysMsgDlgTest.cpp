@@ -238,6 +238,31 @@ TEST_F(UIPSysMsgDlgTest, ReopeningWithAnotherStyleRebuildsTheButtonsWithoutAnswe
     EXPECT_EQ(Child(ok, "Button_BtnRight/Text")->gameObject()->GetComponent<engine::Text>()->GetText(), "确定");
 }
 
+// The fixed captions come from the text table, so an English player never meets Chinese buttons.
+TEST_F(UIPSysMsgDlgTest, FixedCaptionsFollowTheLanguage) {
+    const std::pair<ELangType, std::vector<std::string>> rows[] = {
+        {ELangType::CHS, {"确定", "取消", "是", "否"}}, {ELangType::ENG, {"OK", "Cancel", "Yes", "No"}}};
+    for (const auto& [lang, captions] : rows) {
+        TextSystem::instance().DoReload(lang);
+        UIPSysMsgDlg* okCancel = UIPSysMsgDlg::Show(nullptr, "t", "c", 0, ESysMsgDlg::OKCANCEL);
+        ASSERT_NE(okCancel, nullptr);
+        Frame();
+        auto label = [](UIPSysMsgDlg* dlg, const char* path) {
+            return Child(dlg, path)->gameObject()->GetComponent<engine::Text>()->GetText();
+        };
+        EXPECT_EQ(label(okCancel, "Button_OK/Text"), captions[0]);
+        EXPECT_EQ(label(okCancel, "Button_Cancel/Text"), captions[1]);
+        UIPSysMsgDlg* yesNo = UIPSysMsgDlg::Show(nullptr, "t", "c", 0, ESysMsgDlg::YESNO);
+        ASSERT_NE(yesNo, nullptr);
+        Frame();
+        EXPECT_EQ(label(yesNo, "Button_Yes/Text"), captions[2]);
+        EXPECT_EQ(label(yesNo, "Button_No/Text"), captions[3]);
+        UISystem::instance().CloseAllPage();
+        Frame();
+    }
+    TextSystem::instance().DoReload(ELangType::CHS);
+}
+
 struct FakeServices : SysMsgDlgServices {
     EAdRes result = EAdRes::Success;
     std::function<void()> rewardHide;
