@@ -1,10 +1,12 @@
 // The game played from a fresh save against the local server, tapped as a player would: the first run, led by
 // the newbie guide, claims the day's sign-in, buys and equips the first vehicle, races mission 1 with its lesson
 // and steering choice on the autopilot to its result; the second run meets the bare main menu, buys the first
-// diamond pack in the shop, looks at the drivers and the mission map, steps back to the exit dialog and quits.
+// diamond pack in the shop, looks at the drivers, buys the unlock-all offer from a locked mission on the map, looks
+// at the skills, the endless choice with its rules and top list, steps back to the exit dialog and quits.
 // Under Xvfb each screen is also saved as a picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -104,20 +106,31 @@ const std::vector<Step> kFirstRunMenus = {
     {"800,196@45", ""},                    // the guide's word after the choice, on its mask
 };
 
-// The second run: the shop from the top bar's diamonds, its first pack bought, closed; the drivers and their
-// teaching card, Back, GO, the map's Back, the Back key, the quit dialog's OK.
+// The second run: the shop from the top bar's diamonds, its fourth pack (690 diamonds) bought, closed; the drivers
+// and their teaching card, Back, GO; on the map the locked mission 3 and the unlock-all offer bought, the map's
+// Back; the skills, Back; the endless choice with the rule page it opens the first time, closed, the top list,
+// closed; the Back key twice, the quit dialog's OK.
 const std::vector<Step> kSecondRun = {
     {"800,370@1", "boot_again"},
     {"1253,693@8", "main_menu_again"},
-    {"299,146@9.5", "shop"},
+    {"1043,146@9.5", "shop"},
     {"1405,650@11.5", "shop_bought"},
     {"256,78@13", ""},
     {"800,276@15", "driver_teach"},
     {"80,66@16.5", "driver_screen"},
     {"1420,80@18.5", ""},
-    {"66,54@20.5", "mission_map_again"},
-    {"back@22.5", ""},
-    {"970,221@24", "exit_dialog"},
+    {"1000,483@20.5", "mission_map_again"},
+    {"800,162@22", "unlock_all_offer"},
+    {"66,54@23.5", "mission_map_unlocked"},
+    {"412,78@25.5", ""},
+    {"back@27.5", "skill_screen"},
+    {"568,78@29.5", ""},
+    {"800,144@32", "endless_rule"},
+    {"1425,430@33.5", "endless_choose"},
+    {"1250,650@35.5", "endless_top_list"},
+    {"back@37.5", ""},
+    {"back@39.5", ""},
+    {"970,221@41", "exit_dialog"},
 };
 
 TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunThroughTheShopBackToTheExitDialog) {
@@ -150,20 +163,53 @@ TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunT
     EXPECT_EQ(Saved(save, "Key_Item_List_Gun").rfind("30001,", 0), 0u) << Saved(save, "Key_Item_List_Gun");
     EXPECT_EQ(engine::PreferenceStore(save / "preferences.db").GetInt("is_first_in_game", 1), 0) << "the first race is over";
 
-    GameExit second = Play(server, folder.Path(), kSecondRun, 1300, windowed);
+    GameExit second = Play(server, folder.Path(), kSecondRun, 2300, windowed);
     ASSERT_EQ(second.code, 0) << second.output;
     EXPECT_TRUE(InOrder(second.output,
                         {"game state GSMainMenu in scene UIMainScene", "vehicle Car/13001", "page UIPMoneyShopping shown",
-                         "UIPMoneyShopping: the wallet counts to 120 diamonds", "game state GSCharacterChoose",
-                         "game state GSMainMenu", "game state GSMissionChoose", "game state GSMainMenu",
-                         "page UIPSysMsgDlg shown", "kivoracer: quit after"}))
+                         "UIPMoneyShopping: the wallet counts to 1380 diamonds", "game state GSCharacterChoose",
+                         "game state GSMainMenu", "game state GSMissionChoose", "click mission=3",
+                         "page UIPUnlockAllMissionBuy shown", "float tip: Unlock All Missions purchased!",
+                         "game state GSMainMenu", "game state GSSkill", "page UIPSkill shown", "game state GSMainMenu",
+                         "game state GSEndlessChoose", "page UIPEndlessRule shown", "page UIPEndlessChoose shown",
+                         "page UIPEndlessTopList shown", "game state GSMainMenu", "page UIPSysMsgDlg shown",
+                         "kivoracer: quit after"}))
         << second.output;
     // The day is claimed and the first game is over: no calendar, no guide; OK ends the run before its frames.
     EXPECT_EQ(second.output.find("page UIPSignIn shown"), std::string::npos) << second.output;
-    EXPECT_EQ(second.output.find("kivoracer: quit after 1300 frames"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("kivoracer: quit after 2300 frames"), std::string::npos) << second.output;
     EXPECT_TRUE(server.WaitForLog("5002 switches from player 1000: known player")) << server.Process().Output();
-    // The first diamond pack, doubled, granted at once and kept.
-    EXPECT_EQ(Saved(save, "Key_Item_List_Diamond").rfind("10002,120,", 0), 0u) << Saved(save, "Key_Item_List_Diamond");
+    EXPECT_TRUE(server.WaitForLog("5012 top list of map 1 for player 1000")) << server.Process().Output();
+    // The 690 diamonds doubled on the first purchase, granted at once, less the offer's 500; the offer kept.
+    EXPECT_EQ(Saved(save, "Key_Item_List_Diamond").rfind("10002,880,1380", 0), 0u) << Saved(save, "Key_Item_List_Diamond");
+    EXPECT_EQ(Saved(save, "Key_Item_List_GoodsGift").rfind("10019,1,", 0), 0u) << Saved(save, "Key_Item_List_GoodsGift");
+    // Every stored mission open ("id,lock,stars,time") and the three endless maps ("time,best x3,unlock x3,...").
+    for (int chapter = 1; chapter <= 9; ++chapter) {
+        const std::string list = Saved(save, "mission_list" + std::to_string(chapter));
+        if (chapter == 1) {
+            ASSERT_FALSE(list.empty());
+        }
+        for (size_t at = 0; at < list.size();) {
+            const size_t end = std::min(list.find('|', at), list.size());
+            const std::string record = list.substr(at, end - at);
+            EXPECT_EQ(record.substr(record.find(',') + 1, 2), "0,") << "still locked: " << record;
+            at = end + 1;
+        }
+    }
+    const std::string endless = Saved(save, "Key_EndLess");
+    const std::vector<std::string> endlessFields = [&endless] {
+        std::vector<std::string> fields;
+        for (size_t at = 0; at <= endless.size();) {
+            const size_t end = std::min(endless.find(',', at), endless.size());
+            fields.push_back(endless.substr(at, end - at));
+            at = end + 1;
+        }
+        return fields;
+    }();
+    ASSERT_GE(endlessFields.size(), 7u) << endless;
+    EXPECT_EQ((std::vector<std::string>{endlessFields[4], endlessFields[5], endlessFields[6]}),
+              (std::vector<std::string>{"1", "1", "1"}))
+        << endless;
     EXPECT_EQ(Coins(save), coinsAfterRace) << "the shop's diamonds cost no coins";
     EXPECT_EQ(Saved(save, "Cur_Gun_ID"), "30001");
     EXPECT_EQ(Saved(save, "keystore_signin_days"), "1");
