@@ -1,8 +1,9 @@
 // The game played from a fresh save against the local server, tapped as a player would: the first run, led by
 // the newbie guide, claims the day's sign-in, buys and equips the first vehicle, races mission 1 with its lesson
-// and steering choice on the autopilot to its result; the second run meets the bare main menu, buys the first
-// diamond pack in the shop, looks at the drivers, buys the unlock-all offer from a locked mission on the map, looks
-// at the skills, the endless choice with its rules and top list, steps back to the exit dialog and quits.
+// and steering choice on the autopilot to its result and back to the mission map; the second run meets the bare
+// main menu, buys the 690-diamond pack in the shop, looks at the drivers, buys the unlock-all offer from a locked
+// mission on the map, looks at the skills, the endless choice with its rules and top list, steps back to the exit
+// dialog and quits.
 // Under Xvfb each screen is also saved as a picture.
 #include <gtest/gtest.h>
 
@@ -104,6 +105,8 @@ const std::vector<Step> kFirstRunMenus = {
     {"800,196@41.5", "race_steering"},     // the steering choice's OK (again a moment later, as it may come late)
     {"800,196@43", ""},
     {"800,196@45", ""},                    // the guide's word after the choice, on its mask
+    {"1130,570@240", ""},                  // long after the race: the trial gun offer's close over the result
+    {"480,50@242", ""},                    // the result's continue, back to the mission map
 };
 
 // The second run: the shop from the top bar's diamonds, its fourth pack (690 diamonds) bought, closed; the drivers
@@ -151,10 +154,11 @@ TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunT
                          "BATTLE guide begins", "game state GSMainMenu", "vehicle Car/13001", "game state GSMissionChoose",
                          "click mission=1", "page UIPMissionInfo shown", "BATTLE guide finished",
                          "game state GSRace in scene shouji01", "page UIPFirstGameTeach shown",
-                         "page UIPFirstSetControl shown", "CTRL guide finished", "page UIPFinishMission shown"}))
+                         "page UIPFirstSetControl shown", "CTRL guide finished", "page UIPFinishMission shown",
+                         "game state GSMissionChoose"}))
         << first.output;
     EXPECT_TRUE(server.WaitForLog("5002 switches from player 0: new player 1000")) << server.Process().Output();
-    // The start's 20000 coins and the claim's 2000 less the car's 15000, and what the race paid.
+    // Back on the map, the start's 20000 coins and the claim's 2000 less the car's 15000, and what the race paid.
     const int coinsAfterRace = Coins(folder.Path() / "save");
     EXPECT_GE(coinsAfterRace, 7000);
     const fs::path save = folder.Path() / "save";
