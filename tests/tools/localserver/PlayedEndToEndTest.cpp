@@ -105,8 +105,13 @@ const std::vector<Step> kFirstRunMenus = {
     {"800,196@41.5", "race_steering"},     // the steering choice's OK (again a moment later, as it may come late)
     {"800,196@43", ""},
     {"800,196@45", ""},                    // the guide's word after the choice, on its mask
-    {"1130,570@240", ""},                  // long after the race: the trial gun offer's close over the result
-    {"480,50@242", ""},                    // the result's continue, back to the mission map
+    // Long after the race: the trial gun offer's close over the result, then the result's continue back to the
+    // mission map. The race's length follows the autopilot's luck, so the pair is tapped again later; on the map
+    // both taps meet empty ground.
+    {"1130,570@240", ""},
+    {"480,50@242", ""},
+    {"1130,570@270", ""},
+    {"480,50@272", ""},
 };
 
 // The second run: the shop from the top bar's diamonds, its fourth pack (690 diamonds) bought, closed; the drivers
@@ -166,6 +171,8 @@ TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunT
     EXPECT_EQ(Saved(save, "keystore_signin_days"), "1");
     EXPECT_EQ(Saved(save, "Key_Item_List_Gun").rfind("30001,", 0), 0u) << Saved(save, "Key_Item_List_Gun");
     EXPECT_EQ(engine::PreferenceStore(save / "preferences.db").GetInt("is_first_in_game", 1), 0) << "the first race is over";
+    for (const char* flag : {"GUIDE_SIGNAWARD_FINISH", "GUIDE_WEAPON_FINISH", "GUIDE_BATTLE_FINISH"})
+        EXPECT_EQ(engine::PreferenceStore(save / "preferences.db").GetInt(flag, 0), 1) << flag << " stored";
 
     GameExit second = Play(server, folder.Path(), kSecondRun, 2300, windowed);
     ASSERT_EQ(second.code, 0) << second.output;
@@ -181,6 +188,7 @@ TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunT
         << second.output;
     // The day is claimed and the first game is over: no calendar, no guide; OK ends the run before its frames.
     EXPECT_EQ(second.output.find("page UIPSignIn shown"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("guide begins"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("kivoracer: quit after 2300 frames"), std::string::npos) << second.output;
     EXPECT_TRUE(server.WaitForLog("5002 switches from player 1000: known player")) << server.Process().Output();
     EXPECT_TRUE(server.WaitForLog("5012 top list of map 1 for player 1000")) << server.Process().Output();
