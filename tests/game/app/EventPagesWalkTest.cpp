@@ -14,11 +14,15 @@
 #include "engine/resources/ResourcePath.h"
 #include "foundation/TextSystem.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/LogLines.h"
 #include "game/app/support/SignInSeed.h"
 #include "netpeer/FakeDirectory.h"
 #include "netpeer/FakeGameServer.h"
 
 namespace {
+
+using kivo::testing::LinesInOrder;
+using kivo::testing::TapAt;
 
 using kivo::testing::GameExit;
 using kivo::testing::ScratchFolder;
@@ -54,11 +58,6 @@ uint32_t PrepareSave(const std::filesystem::path& dir) {
 
 std::string Text(std::string_view key) { return TextSystem::instance().pGameText().GetData(key); }
 
-/// A tap at the pixel (from the bottom left of the 1600 x 740 screen) at that second.
-std::vector<std::string> Tap(int x, int y, double at) {
-    return {"--tap", std::to_string(x) + "," + std::to_string(y) + "@" + std::to_string(at)};
-}
-
 GameExit Walk(const std::filesystem::path& folder, std::vector<std::string> net, double seconds,
               const std::vector<std::vector<std::string>>& taps) {
     std::vector<std::string> args{"--headless", "--dt", "0.02", "--lang", "ENG", "--data-dir", (folder / "save").string(),
@@ -66,17 +65,6 @@ GameExit Walk(const std::filesystem::path& folder, std::vector<std::string> net,
     args.insert(args.end(), net.begin(), net.end());
     for (const auto& tap : taps) args.insert(args.end(), tap.begin(), tap.end());
     return kivo::testing::RunGame(args, folder, {{"TZ", "UTC"}});
-}
-
-/// Where the lines stand in the output, in order; npos for a missing one (and every one after it).
-::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        size_t found = output.find(line, at);
-        if (found == std::string::npos) return ::testing::AssertionFailure() << "missing, or out of order: " << line;
-        at = found + line.size();
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // The shortcut column's task, achievement and activity buttons, right to left from the top right corner.
@@ -104,17 +92,17 @@ TEST(EventPagesWalk, TasksClaimAchievementsAndAnActivityLookToTheGunScreen) {
     GameExit run = Walk(folder.Path(),
                         {"--set", "net.dir_port=" + std::to_string(directory.Port()), "--set", "net.reachability=always"},
                         24.0,
-                        {Tap(800, 370, 1.0),                     // the boot page
-                         Tap(kTaskX, kColumnY, 8.5),             // daily tasks; the highlight blocks input for 2.6 s
-                         Tap(1198, 478, 11.5),                   // the first row's claim button
-                         Tap(800, 190, 13.0),                    // the reward popup's button
-                         Tap(1308, 658, 14.5),                   // the daily tasks' close button
-                         Tap(kAchievementX, kColumnY, 16.0),     // achievements
-                         Tap(1338, 668, 18.0),                   // their close button
-                         Tap(kActivityX, kColumnY, 19.5),        // activities, the first one selected
-                         Tap(1000, 90, 21.5)});                  // its look button
+                        {TapAt(800, 370, 1.0),                     // the boot page
+                         TapAt(kTaskX, kColumnY, 8.5),             // daily tasks; the highlight blocks input for 2.6 s
+                         TapAt(1198, 478, 11.5),                   // the first row's claim button
+                         TapAt(800, 190, 13.0),                    // the reward popup's button
+                         TapAt(1308, 658, 14.5),                   // the daily tasks' close button
+                         TapAt(kAchievementX, kColumnY, 16.0),     // achievements
+                         TapAt(1338, 668, 18.0),                   // their close button
+                         TapAt(kActivityX, kColumnY, 19.5),        // activities, the first one selected
+                         TapAt(1000, 90, 21.5)});                  // its look button
     ASSERT_EQ(run.code, 0) << run.output;
-    EXPECT_TRUE(InOrder(run.output, {"game state GSMainMenu", "page UIPDailyTask shown", "page UIPGetReward shown",
+    EXPECT_TRUE(LinesInOrder(run.output, {"game state GSMainMenu", "page UIPDailyTask shown", "page UIPGetReward shown",
                                      "page UIPAchievement shown", "page UIPActivities shown",
                                      "activity look: gun screen with item " + std::to_string(kGun),
                                      "game state GSGunChoose"}))
@@ -134,9 +122,9 @@ TEST(EventPagesWalk, WithoutNetworkTheActivityButtonSaysSo) {
     setenv("TZ", "UTC", 1);
     ASSERT_NE(PrepareSave(folder.Path() / "save"), 0u);
     GameExit run = Walk(folder.Path(), {"--set", "net.reachability=never"}, 10.0,
-                        {Tap(800, 370, 1.0), Tap(kActivityX, kColumnY, 8.5)});
+                        {TapAt(800, 370, 1.0), TapAt(kActivityX, kColumnY, 8.5)});
     ASSERT_EQ(run.code, 0) << run.output;
-    EXPECT_TRUE(InOrder(run.output, {"game state GSMainMenu", "float tip: " + Text("Common.NotConnect")})) << run.output;
+    EXPECT_TRUE(LinesInOrder(run.output, {"game state GSMainMenu", "float tip: " + Text("Common.NotConnect")})) << run.output;
     EXPECT_EQ(run.output.find("page UIPActivities shown"), std::string::npos) << run.output;
 }
 

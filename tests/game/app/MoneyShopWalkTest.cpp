@@ -9,9 +9,12 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/LogLines.h"
 #include "game/app/support/SignInSeed.h"
 
 namespace {
+
+using kivo::testing::ExpectInOrder;
 
 using kivo::testing::GameExit;
 
@@ -25,15 +28,6 @@ void PrepareSave(const std::filesystem::path& dataDir) {
     store.SetInt("is_first_in_game", 0);
     store.SetString("Key_Item_List_Diamond", "10002,100,100");
     ASSERT_TRUE(store.Save());
-}
-
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        size_t found = output.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << output;
-        at = found + line.size();
-    }
 }
 
 TEST(MoneyShopWalk, CoinPlusAnExchangeClosedThenTheDiamondTabsFourthPackBoughtDoubledAndCounted) {

@@ -14,10 +14,13 @@
 #include "data/config/GunCfg.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/LogLines.h"
 #include "game/meta/MetaTestEnv.h"
 #include "meta/NewbieGuideMgr.h"
 
 namespace {
+
+using kivo::testing::LinesInOrder;
 
 using kivo::testing::GameExit;
 
@@ -39,14 +42,6 @@ protected:
     }
     static bool Has(const std::string& log, const std::string& text) { return log.find(text) != std::string::npos; }
     /// Whether the texts come in this order.
-    static bool InOrder(const std::string& log, const std::vector<std::string>& texts) {
-        size_t at = 0;
-        for (const std::string& text : texts) {
-            at = log.find(text, at);
-            if (at == std::string::npos) return false;
-        }
-        return true;
-    }
     uint32_t FirstGunPrice() const { return Item(NewbieGuideMgr::FIRST_GUN_ID)->pGunCfg()->pCost_Coin(); }
 };
 
@@ -79,7 +74,7 @@ TEST_F(NewbieGuideWalkTest, AFreshSaveIsGuidedFromTheSignInAwardToTheFirstRace) 
     GameExit run = Walk(folder.Path(), 2600, taps);
     ASSERT_EQ(run.code, 0) << run.output;
     const std::string& log = run.output;
-    EXPECT_TRUE(InOrder(log, {"SIGN_AWARD guide begins", "arrow on Guide.SignInAward", "arrow on Guide.SignInClose",
+    EXPECT_TRUE(LinesInOrder(log, {"SIGN_AWARD guide begins", "arrow on Guide.SignInAward", "arrow on Guide.SignInClose",
                               "SIGN_AWARD guide finished", "WEAPON guide begins", "arrow on Guide.WeaponEntrance",
                               "game state GSGunChoose", "arrow on Guide.WeaponSelect", "arrow on Guide.WeaponBuy",
                               "arrow on Guide.WeaponEquip", "arrow on Guide.ReturnMainMenu", "WEAPON guide finished",
@@ -126,7 +121,7 @@ TEST_F(NewbieGuideWalkTest, AQuitBetweenThePurchaseAndTheEquipResumesAtTheEquipW
                                                  std::string(MASK) + "@10", "140,583@11.5", "800,60@12.5",
                                                  "80,66@13.5"});
     ASSERT_EQ(second.code, 0) << second.output;
-    EXPECT_TRUE(InOrder(second.output, {"WEAPON guide begins", "arrow on Guide.WeaponSelect", "arrow on Guide.WeaponEquip",
+    EXPECT_TRUE(LinesInOrder(second.output, {"WEAPON guide begins", "arrow on Guide.WeaponSelect", "arrow on Guide.WeaponEquip",
                                         "WEAPON guide finished", "BATTLE guide begins"}))
         << second.output;
     EXPECT_FALSE(Has(second.output, "arrow on Guide.WeaponBuy")) << second.output;

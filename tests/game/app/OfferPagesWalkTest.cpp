@@ -9,9 +9,12 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/LogLines.h"
 #include "game/app/support/SignInSeed.h"
 
 namespace {
+
+using kivo::testing::ExpectInOrder;
 
 using kivo::testing::GameExit;
 using Args = std::vector<std::string>;
@@ -38,16 +41,6 @@ GameExit Walk(const Args& args) {
     Args all{"--headless", "--lang", "ENG", "--data-dir", save.string()};
     all.insert(all.end(), args.begin(), args.end());
     return kivo::testing::RunGame(all, folder.Path());
-}
-
-/// Where each line is in the output, in order; npos from the first one missing on.
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        size_t found = output.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << output;
-        at = found + line.size();
-    }
 }
 
 TEST(OfferPagesWalk, TheStarterPackAndTheRechargePromptOpenAndCloseFromTheMainMenu) {

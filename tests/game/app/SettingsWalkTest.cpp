@@ -17,10 +17,14 @@
 #include "foundation/SimpleLSManager.h"
 #include "foundation/TextSystem.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/LogLines.h"
 #include "game/app/support/SignInSeed.h"
 #include "meta/LogicCustomService.h"
 
 namespace {
+
+using kivo::testing::LinesInOrder;
+using kivo::testing::TapAt;
 
 using kivo::testing::GameExit;
 using kivo::testing::ScratchFolder;
@@ -60,26 +64,12 @@ uint32_t SignedDays(const std::filesystem::path& dir) {
 
 std::string Text(std::string_view key) { return TextSystem::instance().pGameText().GetData(key); }
 
-std::vector<std::string> Tap(int x, int y, double at) {
-    return {"--tap", std::to_string(x) + "," + std::to_string(y) + "@" + std::to_string(at)};
-}
-
 GameExit Walk(const std::filesystem::path& folder, double seconds, const std::vector<std::vector<std::string>>& steps) {
     std::vector<std::string> args{"--headless", "--dt", "0.02", "--lang", "ENG", "--data-dir", (folder / "save").string(),
                                   "--frames", std::to_string(static_cast<int>(seconds / 0.02)), "--set",
                                   "net.reachability=never"};
     for (const auto& step : steps) args.insert(args.end(), step.begin(), step.end());
     return kivo::testing::RunGame(args, folder, {{"TZ", "UTC"}});
-}
-
-::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        size_t found = output.find(line, at);
-        if (found == std::string::npos) return ::testing::AssertionFailure() << "missing, or out of order: " << line;
-        at = found + line.size();
-    }
-    return ::testing::AssertionSuccess();
 }
 
 size_t Count(const std::string& output, const std::string& line) {
@@ -99,13 +89,13 @@ TEST(SettingsWalk, TheCalendarOpensByItselfOnceADayThenTheSettingsServiceAndNoti
 
     // First start of the day: the calendar opens over the main menu.
     GameExit first = Walk(folder.Path(), 15.0,
-                          {Tap(800, 370, 1.0),     // the boot page
-                           Tap(338, 499, 9.0),     // the first day, claimable
-                           Tap(800, 190, 10.5),    // the reward popup's button
-                           Tap(1340, 660, 11.5),   // the calendar's close button
-                           Tap(kSettingsX, kSettingsY, 12.5)});  // reaches the bare main menu
+                          {TapAt(800, 370, 1.0),     // the boot page
+                           TapAt(338, 499, 9.0),     // the first day, claimable
+                           TapAt(800, 190, 10.5),    // the reward popup's button
+                           TapAt(1340, 660, 11.5),   // the calendar's close button
+                           TapAt(kSettingsX, kSettingsY, 12.5)});  // reaches the bare main menu
     ASSERT_EQ(first.code, 0) << first.output;
-    EXPECT_TRUE(InOrder(first.output, {"game state GSMainMenu", "page UIPSignIn shown", "page UIPGetReward shown",
+    EXPECT_TRUE(LinesInOrder(first.output, {"game state GSMainMenu", "page UIPSignIn shown", "page UIPGetReward shown",
                                        "page UIPSetSystem shown"}))
         << first.output;
     EXPECT_EQ(SignedDays(folder.Path() / "save"), 1u);
@@ -113,30 +103,30 @@ TEST(SettingsWalk, TheCalendarOpensByItselfOnceADayThenTheSettingsServiceAndNoti
     // The same day again: no calendar, so the taps meet the main menu.
     GameExit second = Walk(
         folder.Path(), 30.0,
-        {Tap(800, 370, 1.0),                    // the boot page
-         Tap(kSettingsX, kSettingsY, 9.0),      // settings
-         Tap(530, 430, 10.0),                   // music off
-         Tap(530, 430, 10.5),                   // and on
-         Tap(530, 260, 11.0),                   // about
-         Tap(800, 150, 12.0),                   // its back button
-         Tap(800, 260, 12.5),                   // help
-         Tap(800, 120, 13.5),                   // its back button
-         Tap(1070, 260, 14.0),                  // rate us
-         Tap(800, 380, 15.0),                   // the third star
-         Tap(1070, 210, 15.5),                  // rate now: thanks
-         Tap(800, 146, 16.5),                   // the settings' back button
-         Tap(64, 580, 17.5),                    // the new-player pack
-         Tap(460, 155, 19.0),                   // its customer-service button
-         Tap(800, 320, 20.0),                   // the message field
+        {TapAt(800, 370, 1.0),                    // the boot page
+         TapAt(kSettingsX, kSettingsY, 9.0),      // settings
+         TapAt(530, 430, 10.0),                   // music off
+         TapAt(530, 430, 10.5),                   // and on
+         TapAt(530, 260, 11.0),                   // about
+         TapAt(800, 150, 12.0),                   // its back button
+         TapAt(800, 260, 12.5),                   // help
+         TapAt(800, 120, 13.5),                   // its back button
+         TapAt(1070, 260, 14.0),                  // rate us
+         TapAt(800, 380, 15.0),                   // the third star
+         TapAt(1070, 210, 15.5),                  // rate now: thanks
+         TapAt(800, 146, 16.5),                   // the settings' back button
+         TapAt(64, 580, 17.5),                    // the new-player pack
+         TapAt(460, 155, 19.0),                   // its customer-service button
+         TapAt(800, 320, 20.0),                   // the message field
          {"--type", "can not buy@20.5"},        //
-         Tap(1080, 140, 21.0),                  // send
-         Tap(520, 140, 22.0),                   // close the service page
-         Tap(1160, 620, 23.0),                  // close the pack
-         Tap(kNoticeX, kColumnY, 24.5),         // the notice
-         Tap(800, 144, 26.0)});                 // its back button
+         TapAt(1080, 140, 21.0),                  // send
+         TapAt(520, 140, 22.0),                   // close the service page
+         TapAt(1160, 620, 23.0),                  // close the pack
+         TapAt(kNoticeX, kColumnY, 24.5),         // the notice
+         TapAt(800, 144, 26.0)});                 // its back button
     ASSERT_EQ(second.code, 0) << second.output;
     EXPECT_EQ(second.output.find("page UIPSignIn shown"), std::string::npos) << second.output;
-    EXPECT_TRUE(InOrder(second.output,
+    EXPECT_TRUE(LinesInOrder(second.output,
                         {"game state GSMainMenu", "page UIPSetSystem shown", "page UIPAbout shown", "page UIPHelp shown",
                          "page UIPGotoRating shown", "float tip: " + Text("Rating.Unlike.Thanks"), "page UIPGiftNewPlayer shown",
                          "page UIPCustomService shown", std::string("float tip: ") + LogicCustomService::TEXT_NOT_REACHABLE,

@@ -16,9 +16,12 @@
 #include "foundation/SimpleLSManager.h"
 #include "foundation/TextSystem.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/LogLines.h"
 #include "game/app/support/SignInSeed.h"
 
 namespace {
+
+using kivo::testing::ExpectInOrder;
 
 using kivo::testing::GameExit;
 
@@ -48,15 +51,6 @@ void PrepareSave(const std::filesystem::path& dataDir) {
     kivo::testing::MarkTodaysSignInClaimed(archive);
     SimpleLSManager::instance().Save();
     engine::PreferenceStore::SetLocation({});
-}
-
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        size_t found = output.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << output;
-        at = found + line.size();
-    }
 }
 
 TEST(VipUnlockWalk, TheVipPageTheSkillTipAndTheMissionOfferBoughtFromTheMenus) {

@@ -17,9 +17,12 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/support/XvfbSession.h"
 #include "game/app/support/GameProcess.h"
+#include "game/app/support/LogLines.h"
 #include "tools/localserver/support/ServerProcess.h"
 
 namespace {
+
+using kivo::testing::LinesInOrder;
 
 using kivo::testing::GameExit;
 using kivo::testing::ScratchFolder;
@@ -66,16 +69,6 @@ int Coins(const fs::path& save) {
     const std::string list = Saved(save, "Key_Item_List_Coin");
     const size_t comma = list.find(',');
     return comma == std::string::npos ? -1 : std::atoi(list.c_str() + comma + 1);
-}
-
-::testing::AssertionResult InOrder(const std::string& output, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        size_t found = output.find(line, at);
-        if (found == std::string::npos) return ::testing::AssertionFailure() << "missing, or out of order: " << line;
-        at = found + line.size();
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // The first run's menus, up to the race's steering choice, as the newbie guide leads a new player: each of its
@@ -152,7 +145,7 @@ TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunT
     std::vector<Step> firstRun = kFirstRunMenus;
     GameExit first = Play(server, folder.Path(), firstRun, 15000, false, {"--autopilot"});
     ASSERT_EQ(first.code, 0) << first.output;
-    EXPECT_TRUE(InOrder(first.output,
+    EXPECT_TRUE(LinesInOrder(first.output,
                         {"game state GSMainMenu in scene UIMainScene", "SIGN_AWARD guide begins", "page UIPSignIn shown",
                          "page UIPGetReward shown", "SIGN_AWARD guide finished", "WEAPON guide begins",
                          "game state GSGunChoose", "vehicle screen: 30001 as car", "Buy Success", "WEAPON guide finished",
@@ -176,7 +169,7 @@ TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunT
 
     GameExit second = Play(server, folder.Path(), kSecondRun, 2300, windowed);
     ASSERT_EQ(second.code, 0) << second.output;
-    EXPECT_TRUE(InOrder(second.output,
+    EXPECT_TRUE(LinesInOrder(second.output,
                         {"game state GSMainMenu in scene UIMainScene", "vehicle Car/13001", "page UIPMoneyShopping shown",
                          "UIPMoneyShopping: the wallet counts to 1380 diamonds", "game state GSCharacterChoose",
                          "game state GSMainMenu", "game state GSMissionChoose", "click mission=3",
