@@ -52,8 +52,9 @@ tsan: deps
 		TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(BUILD_DIR)-tsan/tests/$$t --gtest_brief=1 || exit 1; \
 	done
 
+# Every benchmark binary, then one summary table (BENCH_FILTER narrows to matching benchmarks).
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@python3 bench/run $(BUILD_DIR) $(if $(BENCH_FILTER),--filter '$(BENCH_FILTER)')
 
 clean:
 	@rm -rf $(BUILD_DIR)
