@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
+#include "engine/core/FrameTimeLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceInfo.h"
@@ -118,6 +119,7 @@ struct Settings {
     std::string lang;
     std::string dataDir;
     std::string screenshot;
+    std::string frameTimes;
     std::vector<ScriptedTap> taps;
     std::vector<ScriptedBack> backs;
     std::vector<ScriptedText> texts;
@@ -142,6 +144,8 @@ engine::CommandLine Options(Settings& s) {
         .Option("--data-dir", "DIR", "folder of the save (default: the user's data folder)",
                 CommandLine::NonEmpty(s.dataDir, "a folder"))
         .Option("--screenshot", "FILE", "save a PNG of the last frame", CommandLine::NonEmpty(s.screenshot, "a file name"))
+        .Option("--frame-times", "FILE", "write every frame's number, start time and wall milliseconds to FILE (benchmarks)",
+                CommandLine::NonEmpty(s.frameTimes, "a file name"))
         .Option("--tap", "X,Y@T", "tap at pixel X,Y (from the bottom left) T seconds after start (repeatable)",
                 {"X,Y@T (pixels from the bottom left, seconds of at least 0)",
                  [&s](std::string_view text) {
@@ -282,6 +286,13 @@ int main(int argc, char** argv) {
     if (!settings.dataDir.empty())
         engine::PreferenceStore::SetLocation(std::filesystem::path(settings.dataDir) / "preferences.db");
     if (!OpenSave()) return 1;
+    engine::FrameTimeLog frameTimes;
+    if (!settings.frameTimes.empty()) {
+        if (auto error = frameTimes.Open(settings.frameTimes)) {
+            engine::Log::Error("kivoracer: --frame-times " + *error);
+            return 2;
+        }
+    }
     std::vector<ScriptedTap>& taps = settings.taps;
     std::vector<ScriptedBack>& backs = settings.backs;
     std::vector<ScriptedText>& texts = settings.texts;
@@ -289,6 +300,7 @@ int main(int argc, char** argv) {
     std::vector<HostCall>& hostCalls = settings.hostCalls;
     engine::Runtime runtime;
     runtime.SetTargetFrameRate(60);
+    if (!settings.frameTimes.empty()) frameTimes.Attach(runtime);
     AdsSettings::instance().ApplyToEngine();
     engine::Application app(runtime);
     engine::Application::InstallSignalHandlers();
@@ -411,6 +423,7 @@ int main(int argc, char** argv) {
     }
 
     int64_t frames = app.Run(options);
+    frameTimes.Close();
     if (!settings.screenshot.empty()) {
         // Draw the final state once more so the back buffer holds it when it is read.
         renderer.RequestScreenshot(settings.screenshot);

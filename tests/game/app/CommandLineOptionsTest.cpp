@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,7 @@ TEST(CommandLineOptions, BadValuesAreRefusedWithTheOptionNamedAndCodeTwo) {
         {{"--dt", "--frames", "5"}, "--dt: missing value (a number of seconds above 0 and at most 1)"},
         {{"--data-dir", ""}, "--data-dir : expected a folder"},
         {{"--screenshot", ""}, "--screenshot : expected a file name"},
+        {{"--frame-times", ""}, "--frame-times : expected a file name"},
         {{"--lang", "FR"}, "--lang FR: expected CHS, ZHT or ENG"},
         {{"--tap", "1,2"}, "--tap 1,2: expected X,Y@T (pixels from the bottom left, seconds of at least 0)"},
         {{"--tap", "1,2@-1"}, "--tap 1,2@-1: expected X,Y@T (pixels from the bottom left, seconds of at least 0)"},
@@ -70,9 +73,41 @@ TEST(CommandLineOptions, GoodValuesRunAndHelpNamesTheEnvironmentAndTheScreenshot
 
     GameExit help = RunHeadless({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char* text : {"--frames N", "--dt S", "--data-dir DIR", "KIVO_RESOURCE_DIR", "KIVO_AUDIO",
+    for (const char* text : {"--frames N", "--dt S", "--data-dir DIR", "--frame-times FILE", "KIVO_RESOURCE_DIR", "KIVO_AUDIO",
                              "F12", "screenshot-FRAME.png"})
         EXPECT_NE(help.output.find(text), std::string::npos) << text << "\n" << help.output;
+}
+
+TEST(CommandLineOptions, FrameTimesListEveryFrameWithItsStartAndWallTime) {
+    kivo::testing::ScratchFolder folder;
+    const std::filesystem::path file = folder.Path() / "times.txt";
+    GameExit run = kivo::testing::RunGame({"--headless", "--frames", "4", "--dt", "0.25", "--data-dir", (folder.Path() / "save").string(),
+                                           "--frame-times", file.string()},
+                                          folder.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    std::ifstream in(file);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "# frame start_s wall_ms");
+    std::string line;
+    int frames = 0;
+    while (std::getline(in, line)) {
+        std::istringstream row(line);
+        int frame = 0;
+        double start = -1.0, ms = -1.0;
+        ASSERT_TRUE(row >> frame >> start >> ms) << line;
+        ++frames;
+        EXPECT_EQ(frame, frames) << line;
+        EXPECT_NEAR(start, 0.25 * frames, 1e-4) << line;
+        EXPECT_GT(ms, 0.0) << line;
+    }
+    // The last frame is written at the quit.
+    EXPECT_EQ(frames, 4);
+
+    GameExit unwritable = RunHeadless({"--frames", "1", "--frame-times", "/no/such/folder/times.txt"});
+    EXPECT_EQ(unwritable.code, 2) << unwritable.output;
+    EXPECT_NE(unwritable.output.find("--frame-times /no/such/folder/times.txt: cannot be written"), std::string::npos) << unwritable.output;
+    EXPECT_EQ(unwritable.output.find("boot page shown"), std::string::npos) << unwritable.output;
 }
 
 }  // namespace
