@@ -1,56 +1,42 @@
-// Process start to the first frame of the boot page: the game is started and timed until it reports
-// the boot page shown, headless and in a window.
+// Start-up: process start to the first frame of the boot page, headless and in a window; and, in a window,
+// the end of the boot page's designed wait to the main menu's first frame (the loading a player waits for).
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "BenchSummary.h"
 #include "engine/support/XvfbSession.h"
+#include "game/app/support/GameProcess.h"
+#include "ui_menu/UIPBoot.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using kivo::testing::GameProcess;
+
+// The save goes to a scratch folder, never the user's; the sound output is the one a player gets.
+const kivo::testing::Environment kPlayerSound = {{"KIVO_AUDIO", std::nullopt}};
+
 // Seconds from the start of the process to its "boot page shown" line; negative when it never came.
 double TimeToBootPage(bool headless) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1.0;
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        dup2(fds[1], STDERR_FILENO);
-        close(fds[0]);
-        close(fds[1]);
-        // The save goes to a scratch folder, never the user's.
-        setenv("KIVO_RESOURCE_DIR", KIVO_RESOURCE_DIR, 1);
-        const char* data = "/tmp/kivo_startup_bench";
-        if (headless)
-            execl(KIVO_GAME_BINARY, KIVO_GAME_BINARY, "--headless", "--frames", "3", "--data-dir", data, nullptr);
-        else
-            execl(KIVO_GAME_BINARY, KIVO_GAME_BINARY, "--frames", "3", "--data-dir", data, nullptr);
-        _exit(127);
-    }
-    close(fds[1]);
-    FILE* out = fdopen(fds[0], "r");
-    double seconds = -1.0;
-    char line[1024];
-    while (out && fgets(line, sizeof line, out)) {
-        if (std::string(line).find("boot page shown") != std::string::npos) {
-            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            break;
-        }
-    }
-    if (out) fclose(out);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    kivo::testing::ScratchFolder folder;
+    std::vector<std::string> args{"--frames", "3", "--data-dir", (folder.Path() / "save").string()};
+    if (headless) args.insert(args.begin(), "--headless");
+    auto start = Clock::now();
+    GameProcess game(args, folder.Path(), kPlayerSound);
+    if (!game.WaitForOutput("boot page shown")) return -1.0;
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    game.Signal(SIGTERM);
+    game.Wait();
     return seconds;
 }
 
-void Run(benchmark::State& state, bool headless) {
+void Run(benchmark::State& state, bool headless, const std::string& summary) {
+    std::vector<double> times;
     for (auto _ : state) {
         double s = TimeToBootPage(headless);
         if (s < 0.0) {
@@ -58,10 +44,12 @@ void Run(benchmark::State& state, bool headless) {
             return;
         }
         state.SetIterationTime(s);
+        times.push_back(s * 1000.0);
     }
+    kivo::bench::PrintSummary(summary, kivo::bench::Percentile(times, 0.5), "ms");
 }
 
-void BM_StartToBootPage_Headless(benchmark::State& state) { Run(state, true); }
+void BM_StartToBootPage_Headless(benchmark::State& state) { Run(state, true, "start to boot page (headless, median)"); }
 
 void BM_StartToBootPage_Window(benchmark::State& state) {
     engine::testing::XvfbSession xvfb;
@@ -69,10 +57,44 @@ void BM_StartToBootPage_Window(benchmark::State& state) {
         state.SkipWithError(("no Xvfb: " + xvfb.Error()).c_str());
         return;
     }
-    Run(state, false);
+    Run(state, false, "start to boot page (window, median)");
+}
+
+// A new player's start in a window, the boot page tapped at once: seconds from the end of the boot page's
+// designed wait to the main menu's first frame; negative when the menu never came.
+double BootWaitToMainMenu() {
+    kivo::testing::ScratchFolder folder;
+    GameProcess game({"--tap", "800,370@1", "--data-dir", (folder.Path() / "save").string()}, folder.Path(), kPlayerSound);
+    if (!game.WaitForOutput("boot page shown")) return -1.0;
+    auto shown = Clock::now();
+    if (!game.WaitForOutput("game state GSMainMenu first drawn", std::chrono::seconds(60))) return -1.0;
+    double seconds = std::chrono::duration<double>(Clock::now() - shown).count() - UIPBoot::MIN_SHOW_SECONDS;
+    game.Signal(SIGTERM);
+    game.Wait();
+    return seconds;
+}
+
+void BM_BootWaitToMainMenu_Window(benchmark::State& state) {
+    engine::testing::XvfbSession xvfb;
+    if (!xvfb.Ok()) {
+        state.SkipWithError(("no Xvfb: " + xvfb.Error()).c_str());
+        return;
+    }
+    std::vector<double> times;
+    for (auto _ : state) {
+        double s = BootWaitToMainMenu();
+        if (s < 0.0) {
+            state.SkipWithError("the game never drew its main menu");
+            return;
+        }
+        state.SetIterationTime(s);
+        times.push_back(s);
+    }
+    kivo::bench::PrintSummary("boot page's wait to main menu (window, median)", kivo::bench::Percentile(times, 0.5), "s");
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartToBootPage_Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StartToBootPage_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartToBootPage_Headless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StartToBootPage_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_BootWaitToMainMenu_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);

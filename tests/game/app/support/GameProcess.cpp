@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,8 +107,10 @@ GameExit GameProcess::Wait(std::chrono::milliseconds timeout) {
         if (std::chrono::steady_clock::now() >= end) Signal(SIGKILL);
     if (mPid > 0) {
         int status = 0;
-        waitpid(mPid, &status, 0);
+        rusage usage{};
+        wait4(mPid, &status, 0, &usage);
         mPid = -1;
+        result.peakRssKiB = usage.ru_maxrss;
         if (WIFEXITED(status)) result.code = WEXITSTATUS(status);
         if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
     }

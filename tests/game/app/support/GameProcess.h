@@ -31,6 +31,8 @@ struct GameExit {
     /// The signal that ended it, or 0.
     int signal = 0;
     std::string output;
+    /// The most memory the run held at once (resident set, KiB).
+    long peakRssKiB = 0;
 };
 
 /// Environment changes for a run: a value to set, or none to unset.
