@@ -40,8 +40,8 @@ sanitize: deps
 	@ASAN_OPTIONS=detect_leaks=0 ctest --test-dir $(BUILD_DIR)-asan --output-on-failure -j $(JOBS)
 
 # The network tests again under ThreadSanitizer (g++ 12), in a build of its own: the engine and network
-# libraries with the test binaries named in TSAN_TESTS.
-TSAN_TESTS ?= game_net_tests game_ads_tests
+# libraries with the test binaries named in TSAN_TESTS (the local server's connections among them).
+TSAN_TESTS ?= game_net_tests game_ads_tests localserver_core_tests
 tsan: deps
 	@cmake -S . -B $(BUILD_DIR)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \

@@ -23,4 +23,9 @@ LocalService::Answer DirectoryService::Serve(uint32_t connection, const netpeer:
                                   (mThisConnect ? ", on this connection" : "")};
 }
 
+void DirectoryService::Closed(uint32_t connection)
+{
+    mHandedOver.erase(connection);
+}
+
 }  // namespace localserver

@@ -14,6 +14,7 @@ class DirectoryService : public LocalService {
 public:
     DirectoryService(uint16_t gamePort, bool thisConnect, LocalService& gameServer);
     Answer Serve(uint32_t connection, const netpeer::Frame& request) override;
+    void Closed(uint32_t connection) override;
 
 private:
     uint16_t mGamePort;

@@ -78,7 +78,10 @@ LocalService::Answer GameService::Switches(const Frame& request)
     out.Str16(ads.mAdmobBannerUnit).Str16(ads.mAdmobInterstitialUnit).Str16(ads.mAdmobRewardedUnit).Str16("");
     out.Str16(ads.mVidnetGameId).Str16("");
     std::string log = "5002 switches" + From(request) + ": ";
-    log += request.playerId == 0 ? "new player " + std::to_string(playerId) : "known player";
+    if (playerId == request.playerId)
+        log += "known player";
+    else
+        log += (request.playerId == 0 ? "new player " : "unknown here, new player ") + std::to_string(playerId);
     return {Frame{request.msgId, playerId, 0, out.Take()}, std::move(log)};
 }
 

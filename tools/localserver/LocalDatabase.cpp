@@ -24,6 +24,9 @@ CREATE TABLE IF NOT EXISTS claims (device_id TEXT NOT NULL, map_id INTEGER NOT N
 CREATE TABLE IF NOT EXISTS ad_installations (id INTEGER PRIMARY KEY, first_seen INTEGER NOT NULL);
 )sql";
 
+// What Upgrade brings an older file to.
+constexpr int64_t kSchemaVersion = 1;
+
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 
 /// One prepared statement with its values bound in order; a failure is logged once and every later step
@@ -122,12 +125,29 @@ std::optional<std::string> LocalDatabase::Open(const std::filesystem::path& file
         return "cannot open the database " + file.string() + ": " + why;
     }
     sqlite3_busy_timeout(mDb, 2000);
-    if (auto error = Execute(kSchema)) {
+    std::optional<std::string> error = Execute(kSchema);
+    if (!error) error = Upgrade();
+    if (error) {
         sqlite3_close(mDb);
         mDb = nullptr;
         return "cannot use the database " + file.string() + ": " + *error;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> LocalDatabase::Upgrade()
+{
+    {
+        Statement version(mDb, "PRAGMA user_version");
+        if (!version.Row()) return sqlite3_errmsg(mDb);
+        if (version.Int(0) >= kSchemaVersion) return std::nullopt;
+    }
+    // Before version 1 a request's own player or installation id was stored as it came, and new ids followed
+    // the highest: a client's 0xFFFFFFFF made the next new player 0. Ids this server never hands out (below
+    // its first, or past the two billion a local database never reaches) came from clients, and go.
+    return Execute(
+        "BEGIN; DELETE FROM players WHERE id < 1000 OR id >= 2147483648; "
+        "DELETE FROM ad_installations WHERE id < 1 OR id >= 2147483648; PRAGMA user_version = 1; COMMIT;");
 }
 
 std::optional<std::string> LocalDatabase::Execute(const char* sql)
@@ -141,37 +161,42 @@ std::optional<std::string> LocalDatabase::Execute(const char* sql)
 
 uint32_t LocalDatabase::NewOrSamePlayer(uint32_t playerId)
 {
-    if (playerId != 0) {
-        Statement(mDb, "INSERT OR IGNORE INTO players (id, first_seen) VALUES (?, ?)").Bind(playerId).Bind(Now()).Run();
-        return playerId;
+    if (playerId != 0 && IsKnown("players", playerId)) return playerId;
+    const int64_t id = std::max<int64_t>(FIRST_PLAYER_ID, HighestId("players") + 1);
+    if (id > static_cast<int64_t>(UINT32_MAX)) {
+        engine::Log::Error("local-server: database: every player id is taken, none for a new player");
+        return 0;
     }
-    Statement insert(mDb,
-                     "INSERT INTO players (id, first_seen) "
-                     "SELECT MAX(COALESCE(MAX(id) + 1, ?), ?), ? FROM players RETURNING id");
-    insert.Bind(FIRST_PLAYER_ID).Bind(FIRST_PLAYER_ID).Bind(Now());
-    const uint32_t id = insert.Row() ? static_cast<uint32_t>(insert.Int(0)) : 0;
-    insert.Run();
-    return id;
+    Statement(mDb, "INSERT INTO players (id, first_seen) VALUES (?, ?)").Bind(id).Bind(Now()).Run();
+    return static_cast<uint32_t>(id);
 }
 
 uint64_t LocalDatabase::NewOrSameInstallation(uint64_t installationId)
 {
-    if (installationId != 0) {
-        // Ids past the database's integer range are answered as they are and not remembered.
-        if (installationId <= static_cast<uint64_t>(INT64_MAX))
-            Statement(mDb, "INSERT OR IGNORE INTO ad_installations (id, first_seen) VALUES (?, ?)")
-                .Bind(static_cast<int64_t>(installationId))
-                .Bind(Now())
-                .Run();
+    if (installationId != 0 && installationId <= static_cast<uint64_t>(INT64_MAX) &&
+        IsKnown("ad_installations", static_cast<int64_t>(installationId)))
         return installationId;
+    const int64_t highest = HighestId("ad_installations");
+    if (highest == INT64_MAX) {
+        engine::Log::Error("local-server: database: every installation id is taken, none for a new one");
+        return 0;
     }
-    Statement insert(mDb,
-                     "INSERT INTO ad_installations (id, first_seen) "
-                     "SELECT COALESCE(MAX(id) + 1, 1), ? FROM ad_installations RETURNING id");
-    insert.Bind(Now());
-    const uint64_t id = insert.Row() ? static_cast<uint64_t>(insert.Int(0)) : 0;
-    insert.Run();
-    return id;
+    const int64_t id = std::max<int64_t>(1, highest + 1);
+    Statement(mDb, "INSERT INTO ad_installations (id, first_seen) VALUES (?, ?)").Bind(id).Bind(Now()).Run();
+    return static_cast<uint64_t>(id);
+}
+
+bool LocalDatabase::IsKnown(const char* table, int64_t id)
+{
+    Statement query(mDb, (std::string("SELECT 1 FROM ") + table + " WHERE id = ?").c_str());
+    query.Bind(id);
+    return query.Row();
+}
+
+int64_t LocalDatabase::HighestId(const char* table)
+{
+    Statement query(mDb, (std::string("SELECT COALESCE(MAX(id), 0) FROM ") + table).c_str());
+    return query.Row() ? query.Int(0) : 0;
 }
 
 void LocalDatabase::KeepStatus(uint32_t playerId, const Status& status)

@@ -47,11 +47,11 @@ public:
     /// Opens or creates the file with its tables; the message (naming the file) when it cannot.
     std::optional<std::string> Open(const std::filesystem::path& file);
 
-    /// A new id for player id 0 (the next after the highest known, from FIRST_PLAYER_ID up); any other id is
-    /// the same id, remembered so no new player is given it.
+    /// The same id for a player this server gave it to; for 0 or an id it never gave out, a new one from its
+    /// own sequence (the next after the highest it gave, from FIRST_PLAYER_ID up), never the client's number.
+    /// 0 (logged) once every 32-bit id is taken.
     uint32_t NewOrSamePlayer(uint32_t playerId);
-    /// A new installation id of the own ad service for id 0 (the next after the highest known, from 1 up); any
-    /// other id is the same id, remembered.
+    /// The same for an installation id of the own ad service, from 1 up.
     uint64_t NewOrSameInstallation(uint64_t installationId);
     /// Keeps the status as the player's latest.
     void KeepStatus(uint32_t playerId, const Status& status);
@@ -76,6 +76,12 @@ public:
 private:
     /// Runs SQL without values; the error text or none.
     std::optional<std::string> Execute(const char* sql);
+    /// Brings a file of an older version to this one; the error text or none.
+    std::optional<std::string> Upgrade();
+    /// Whether the table of ids holds the id.
+    bool IsKnown(const char* table, int64_t id);
+    /// The table's highest id; 0 for none.
+    int64_t HighestId(const char* table);
 
     sqlite3* mDb = nullptr;
 };

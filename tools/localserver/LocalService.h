@@ -20,6 +20,8 @@ public:
     virtual ~LocalService() = default;
     /// Answers one request that came on the numbered connection of this service's port.
     virtual Answer Serve(uint32_t connection, const netpeer::Frame& request) = 0;
+    /// The numbered connection closed: what the service kept for it can go.
+    virtual void Closed(uint32_t connection) { (void)connection; }
 };
 
 }  // namespace localserver

@@ -1,5 +1,7 @@
 #include "localserver/ServerOptions.h"
 
+#include <algorithm>
+
 #include "engine/prefs/PreferenceStore.h"
 
 namespace localserver {
@@ -11,6 +13,26 @@ engine::CommandLine::Rule Port(uint16_t& target)
                 const auto value = engine::CommandLine::ReadInteger(text);
                 if (!value || *value < 0 || *value > 65535) return false;
                 target = static_cast<uint16_t>(*value);
+                return true;
+            }};
+}
+
+engine::CommandLine::Rule Seconds(std::chrono::milliseconds& target)
+{
+    return {"a number of seconds above 0 and at most 86400", [&target](std::string_view text) {
+                const auto value = engine::CommandLine::ReadFiniteNumber(text);
+                if (!value || !(*value > 0.0f) || *value > 86400.0f) return false;
+                target = std::max(std::chrono::milliseconds(1), std::chrono::milliseconds(static_cast<int64_t>(*value * 1000.0f)));
+                return true;
+            }};
+}
+
+engine::CommandLine::Rule Connections(size_t& target)
+{
+    return {"a whole number from 1 to 100000", [&target](std::string_view text) {
+                const auto value = engine::CommandLine::ReadInteger(text);
+                if (!value || *value < 1 || *value > 100000) return false;
+                target = static_cast<size_t>(*value);
                 return true;
             }};
 }
@@ -43,6 +65,11 @@ engine::CommandLine ServerOptions::CommandLine()
         .Option("--ads-port", "PORT", "ad server's port on 127.0.0.1 (default 13802)", Port(adsPort))
         .Option("--ads-folder", "DIR", "folder of the ad list ads.txt and its videos (default: the shipped placeholders)",
                 CommandLine::NonEmpty(adsFolder, "a folder"))
+        .Option("--idle-timeout", "SECONDS", "close a connection with no frame begun for this long (default 30)",
+                Seconds(limits.idle))
+        .Option("--frame-timeout", "SECONDS", "close a connection whose frame is not whole this long after its first byte (default 10)",
+                Seconds(limits.wholeFrame))
+        .Option("--max-connections", "N", "refuse connections past N open ones (default 512)", Connections(limits.maxConnections))
         .Flag("--help", "this text", [this] { help = true; });
     return cli;
 }

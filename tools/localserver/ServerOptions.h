@@ -7,12 +7,13 @@
 
 #include "engine/core/CommandLine.h"
 #include "engine/settings/SettingsSource.h"
+#include "localserver/LocalServer.h"
 
 namespace localserver {
 
-/// The local server's command line: its ports, database, switches, the directory's hand-over flag and the
-/// own ad service's ports and videos, and
-/// the game's own settings source (the same settings file and --set), so mask and salt match the game's.
+/// The local server's command line: its ports, database, switches, the directory's hand-over flag, the
+/// own ad service's ports and videos, what it allows its clients, and the game's own settings source (the
+/// same settings file and --set), so mask and salt match the game's.
 struct ServerOptions {
     /// The game's default directory port; the game server's port beside it.
     static constexpr uint16_t DEFAULT_DIR_PORT = 35110;
@@ -38,6 +39,8 @@ struct ServerOptions {
     uint16_t adsDirPort = DEFAULT_ADS_DIR_PORT;
     uint16_t adsPort = DEFAULT_ADS_PORT;
     std::string adsFolder;
+    /// The idle and whole-frame time-outs and the connection limit.
+    LocalServer::Limits limits;
     engine::SettingsSource settingsSource;
 };
 

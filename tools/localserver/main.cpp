@@ -76,7 +76,7 @@ int main(int argc, char** argv)
 
     GameService game(database, switches);
     std::optional<DirectoryService> directory;
-    LocalServer server(NetMessage::GetMask());
+    LocalServer server(NetMessage::GetMask(), options.limits);
     if (auto error = server.Listen("game server", options.gamePort, game)) {
         engine::Log::Error("local-server: " + *error);
         return 1;

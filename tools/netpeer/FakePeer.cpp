@@ -33,10 +33,6 @@ uint16_t PortOf(int fd)
     return ntohs(address.sin_port);
 }
 
-// The game's own server ports on this machine (the directory, the local server's game server, the ad
-// directory): a headless run of the game in a parallel test may knock there, and `make play` serves there.
-bool IsGamePort(uint16_t port) { return port == 35110 || port == 35111 || port == 13801; }
-
 }  // namespace
 
 void FakePeer::Connection::WriteAll(std::span<const uint8_t> bytes)
@@ -136,7 +132,7 @@ FakePeer::~FakePeer()
     }
     for (std::thread& reader : mReaders)
         if (reader.joinable()) reader.join();
-    for (Connection& connection : mConnections) close(connection.mFd);
+    for (Connection& connection : mConnections) connection.Release();
     for (int filler : mFillers) close(filler);
     close(mListenFd);
 }
@@ -210,8 +206,21 @@ void FakePeer::AcceptLoop()
     }
 }
 
+void FakePeer::Connection::Release()
+{
+    std::lock_guard lock(mWriteMutex);
+    mClosed = true;
+    if (mFd >= 0) close(mFd);
+    mFd = -1;
+}
+
 void FakePeer::ReadLoop(Connection* connection, bool slow)
 {
+    // A connection whose reading ends gives its descriptor back at once, not when the peer goes.
+    struct Release {
+        Connection* connection;
+        ~Release() { connection->Release(); }
+    } release{connection};
     std::vector<uint8_t> stream;
     uint8_t buffer[65536];
     while (!mStopping && !connection->mClosed) {

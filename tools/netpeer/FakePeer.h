@@ -69,6 +69,8 @@ public:
     private:
         friend class FakePeer;
         void WriteAll(std::span<const uint8_t> bytes);
+        /// Closes the descriptor; later writes do nothing.
+        void Release();
 
         int mFd = -1;
         uint32_t mNumber = 0;
@@ -108,6 +110,10 @@ public:
 
     /// A loopback port where nothing listens (connects there are refused).
     static uint16_t UnusedPort();
+    /// The game's own server ports on this machine (the directory, the local server's game server, the ad
+    /// directory): a headless run of the game in a parallel test may knock there, and `make play` serves
+    /// there, so a free port picked for a test is never one of them.
+    static bool IsGamePort(uint16_t port) { return port == 35110 || port == 35111 || port == 13801; }
 
 private:
     void AcceptLoop();

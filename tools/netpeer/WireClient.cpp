@@ -30,10 +30,11 @@ WireClient::~WireClient()
     if (mFd >= 0) close(mFd);
 }
 
-bool WireClient::Send(const Frame& frame)
+bool WireClient::Send(const Frame& frame) { return SendRaw(WireWriter::FrameBytes(frame, mMask)); }
+
+bool WireClient::SendRaw(std::span<const uint8_t> bytes)
 {
     if (mFd < 0) return false;
-    const std::vector<uint8_t> bytes = WireWriter::FrameBytes(frame, mMask);
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = send(mFd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
@@ -59,6 +60,22 @@ std::optional<Frame> WireClient::Receive(std::chrono::milliseconds timeout)
         if (n <= 0) return std::nullopt;
         mStream.insert(mStream.end(), buffer, buffer + n);
     }
+}
+
+bool WireClient::WaitClosed(std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (mFd >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd wait{mFd, POLLIN, 0};
+        if (poll(&wait, 1, static_cast<int>(left.count())) <= 0) continue;
+        uint8_t buffer[65536];
+        ssize_t n = recv(mFd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return true;
+    }
+    return true;
 }
 
 std::optional<Frame> WireClient::Ask(const Frame& frame, std::chrono::milliseconds timeout)

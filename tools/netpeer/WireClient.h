@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "netpeer/WireWriter.h"
@@ -22,6 +23,11 @@ public:
     bool Connected() const { return mFd >= 0; }
     /// Writes one frame; false when the connection is gone.
     bool Send(const Frame& frame);
+    /// Writes the bytes as they are; false when the connection is gone.
+    bool SendRaw(std::span<const uint8_t> bytes);
+    /// Waits for the server to close the connection, reading and dropping what comes meanwhile; false at the
+    /// time-out.
+    bool WaitClosed(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     /// The next frame, waiting at most the time-out; none at the time-out or when the server closed.
     std::optional<Frame> Receive(std::chrono::milliseconds timeout = std::chrono::seconds(5));
     /// Sends and waits for the next frame.

@@ -35,11 +35,23 @@ std::string WireReader::Utf8Fixed(size_t n)
     return text.substr(0, text.find('\0'));
 }
 
-std::optional<Frame> WireReader::CutFrame(std::vector<uint8_t>& stream, uint8_t mask)
+std::optional<uint32_t> WireReader::LengthField(std::span<const uint8_t> stream)
 {
     if (stream.size() < 4) return std::nullopt;
-    const uint32_t length = static_cast<uint32_t>(stream[0]) << 24 | static_cast<uint32_t>(stream[1]) << 16 |
-                            static_cast<uint32_t>(stream[2]) << 8 | static_cast<uint32_t>(stream[3]);
+    return static_cast<uint32_t>(stream[0]) << 24 | static_cast<uint32_t>(stream[1]) << 16 |
+           static_cast<uint32_t>(stream[2]) << 8 | static_cast<uint32_t>(stream[3]);
+}
+
+bool WireReader::IsBadLength(uint32_t length)
+{
+    return length < 4 || length > MAX_FRAME || (length > 4 && length < 4 + HEAD_SIZE);
+}
+
+std::optional<Frame> WireReader::CutFrame(std::vector<uint8_t>& stream, uint8_t mask)
+{
+    const std::optional<uint32_t> field = LengthField(stream);
+    if (!field) return std::nullopt;
+    const uint32_t length = *field;
     if (length < 4 || stream.size() < length) return std::nullopt;
     std::vector<uint8_t> body(stream.begin() + 4, stream.begin() + length);
     stream.erase(stream.begin(), stream.begin() + length);

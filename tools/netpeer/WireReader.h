@@ -30,6 +30,16 @@ public:
     bool Ok() const { return mOk; }
     size_t Left() const { return mData.size() - mAt; }
 
+    /// The longest frame a peer takes, its length field included (the game client's reassembly buffer).
+    static constexpr uint32_t MAX_FRAME = 131072;
+    /// A frame's head: message id, player id and result code.
+    static constexpr uint32_t HEAD_SIZE = 12;
+
+    /// The big-endian length field at the front of a stream; none before its 4 bytes are there.
+    static std::optional<uint32_t> LengthField(std::span<const uint8_t> stream);
+    /// Whether a frame of that length breaks the game client's rules: shorter than its length field, longer
+    /// than MAX_FRAME, or a body that is not empty and shorter than the head.
+    static bool IsBadLength(uint32_t length);
     /// Cuts one frame off the front of a stream: none while it is incomplete; the bytes it took are removed.
     static std::optional<Frame> CutFrame(std::vector<uint8_t>& stream, uint8_t mask = 0x5A);
 

@@ -25,6 +25,7 @@
 #include "net/NetMessage.h"
 #include "net/NetMgr.h"
 #include "net/NetSettings.h"
+#include "netpeer/FakePeer.h"
 #include "ui/UIPSysFloatTips.h"
 #include "race/LogicEndless.h"
 #include "ui_race/UIPEndlessChoose.h"

@@ -43,7 +43,7 @@ protected:
     LocalDatabase mDatabase;
 };
 
-TEST_F(LocalAdService, TheListServesTheFoldersVideosAndInstallationsGetIdsFromOne)
+TEST_F(LocalAdService, TheListServesTheFoldersVideosAndInstallationsGetIdsFromOneNeverTheClients)
 {
     Write("a.kvid", "KVID1 length=6 title=A\n");
     Write("b.kvid", "KVID1 length=6 title=B\n");
@@ -54,7 +54,8 @@ TEST_F(LocalAdService, TheListServesTheFoldersVideosAndInstallationsGetIdsFromOn
     AdService server(mDatabase, catalog);
 
     std::vector<uint64_t> ids;
-    for (uint64_t asked : {0ull, 0ull, 9ull, 0ull}) {
+    // An id this server never gave out, the largest the database holds and one past it are new installations.
+    for (uint64_t asked : std::initializer_list<uint64_t>{0, 0, 9, 0, 2, INT64_MAX, uint64_t(INT64_MAX) + 1, UINT64_MAX}) {
         LocalService::Answer answer = server.Serve(1, AdsRequest(asked));
         ASSERT_TRUE(answer.reply) << answer.log;
         auto reply = Decode<A2C_GetAds>(answer.reply->payload);
@@ -67,7 +68,7 @@ TEST_F(LocalAdService, TheListServesTheFoldersVideosAndInstallationsGetIdsFromOn
         EXPECT_EQ(reply->m_AdsList[1].m_Url, "http://127.0.0.1:" + std::to_string(catalog.HttpPort()) + "/ads/b.kvid");
         EXPECT_EQ(reply->m_AdsList[1].m_FileName, "0_202_b.kvid");
     }
-    EXPECT_EQ(ids, (std::vector<uint64_t>{1, 2, 9, 10}));
+    EXPECT_EQ(ids, (std::vector<uint64_t>{1, 2, 3, 4, 2, 5, 6, 7}));
 
     // Status uploads are logged and never answered; a cut request is not answered either.
     LocalService::Answer status = server.Serve(1, Frame{6502, 0, 0, WireWriter().I32(20010001).I32(1).U64(1).I32(201).I32(3).I32(1).Take()});

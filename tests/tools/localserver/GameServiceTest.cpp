@@ -48,24 +48,29 @@ protected:
     LocalDatabase mDatabase;
 };
 
-TEST_F(StartUpService, NewPlayersGetIdsFromOneThousandUpKeptInTheDatabaseAndKnownIdsComeBack)
+TEST_F(StartUpService, NewPlayersGetIdsFromTheServersOwnSequenceFromOneThousandAndOnlyIdsItGaveComeBack)
 {
     {
         GameService service(mDatabase, SwitchFile());
         EXPECT_EQ(service.Serve(1, Switches(0)).reply->playerId, 1000u);
         EXPECT_EQ(service.Serve(1, Switches(0)).reply->playerId, 1001u);
         EXPECT_EQ(service.Serve(1, Switches(1000)).reply->playerId, 1000u);
-        // An id handed out elsewhere is remembered, so no new player gets it.
-        EXPECT_EQ(service.Serve(1, Switches(5000)).reply->playerId, 5000u);
-        EXPECT_EQ(service.Serve(1, Switches(17)).reply->playerId, 17u);
+        // A number this server never gave out, however large, is a new player: it never moves the sequence.
+        LocalService::Answer largest = service.Serve(1, Switches(0xFFFFFFFF));
+        EXPECT_EQ(largest.reply->playerId, 1002u);
+        EXPECT_NE(largest.log.find("unknown here, new player 1002"), std::string::npos) << largest.log;
+        EXPECT_EQ(service.Serve(1, Switches(5000)).reply->playerId, 1003u);
+        EXPECT_EQ(service.Serve(1, Switches(17)).reply->playerId, 1004u);
+        EXPECT_EQ(service.Serve(1, Switches(1002)).reply->playerId, 1002u);
     }
     LocalDatabase reopened;
     ASSERT_FALSE(reopened.Open(File()));
     GameService service(reopened, SwitchFile());
     LocalService::Answer answer = service.Serve(1, Switches(0));
-    EXPECT_EQ(answer.reply->playerId, 5001u);
+    EXPECT_EQ(answer.reply->playerId, 1005u);
     EXPECT_EQ(answer.reply->msgId, 5002u);
-    EXPECT_NE(answer.log.find("new player 5001"), std::string::npos) << answer.log;
+    EXPECT_NE(answer.log.find("new player 1005"), std::string::npos) << answer.log;
+    EXPECT_EQ(service.Serve(1, Switches(1004)).reply->playerId, 1004u);
 }
 
 TEST_F(StartUpService, TheSwitchReplyCarriesTheFilesSwitchesOverTheDefaultsAndTheSettingsAdIds)

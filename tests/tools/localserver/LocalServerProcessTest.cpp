@@ -50,6 +50,9 @@ TEST(LocalServerProgram, ABadOptionOrFileEndsWithAMessageNamingItAndATakenPortWi
         {{"--db", folder.Path().string()}, 2, folder.Path().string()},
         {{"--set", "net.score_salt=tooshort"}, 2, "net.score_salt"},
         {{"--set", "net.nothing=1"}, 2, "net.nothing"},
+        {{"--idle-timeout", "0"}, 2, "--idle-timeout"},
+        {{"--frame-timeout", "soon"}, 2, "--frame-timeout"},
+        {{"--max-connections", "0"}, 2, "--max-connections"},
         {{"--dir-port", std::to_string(taken.Port())}, 1, "127.0.0.1:" + std::to_string(taken.Port())},
         {{"--game-port", std::to_string(taken.Port())}, 1, "127.0.0.1:" + std::to_string(taken.Port())},
     };
