@@ -160,11 +160,12 @@ public:
     std::shared_ptr<NPC> ChangeToCraft(const std::shared_ptr<NPC>& racer);
 
     // The end of a race.
-    /// End a mission race, won or lost: stars, awards, unlocks, then the result page 4 s later.
+    /// End a mission race, won or lost: stars, awards, unlocks and a win's grants, saved together, then the
+    /// result page 4 s later.
     void FinishGame(bool win);
     /// End an endless run: its time and rank points, best score and awards, then the result page.
     void FinishEndless();
-    /// 2.3 s after a won mission: tasks, achievements and the grants.
+    /// 2.3 s after a won mission: tasks and achievements.
     void OnBlockOPCheckTask(const std::any& userData);
     void GameCheckDailyTask(bool save);
     void GameCheckAchievementask(bool save);
@@ -420,6 +421,7 @@ private:
     void UnlockAfter(uint32_t missionId);
     /// The VIP and driver multipliers, and the double-coin pack on all counts or on the coins only.
     void ApplyAwardMultipliers(bool allCounts);
+    /// The race's awards into the archive; the last of them flushed when asked.
     void Grant(bool flushCrystals);
     void AddEndlessPoints(uint32_t score, int32_t logType);
     void LoseTheRace();

@@ -1,5 +1,6 @@
-// The end of a race: stars and awards with their multipliers, the unlocks, the grants, the result page and
-// what follows it; the revive of the player's racer and the replay with the trial vehicle.
+// The end of a race: stars and awards with their multipliers, the unlocks, the grants (with the result, in
+// one save), the result page and what follows it; the revive of the player's racer and the replay with the
+// trial vehicle.
 
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "data/config/MissionCfg.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "foundation/SimpleLSManager.h"
 #include "foundation/TimeHelper.h"
 #include "foundation/TextSystem.h"
 #include "race/CameraMgr.h"
@@ -103,6 +105,9 @@ void LogicGame::FinishGame(bool win) {
     uint32_t missionId = mCurMissionInfo ? mCurMissionInfo->mItemId : 0;
     std::shared_ptr<MissionArchiveInfo> record = info && mission ? archive.GetMissionArchive(missionId) : nullptr;
     if (record) {
+        // The result and its grants reach the disk in one save, as a purchase does: a kill after the finish
+        // finds the save before the race or with all of it, never the win without its coins.
+        SimpleLSManager::SaveScope wholeResult;
         if (mIfProbationGun) {
             info->mCurGunId = mTrueGunId;
             mIfProbationGun = false;
@@ -138,6 +143,7 @@ void LogicGame::FinishGame(bool win) {
             UnlockAfter(missionId);
             archive.SaveMissionData(false);
         }
+        if (win) Grant(true);
     }
     if (win)
         UISystem::pUIBlockOP().BeginNoBlock(CHECK_TASK_DELAY,
@@ -256,7 +262,6 @@ void LogicGame::OnBlockOPCheckTask(const std::any&) {
         achieve(EAchievementType::StarCnt, archive.GetGotAllStarCnt(), false);
         achieve(EAchievementType::FinishMission, archive.GetNearestMissionId(), false);
     }
-    Grant(false);
 }
 
 void LogicGame::Grant(bool flushCrystals) {
@@ -301,6 +306,7 @@ void LogicGame::FinishEndless() {
     const MissionCfg* mission = pCurMissionCfg();
     uint32_t missionId = mCurMissionInfo ? mCurMissionInfo->mItemId : 0;
     if (info && mission && archive.GetMissionArchive(missionId)) {
+        SimpleLSManager::SaveScope wholeResult;
         mBaseCoinCnt = static_cast<uint32_t>(std::max(0, mission->mCommonAwardCoin));
         mBaseCrystalCnt = static_cast<uint32_t>(std::max(0, mission->mCommonAwardCrystal));
         mIfNewScore = false;

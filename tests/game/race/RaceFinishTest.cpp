@@ -2,9 +2,16 @@
 // result page's follow-ups and the rating prompt; the endless finish's points, best score and coin cap; the
 // revive offer, its message box and the ad callback.
 
+#include <sqlite3.h>
+
 #include <array>
+#include <functional>
+#include <map>
 
 #include "data/archive/ArchiveHooks.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "foundation/SimpleLSManager.h"
+#include "game/app/support/GameProcess.h"
 #include "race/LogicEndless.h"
 #include "race/RaceMetaServices.h"
 #include "race/RaceResultPages.h"
@@ -134,7 +141,7 @@ TEST_F(RaceFinishTest, AWonMissionsStarsAndAwardsFollowRankPassVipDriverAndDoubl
     Cfg(2).mCommonAwardCoin = 320;
 }
 
-TEST_F(RaceFinishTest, AWinGrantsAndReportsAfter2Point3SecondsAndTheResultPageOpensAt4) {
+TEST_F(RaceFinishTest, AWinGrantsAtOnceReportsAfter2Point3SecondsAndTheResultPageOpensAt4) {
     LogicGame& game = LogicGame::instance();
     EndOf(1, 1, 95.0f, 40);
     game.mCrystal = 5;
@@ -150,9 +157,10 @@ TEST_F(RaceFinishTest, AWinGrantsAndReportsAfter2Point3SecondsAndTheResultPageOp
     game.FinishGame(false);
     EXPECT_EQ(Finishes().size(), 1u) << "a race ends once";
 
+    // The grants come with the result, in its save.
+    EXPECT_EQ(PlayerArchiveMgr::instance().GetCoin(), coins + 800 + 40);
     RunUnscaled(2.2f);
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(PlayerArchiveMgr::instance().GetCoin(), coins);
     RunUnscaled(0.2f);
     EXPECT_EQ(PlayerArchiveMgr::instance().GetCoin(), coins + 800 + 40);
     // The furthest mission reached is 8: the walk stopped at 9, which needs 99 stars.
@@ -167,6 +175,76 @@ TEST_F(RaceFinishTest, AWinGrantsAndReportsAfter2Point3SecondsAndTheResultPageOp
     EXPECT_EQ(score.baseCoin, 800u);
     EXPECT_EQ(score.coin, 40u);
     EXPECT_EQ(game.pBattleMode(), EBattleMode::MissionMode);
+}
+
+// What is on disk, read by a connection of its own as the next run would read it after a kill.
+std::map<std::string, std::string> OnDisk(const std::filesystem::path& file) {
+    std::map<std::string, std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr) == SQLITE_OK)
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                const unsigned char* value = sqlite3_column_text(select, 1);
+                rows[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] = value ? reinterpret_cast<const char*>(value) : "";
+            }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+/// The archive on the real store, whose file drops everything not saved; the disk is looked at before each write.
+class DiskWatch : public ArchiveStore {
+public:
+    explicit DiskWatch(std::function<void()> look) : mLook(std::move(look)) { Install(this); }
+    ~DiskWatch() override { Install(nullptr); }
+    DiskWatch(const DiskWatch&) = delete;
+    DiskWatch& operator=(const DiskWatch&) = delete;
+    void SetUInt(std::string_view key, uint32_t value) override { mLook(), ArchiveStore::SetUInt(key, value); }
+    void SetInt(std::string_view key, int32_t value) override { mLook(), ArchiveStore::SetInt(key, value); }
+    void SetBoolean(std::string_view key, bool value) override { mLook(), ArchiveStore::SetBoolean(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { mLook(), ArchiveStore::SetString(key, value); }
+
+private:
+    std::function<void()> mLook;
+};
+
+TEST_F(RaceFinishTest, AWonRaceReachesTheDiskWholeAtItsFinishItsStarsCountersUnlocksAndGrantsInOneSave) {
+    kivo::testing::ScratchFolder folder;
+    const std::filesystem::path file = folder.Path() / "preferences.db";
+    engine::PreferenceStore::SetLocation(file);
+    SimpleLSManager::instance().Save();
+    // A first pass of mission 10 in first place: its stars unlock mission 11 with the skills and endless map 1,
+    // whose tickets are topped up with a flush of their own for VIP 2.
+    vip = 2;
+    Record(11).mIsLock = 1;
+    Archive().mMap1UnLock = 0;
+    Archive().mMaxEndlessCnt = 5;
+    Own(PlayerArchiveMgr::ENDLESSTICKET_ITEM_ID).mCount = 1;
+    const std::map<std::string, std::string> before = OnDisk(file);
+    const uint64_t saves = SimpleLSManager::instance().pSaveCount();
+    const uint32_t coins = PlayerArchiveMgr::instance().GetCoin();
+    int looks = 0;
+    bool partial = false;
+    {
+        DiskWatch watch([&] {
+            ++looks;
+            partial = partial || OnDisk(file) != before;
+        });
+        EndOf(10, 1, 90.0f, 40);
+        LogicGame::instance().FinishGame(true);
+    }
+    EXPECT_GT(looks, 3);
+    EXPECT_FALSE(partial) << "part of the result reached the disk before the rest";
+    EXPECT_EQ(SimpleLSManager::instance().pSaveCount(), saves + 1);
+    EXPECT_FALSE(engine::PreferenceStore::Shared().HasUnsavedChanges()) << "something waits for the next commit";
+    EXPECT_NE(OnDisk(file), before);
+    EXPECT_EQ(Record(10).mStarCnt, 3);
+    EXPECT_EQ(Record(11).mIsLock, 0);
+    EXPECT_GT(PlayerArchiveMgr::instance().GetCoin(), coins + 40);
+    EXPECT_EQ(PlayerArchiveMgr::instance().GetItemArchiveInfo(PlayerArchiveMgr::ENDLESSTICKET_ITEM_ID)->mCount, 5u);
+    engine::PreferenceStore::SetLocation({});
 }
 
 TEST_F(RaceFinishTest, ALostMissionGrantsAndReportsNothingAndOffersTheTrialOrTheHelp) {
