@@ -317,6 +317,8 @@ int main(int argc, char** argv) {
     }
     engine::NullGraphicsDevice nullDevice;
     engine::Renderer renderer(window ? window->Device() : static_cast<engine::GraphicsDevice&>(nullDevice));
+    // Headless there is nothing to draw to: the frame skips all drawing work.
+    renderer.SetDrawing(window != nullptr);
     if (window) {
         renderer.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
         engine::DeviceInfo::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
@@ -424,6 +426,7 @@ int main(int argc, char** argv) {
 
     int64_t frames = app.Run(options);
     frameTimes.Close();
+    ScriptedRace::LogStandings();
     if (!settings.screenshot.empty()) {
         // Draw the final state once more so the back buffer holds it when it is read.
         renderer.RequestScreenshot(settings.screenshot);

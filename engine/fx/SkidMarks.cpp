@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/ComponentRegistry.h"
 
 namespace engine {
@@ -52,10 +53,15 @@ int32_t SkidMarks::AddSkidMark(Vector3 pos, Vector3 normal, float intensity, int
 
 void SkidMarks::EndTrail() { mOpen = -1; }
 
-int32_t SkidMarks::SegmentCount() const { return static_cast<int32_t>(mMesh ? mMesh->TriangleCount() / 2 : 0); }
+const std::shared_ptr<Mesh>& SkidMarks::StripMesh() {
+    if (mDirty && mMesh) Rebuild();
+    return mMesh;
+}
+
+int32_t SkidMarks::SegmentCount() { return static_cast<int32_t>(StripMesh() ? mMesh->TriangleCount() / 2 : 0); }
 
 void SkidMarks::LateUpdate() {
-    if (mDirty) Rebuild();
+    if (mDirty && Renderer::FramesDrawn()) Rebuild();
 }
 
 void SkidMarks::Rebuild() {

@@ -13,7 +13,8 @@ class Mesh;
 
 /// A skid-mark trail: a strip of quads laid on the ground behind a moving point, each mark as dark as its
 /// intensity. One trail runs at a time (one component per wheel); the oldest marks give way when the
-/// trail is full. The strip is drawn by the object's MeshRenderer (added with a MeshFilter when missing).
+/// trail is full. The strip is drawn by the object's MeshRenderer (added with a MeshFilter when missing);
+/// it is rebuilt after the frame's updates while frames are drawn, else only when asked for.
 class SkidMarks : public Component {
 public:
     /// Add a mark at a ground point with the ground's normal and an intensity 0-1 (clamped), continuing
@@ -22,10 +23,10 @@ public:
     int32_t AddSkidMark(Vector3 pos, Vector3 normal, float intensity, int32_t lastIndex);
     /// End the running strip: the next mark starts a new one.
     void EndTrail();
-    /// The strip's mesh, in the object's frame.
-    const std::shared_ptr<Mesh>& StripMesh() const { return mMesh; }
+    /// The strip's mesh, in the object's frame (brought up to date first).
+    const std::shared_ptr<Mesh>& StripMesh();
     /// Quads drawn now.
-    int32_t SegmentCount() const;
+    int32_t SegmentCount();
 
     /// Marks kept at most.
     int32_t maxMarks = 1024;

@@ -40,6 +40,8 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Current() { return gCurrent; }
 
+bool Renderer::FramesDrawn() { return gCurrent && gCurrent->mDrawing; }
+
 int Renderer::Attach(Runtime& runtime) { return runtime.AddRenderHook([this] { RenderFrame(); }); }
 
 void Renderer::SetScreenSize(int32_t width, int32_t height) {
@@ -59,6 +61,16 @@ void Renderer::RemoveScreenPass(int id) {
 }
 
 void Renderer::RenderFrame() {
+    if (mDrawing) DrawFrame();
+    if (Input::GetKeyDown(KeyCode::F12) && !mPendingShot)
+        mPendingShot = "screenshot-" + std::to_string(Runtime::Current() ? Runtime::Current()->FrameCount() : 0) + ".png";
+    if (mPendingShot) {
+        SaveScreenshot(*mPendingShot);
+        mPendingShot.reset();
+    }
+}
+
+void Renderer::DrawFrame() {
     mDevice.SetTarget(nullptr, mWidth, mHeight);
     mDevice.SetViewport({0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight)});
     // Whatever no camera covers stays black rather than last frame's pixels.
@@ -67,12 +79,6 @@ void Renderer::RenderFrame() {
     mDevice.SetTarget(nullptr, mWidth, mHeight);
     mDevice.SetViewport({0, 0, static_cast<float>(mWidth), static_cast<float>(mHeight)});
     for (const auto& p : std::vector<ScreenPass>(mPasses)) p.pass(mDevice, mWidth, mHeight);
-    if (Input::GetKeyDown(KeyCode::F12) && !mPendingShot)
-        mPendingShot = "screenshot-" + std::to_string(Runtime::Current() ? Runtime::Current()->FrameCount() : 0) + ".png";
-    if (mPendingShot) {
-        SaveScreenshot(*mPendingShot);
-        mPendingShot.reset();
-    }
 }
 
 void Renderer::RenderCameras() {

@@ -35,8 +35,14 @@ public:
     int32_t ScreenWidth() const { return mWidth; }
     int32_t ScreenHeight() const { return mHeight; }
 
-    /// Draw one frame now.
+    /// Draw one frame now (with drawing off, only answer the screenshot asked for).
     void RenderFrame();
+    /// Whether frames are drawn. Off (no window to draw to) the cameras, their draw lists, the particle
+    /// quads and the screen passes are all skipped; what the game reads stays computed where it lives.
+    void SetDrawing(bool on) { mDrawing = on; }
+    bool Drawing() const { return mDrawing; }
+    /// Whether the current renderer draws frames: drawing-only work elsewhere (effect geometry) waits while not.
+    static bool FramesDrawn();
 
     /// A pass drawn after the cameras, onto the screen of the given size (the UI adds one).
     using Pass = std::function<void(GraphicsDevice& device, int32_t width, int32_t height)>;
@@ -56,6 +62,8 @@ private:
         Pass pass;
     };
     struct Item;
+    /// The cameras, then the screen passes.
+    void DrawFrame();
     void RenderCameras();
     // Camera-facing quads of every particle system the camera sees, as transparent items.
     void CollectParticles(const Camera& cam, const Matrix4x4& view, std::vector<Item>& transparent);
@@ -63,6 +71,7 @@ private:
     GraphicsDevice& mDevice;
     int32_t mWidth = 1600;
     int32_t mHeight = 740;
+    bool mDrawing = true;
     std::vector<ScreenPass> mPasses;
     int mNextPassId = 1;
     std::optional<std::filesystem::path> mPendingShot;

@@ -1,6 +1,7 @@
 #include "app/ScriptedRace.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "app/menu/LogicMissionChoose.h"
 #include "data/ItemSystem.h"
@@ -116,6 +117,25 @@ void ScriptedRace::OnFrame() {
     if (gAutopilot) {
         DriveAutopilot(game);
         DeclineReLive(game);
+    }
+}
+
+void ScriptedRace::LogStandings() {
+    if (!gWatching || !LogicGame::isInstanceExist()) return;
+    LogicGame& game = LogicGame::instance();
+    if (!game.mStartRace || game.mRaceOver) return;
+    engine::Log::Info("scripted race: under way after " + std::to_string(game.mTimeEscape) + " s of race, rank " +
+                      std::to_string(game.mCurRank));
+    int index = 0;
+    for (const std::shared_ptr<NPC>& racer : game.mPlayersList) {
+        engine::Transform* root = racer->mRigidbodyTransform.Get();
+        engine::Vector3 p = root ? root->Position() : engine::Vector3::Zero();
+        engine::Vector3 f = root ? root->Forward() : engine::Vector3::Zero();
+        char line[256];
+        std::snprintf(line, sizeof line, "scripted race: racer %d (%s) lap %d checkpoint %d at %.9g %.9g %.9g heading %.9g %.9g %.9g speed %.9g hp %d",
+                      index++, racer->pIsHost() ? "player" : racer->pIsPingminChe() ? "traffic" : "AI", racer->pCurLap(),
+                      racer->pCurCPId(), p.x, p.y, p.z, f.x, f.y, f.z, racer->mNowSpeed, racer->pHp());
+        engine::Log::Info(line);
     }
 }
 

@@ -32,6 +32,9 @@ public:
     /// autopilot the stick aims the player's car two checkpoints on (the tilt the car reads in tilt mode), and
     /// a revive offer is declined, so a knocked-out car loses the race.
     static void OnFrame();
+    /// When the run ends with a scripted race under way: each racer's lap, checkpoint, place, heading and
+    /// speed to the log, exactly, so two runs of the same race can be compared.
+    static void LogStandings();
 
 private:
     static void DriveAutopilot(LogicGame& game);

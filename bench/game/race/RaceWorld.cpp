@@ -23,6 +23,8 @@
 namespace race_bench {
 
 RaceWorld::RaceWorld() {
+    // As the headless game: nothing to draw to.
+    mRenderer.SetDrawing(false);
     mRenderHook = mRenderer.Attach(mRuntime);
     engine::Random::InitState(1);
     engine::RenderLoaders::Register();

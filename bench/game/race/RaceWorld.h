@@ -1,7 +1,8 @@
 #pragma once
 
 // The race world of the race benchmarks: map 1 with its scene, the UI services and the real texts, a
-// player who owns the first gun, and a renderer on the null device attached as the headless game has it.
+// player who owns the first gun, and a renderer on the null device attached, drawing off, as the headless
+// game has it.
 
 #include <memory>
 

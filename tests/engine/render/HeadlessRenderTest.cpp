@@ -4,12 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SkidMarks.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullGraphicsDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/UiRenderer.h"
+#include "engine/ui/UiTestScene.h"
 
 namespace engine {
 namespace {
@@ -41,6 +46,37 @@ TEST_F(HeadlessRenderTest, CamerasDrawTheLayersOfTheirMask) {
     runtime.Step(0.016f);
     EXPECT_EQ(device.drawCalls, 2u);
     EXPECT_EQ(device.triangles, 24u);
+}
+
+TEST(HeadlessRenderDrawingOff, NothingIsDrawnWhileWhatTheGameReadsKeepsCounting) {
+    test::UiTestScene scene;
+    NullGraphicsDevice device;
+    Renderer renderer(device);
+    renderer.Attach(scene.runtime);
+    UiRenderer ui(renderer);
+    renderer.SetDrawing(false);
+    EXPECT_FALSE(Renderer::FramesDrawn());
+    scene.ImageBox("Panel", 10, 10, 100, 50);
+    GameObject::Create("Cam")->AddComponent<Camera>()->cullingMask = 1u << 0;
+    auto* box = GameObject::Create("Box");
+    box->AddComponent<MeshFilter>()->mesh = MeshBuilder::Box({1, 1, 1});
+    box->AddComponent<MeshRenderer>();
+    auto* smoke = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+    smoke->rateOverTime = 20.0f;
+    auto* trail = GameObject::Create("Trail")->AddComponent<SkidMarks>();
+    int32_t last = trail->AddSkidMark({0, 0, 0}, Vector3::Up(), 1.0f, -1);
+    last = trail->AddSkidMark({0, 0, 1}, Vector3::Up(), 1.0f, last);
+    trail->AddSkidMark({0, 0, 2}, Vector3::Up(), 1.0f, last);
+    for (int i = 0; i < 30; ++i) scene.runtime.Step(0.02f);
+
+    EXPECT_EQ(device.drawCalls, 0u) << "no camera, particle or canvas draw";
+    EXPECT_GT(smoke->ParticleCount(), 5) << "the particles still live their lives";
+    EXPECT_EQ(trail->GetComponent<MeshFilter>()->mesh->TriangleCount(), 0u) << "the strip waits until asked for";
+    EXPECT_EQ(trail->SegmentCount(), 2);
+
+    renderer.SetDrawing(true);
+    scene.runtime.Step(0.02f);
+    EXPECT_EQ(device.drawCalls, 4u) << "box, strip, particles and the canvas batch";
 }
 
 TEST_F(HeadlessRenderTest, CamerasRunInDepthOrder) {

@@ -2,9 +2,12 @@
 // "--autopilot" steering it; an unknown mission is refused before the game starts.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/support/XvfbSession.h"
 #include "game/app/support/GameProcess.h"
 
 namespace {
@@ -12,11 +15,32 @@ namespace {
 using kivo::testing::GameExit;
 using Args = std::vector<std::string>;
 
-GameExit RunHeadless(const Args& args) {
+GameExit RunGameWith(const Args& args, bool headless) {
     kivo::testing::ScratchFolder folder;
-    Args all{"--headless", "--data-dir", (folder.Path() / "save").string()};
+    Args all{"--data-dir", (folder.Path() / "save").string()};
+    if (headless) all.insert(all.begin(), "--headless");
     all.insert(all.end(), args.begin(), args.end());
     return kivo::testing::RunGame(all, folder.Path());
+}
+
+GameExit RunHeadless(const Args& args) { return RunGameWith(args, true); }
+
+const Args kMissionOne{"--dt", "0.02", "--mission", "1", "--autopilot", "--tap", "800,370@1", "--tap", "800,185@11",
+                       "--tap", "800,166@12", "--tap", "800,196@13", "--tap", "800,600@15"};
+
+Args MissionOne(const char* frames) {
+    Args args{"--frames", frames};
+    args.insert(args.end(), kMissionOne.begin(), kMissionOne.end());
+    return args;
+}
+
+/// The scripted race's lines of a run's log, in order.
+std::vector<std::string> RaceLines(const std::string& log) {
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("scripted race: ", 0) == 0) lines.push_back(line);
+    return lines;
 }
 
 TEST(ScriptedRace, AnUnknownMissionIsRefusedWithCodeTwo) {
@@ -41,8 +65,7 @@ TEST(ScriptedRace, AnUnknownMissionIsRefusedWithCodeTwo) {
 // button and the choice's confirm button tapped, the controls guide's word tapped away, then the countdown and
 // the race on the autopilot.
 TEST(ScriptedRace, MissionOneRunsFromTheBootPageThroughTheCountdownToItsEnd) {
-    GameExit run = RunHeadless({"--frames", "14000", "--dt", "0.02", "--mission", "1", "--autopilot", "--tap", "800,370@1",
-                                "--tap", "800,185@11", "--tap", "800,166@12", "--tap", "800,196@13", "--tap", "800,600@15"});
+    GameExit run = RunHeadless(MissionOne("14000"));
     ASSERT_EQ(run.code, 0) << run.output;
     for (const char* line : {"scripted race: the player owns no vehicle, so races gun 30001", "scripted race: mission 1 in shouji01",
                              "game state GSRace in scene shouji01", "scripted race: started at "})
@@ -54,6 +77,23 @@ TEST(ScriptedRace, MissionOneRunsFromTheBootPageThroughTheCountdownToItsEnd) {
         EXPECT_NE(run.output.find("scripted race: the autopilot declines the revive offer"), std::string::npos);
     }
     EXPECT_EQ(run.output.find("GSMainMenu"), std::string::npos) << run.output;
+}
+
+// Headless the frame skips all drawing; in a window it draws. Either way the same seeded race is raced: six
+// seconds in, every racer stands on the same lap and checkpoint, at the same place, heading and speed.
+TEST(ScriptedRace, ASeededRaceRunsTheSameHeadlessAndInAWindow) {
+    GameExit headless = RunHeadless(MissionOne("1200"));
+    ASSERT_EQ(headless.code, 0) << headless.output;
+    std::vector<std::string> lines = RaceLines(headless.output);
+    ASSERT_GE(lines.size(), 10u) << headless.output;
+    EXPECT_EQ(lines[3].rfind("scripted race: under way after ", 0), 0u) << headless.output;
+
+    auto xvfb = std::make_unique<engine::testing::XvfbSession>(1600, 740);
+    if (!xvfb->Ok()) GTEST_SKIP() << xvfb->Error();
+    GameExit window = RunGameWith(MissionOne("1200"), false);
+    ASSERT_EQ(window.code, 0) << window.output;
+    ASSERT_NE(window.output.find("render: OpenGL"), std::string::npos) << "no window: " << window.output;
+    EXPECT_EQ(RaceLines(window.output), lines) << "headless:\n" << headless.output << "\nwindow:\n" << window.output;
 }
 
 }  // namespace
