@@ -31,11 +31,13 @@ fuzz: deps
 	@mkdir -p $(BUILD_DIR)
 	@bash tools/run-fuzz $(BUILD_DIR) $(or $(FUZZ_SECONDS),300) $(JOBS)
 
-# Every test again under AddressSanitizer and UBSan, in a build of its own.
+# Every test again under AddressSanitizer and UBSan, in a build of its own; its tests run several times
+# slower, so each may take up to SANITIZE_TEST_TIMEOUT seconds (default 1800).
 sanitize: deps
 	@cmake -S . -B $(BUILD_DIR)-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
-		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+		-DKIVO_TEST_TIMEOUT=$(or $(SANITIZE_TEST_TIMEOUT),1800) >/dev/null
 	@cmake --build $(BUILD_DIR)-asan -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=0 ctest --test-dir $(BUILD_DIR)-asan --output-on-failure -j $(JOBS)
 

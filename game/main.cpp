@@ -1,6 +1,10 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -200,6 +204,18 @@ engine::CommandLine Options(Settings& s) {
     return cli;
 }
 
+/// The folder --data-dir names, made when missing; the message naming it when it cannot hold the save.
+std::optional<std::string> CheckDataDir(const std::filesystem::path& folder) {
+    const std::string named = "kivoracer: --data-dir " + engine::Log::Excerpt(folder.string()) + ": ";
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) return named + "not a folder";
+    if (!std::filesystem::exists(folder, ec) && !std::filesystem::create_directories(folder, ec) && ec)
+        return named + "the folder cannot be made (" + ec.message() + ")";
+    if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        return named + "the folder cannot be written (" + std::strerror(errno) + ")";
+    return std::nullopt;
+}
+
 /// Open the save before anything else; false (with the message) when another copy of the game holds it.
 bool OpenSave() {
     bool inUse = false;
@@ -237,6 +253,8 @@ void PrintHelp(const engine::CommandLine& cli) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all, so a quit asked for during the start-up goes the orderly way too.
+    engine::Application::InstallSignalHandlers();
     Settings settings;
     engine::CommandLine cli = Options(settings);
     GameSettings::Declare(engine::Settings::Current());
@@ -283,9 +301,20 @@ int main(int argc, char** argv) {
         options.pace = false;
     }
     if (!settings.lang.empty()) engine::DeviceInfo::SetLanguageOverride(*engine::DeviceInfo::LanguageFromCode(settings.lang));
-    if (!settings.dataDir.empty())
+    if (!settings.dataDir.empty()) {
+        if (auto error = CheckDataDir(settings.dataDir)) {
+            engine::Log::Error(*error);
+            return 2;
+        }
         engine::PreferenceStore::SetLocation(std::filesystem::path(settings.dataDir) / "preferences.db");
+    }
     if (!OpenSave()) return 1;
+    // A folder asked for by name must keep the save; only the default place may fall back on memory.
+    if (!settings.dataDir.empty() && !engine::PreferenceStore::Shared().IsOpen()) {
+        engine::Log::Error("kivoracer: --data-dir " + engine::Log::Excerpt(settings.dataDir) +
+                           ": the save cannot be kept there (see above)");
+        return 2;
+    }
     engine::FrameTimeLog frameTimes;
     if (!settings.frameTimes.empty()) {
         if (auto error = frameTimes.Open(settings.frameTimes)) {
@@ -303,7 +332,6 @@ int main(int argc, char** argv) {
     if (!settings.frameTimes.empty()) frameTimes.Attach(runtime);
     AdsSettings::instance().ApplyToEngine();
     engine::Application app(runtime);
-    engine::Application::InstallSignalHandlers();
     engine::Input::Attach(runtime);
 
     std::unique_ptr<engine::Window> window;

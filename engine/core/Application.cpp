@@ -25,7 +25,9 @@ void Application::InstallSignalHandlers() {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
-    // The terminal closing is a quit like any other.
+    // The terminal closing is a quit like any other, unless the game was started to outlive it.
+    struct sigaction inherited {};
+    if (sigaction(SIGHUP, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) return;
     sigaction(SIGHUP, &sa, nullptr);
 }
 

@@ -34,7 +34,8 @@ public:
     explicit Application(Runtime& runtime);
     /// Use a platform front end (owned by the caller); none means headless.
     void SetDriver(FrameDriver* driver) { mDriver = driver; }
-    /// Route SIGINT, SIGTERM and SIGHUP to RequestQuit.
+    /// Route SIGINT, SIGTERM and SIGHUP to RequestQuit; a SIGHUP the parent set to be ignored (nohup) stays
+    /// ignored.
     static void InstallSignalHandlers();
     /// Ask the loop to end after the current frame (safe from a signal handler).
     static void RequestQuit();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -45,7 +47,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const Entry* entry = Find(arg);
-        if (!entry) return "unknown option: " + arg;
+        if (!entry) return "unknown option: " + Log::Excerpt(arg);
         if (!entry->rule) {
             if (entry->flag) entry->flag();
             continue;
@@ -53,7 +55,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         if (i + 1 >= args.size() || LooksLikeOption(args[i + 1]))
             return arg + ": missing value (" + entry->rule->expected + ")";
         const std::string& value = args[++i];
-        if (!entry->rule->read(value)) return arg + " " + value + ": expected " + entry->rule->expected;
+        if (!entry->rule->read(value)) return arg + " " + Log::Excerpt(value) + ": expected " + entry->rule->expected;
     }
     return std::nullopt;
 }

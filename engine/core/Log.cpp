@@ -32,6 +32,14 @@ void Log::Write(LogLevel level, std::string_view text) {
     sink(level, std::string(text));
 }
 
+std::string Log::Excerpt(std::string_view text) {
+    constexpr size_t kShown = 80;
+    if (text.size() <= kShown) return std::string(text);
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 Log::Sink Log::SetSink(Sink sink) {
     std::lock_guard lock(gLogMutex);
     Sink previous = CurrentSink();

@@ -25,6 +25,9 @@ public:
     static void Write(LogLevel level, std::string_view text);
     /// Replace the sink; an empty sink restores the default (stderr). Returns the previous sink.
     static Sink SetSink(Sink sink);
+    /// A value for a message: the text as it is up to 80 bytes, else its first 80 (cut on a whole UTF-8
+    /// character) followed by "...", so a huge or hostile value never floods a message.
+    static std::string Excerpt(std::string_view text);
 };
 
 /// Collects every log line while alive (tests assert on the game's texts), from any thread. Restores the

@@ -5,10 +5,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
-
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "engine/core/Log.h"
@@ -37,6 +39,17 @@ private:
     sqlite3_stmt* mStmt = nullptr;
     int mRc = SQLITE_OK;
 };
+
+/// The whole text as a decimal integer (an optional sign, then digits), or none.
+std::optional<int64_t> ReadWhole(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + Log::Excerpt(text) + "\""; }
 
 bool IsDamageCode(int rc) {
     int primary = rc & 0xff;
@@ -79,9 +92,9 @@ std::string TimeSuffix() {
 PreferenceStore::PreferenceStore(std::filesystem::path file) : mFile(std::move(file)) { OpenDatabase(); }
 
 PreferenceStore::~PreferenceStore() {
+    // SQLite's locks go with the last descriptor of the file the process closes: the database first.
     CloseDatabase();
-    // Closing the descriptor releases the lock.
-    if (mLockFd >= 0) close(mLockFd);
+    Unlock();
 }
 
 PreferenceStore& PreferenceStore::Shared() {
@@ -107,24 +120,30 @@ void PreferenceStore::CommitSharedIfDue(double realSeconds) {
 }
 
 bool PreferenceStore::Lock() {
-    std::string lockFile = mFile.string() + ".lock";
-    mLockFd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The lock is on the store's own file, so no side file can be lost and let a second copy in. It is an
+    // flock, which SQLite's own record locks on the file never meet.
+    mLockFd = open(mFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (mLockFd < 0) {
-        // Without a lock file the folder is not writable either; the open below reports what fails.
-        Log::Warning("Preference store lock " + lockFile + " can not be made: " + std::strerror(errno));
+        // The open below reports what fails.
+        Log::Warning("Preference store " + mFile.string() + " can not be locked: " + std::strerror(errno));
         return true;
     }
     if (flock(mLockFd, LOCK_EX | LOCK_NB) == 0) return true;
     int why = errno;
-    close(mLockFd);
-    mLockFd = -1;
+    Unlock();
     if (why != EWOULDBLOCK) {
-        Log::Warning("Preference store lock " + lockFile + " can not be taken: " + std::strerror(why));
+        Log::Warning("Preference store " + mFile.string() + " can not be locked: " + std::strerror(why));
         return true;
     }
     mInUseElsewhere = true;
     Log::Error("Preference store " + mFile.string() + " is in use by another process; changes will not be kept");
     return false;
+}
+
+void PreferenceStore::Unlock() {
+    // Closing the descriptor releases the lock.
+    if (mLockFd >= 0) close(mLockFd);
+    mLockFd = -1;
 }
 
 void PreferenceStore::OpenDatabase() {
@@ -139,9 +158,14 @@ void PreferenceStore::OpenDatabase() {
     if (damaged) {
         Log::Error("Preference store " + mFile.string() + " is damaged (" + error + ")");
         MoveAside();
-        if (!std::filesystem::exists(mFile, ec) && TryOpen(error, damaged)) return;
-        CloseDatabase();
-        mValues.clear();
+        if (!std::filesystem::exists(mFile, ec)) {
+            // The lock went aside with the damaged file; the fresh file takes it.
+            Unlock();
+            if (!Lock()) return;
+            if (TryOpen(error, damaged)) return;
+            CloseDatabase();
+            mValues.clear();
+        }
     }
     // Keep working from memory; nothing on disk is touched.
     Log::Error("Preference store " + mFile.string() + " can not be opened (" + error + "); changes will not be kept");
@@ -194,17 +218,7 @@ bool PreferenceStore::LoadAll(std::string& error, bool& damaged) {
     while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) {
         const unsigned char* keyText = sqlite3_column_text(select.Get(), 0);
         std::string key(reinterpret_cast<const char*>(keyText), sqlite3_column_bytes(select.Get(), 0));
-        switch (sqlite3_column_int(select.Get(), 1)) {
-            case KindInt: mValues[key] = static_cast<int32_t>(sqlite3_column_int(select.Get(), 2)); break;
-            case KindFloat: mValues[key] = static_cast<float>(sqlite3_column_double(select.Get(), 2)); break;
-            case KindString: {
-                const unsigned char* text = sqlite3_column_text(select.Get(), 2);
-                int size = sqlite3_column_bytes(select.Get(), 2);
-                mValues[key] = text ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
-                break;
-            }
-            default: Log::Warning("Preference store: unknown kind of value under key " + key + " skipped");
-        }
+        if (std::optional<Value> value = ReadValue(select.Get(), key)) mValues[key] = std::move(*value);
     }
     if (rc != SQLITE_DONE) {
         error = sqlite3_errmsg(mDb);
@@ -213,6 +227,61 @@ bool PreferenceStore::LoadAll(std::string& error, bool& damaged) {
         return false;
     }
     return true;
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::ReadValue(sqlite3_stmt* row, const std::string& key) {
+    const int type = sqlite3_column_type(row, 2);
+    const unsigned char* raw = sqlite3_column_text(row, 2);
+    const std::string text = raw ? std::string(reinterpret_cast<const char*>(raw), sqlite3_column_bytes(row, 2)) : std::string();
+    auto dropped = [&key, &text](const char* what) {
+        Log::Warning("Preference store: the value under " + key + " is not " + what + " (" + Quoted(text) +
+                     "); nothing kept, its default is used");
+        return std::nullopt;
+    };
+    switch (sqlite3_column_int(row, 1)) {
+        case KindInt: {
+            // A file written elsewhere can hold anything; the game's own writes are always 32-bit integers.
+            int64_t whole = 0;
+            if (type == SQLITE_INTEGER)
+                whole = sqlite3_column_int64(row, 2);
+            else if (auto parsed = ReadWhole(text))
+                whole = *parsed;
+            else
+                return dropped("a whole number");
+            const int64_t kept = std::clamp<int64_t>(whole, INT32_MIN, INT32_MAX);
+            if (kept != whole || type != SQLITE_INTEGER)
+                Log::Warning("Preference store: the value under " + key + " is " +
+                             (kept != whole ? "out of range" : "a whole number stored as text") + " (" + Quoted(text) +
+                             "); kept " + std::to_string(kept));
+            return Value(static_cast<int32_t>(kept));
+        }
+        case KindFloat: {
+            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+                const double number = sqlite3_column_double(row, 2);
+                const auto kept = static_cast<float>(number);
+                if (std::isfinite(number) && !std::isfinite(kept)) {
+                    Log::Warning("Preference store: the value under " + key + " is out of range (" + Quoted(text) +
+                                 "); nothing kept, its default is used");
+                    return std::nullopt;
+                }
+                return Value(kept);
+            }
+            return dropped("a number");
+        }
+        case KindString:
+            if (type == SQLITE_BLOB || type == SQLITE_NULL) return dropped("a text");
+            return Value(text);
+        default:
+            Log::Warning("Preference store: unknown kind of value under key " + key + " skipped");
+            return std::nullopt;
+    }
+}
+
+void PreferenceStore::ReportKind(std::string_view key, const Value& stored, const char* wanted, const std::string& kept) const {
+    if (!mReportedKinds.emplace(key).second) return;
+    const char* kind = std::holds_alternative<int32_t>(stored) ? "a whole number" : std::holds_alternative<float>(stored) ? "a number" : "a text";
+    Log::Warning("Preference store: the value under " + std::string(key) + " is " + kind + ", not " + wanted + "; its default " +
+                 kept + " is used");
 }
 
 void PreferenceStore::MoveAside() {
@@ -245,17 +314,26 @@ const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const 
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
     const Value* v = Find(key);
-    return v && std::holds_alternative<int32_t>(*v) ? std::get<int32_t>(*v) : defaultValue;
+    if (!v) return defaultValue;
+    if (auto* i = std::get_if<int32_t>(v)) return *i;
+    ReportKind(key, *v, "a whole number", std::to_string(defaultValue));
+    return defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     const Value* v = Find(key);
-    return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : defaultValue;
+    if (!v) return defaultValue;
+    if (auto* f = std::get_if<float>(v)) return *f;
+    ReportKind(key, *v, "a number", std::to_string(defaultValue));
+    return defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
     const Value* v = Find(key);
-    return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string(defaultValue);
+    if (!v) return std::string(defaultValue);
+    if (auto* text = std::get_if<std::string>(v)) return *text;
+    ReportKind(key, *v, "a text", Quoted(defaultValue));
+    return std::string(defaultValue);
 }
 
 void PreferenceStore::Put(std::string_view key, Value value) {

@@ -5,17 +5,19 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
 /// Persistent int, float and string values by case-sensitive UTF-8 key, kept in an SQLite file.
 /// Writes are visible at once in the process; Save makes every write since the last Save durable in one transaction.
-/// One store at a time owns a file: it holds an exclusive lock on the file's ".lock" companion while open.
+/// One store at a time owns a file: it holds an exclusive lock on the file itself while open.
 class PreferenceStore {
 public:
     /// Seconds between two commits of CommitIfDue.
@@ -41,11 +43,11 @@ public:
     /// CommitIfDue on the shared store when it is open (the frame loop calls it with its real clock).
     static void CommitSharedIfDue(double realSeconds);
 
-    /// The int under the key; the default when missing or of another kind.
+    /// The int under the key; the default when missing, or when of another kind (logged once per key).
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
-    /// The float under the key; the default when missing or of another kind.
+    /// The float under the key; the default when missing, or when of another kind (logged once per key).
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-    /// The string under the key; the default when missing or of another kind.
+    /// The string under the key; the default when missing, or when of another kind (logged once per key).
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     /// Store an int, replacing any value of any kind.
     void SetInt(std::string_view key, int32_t value);
@@ -69,6 +71,8 @@ public:
     bool HasUnsavedChanges() const { return !mPending.empty() || mPendingClear; }
     /// Whether another store held the file's lock when this one was opened.
     bool InUseElsewhere() const { return mInUseElsewhere; }
+    /// Whether the file is open, so changes can be kept.
+    bool IsOpen() const { return mDb != nullptr; }
 
     /// The file behind this store.
     const std::filesystem::path& File() const { return mFile; }
@@ -78,8 +82,14 @@ private:
 
     void OpenDatabase();
     bool Lock();
+    void Unlock();
     bool TryOpen(std::string& error, bool& damaged);
     bool LoadAll(std::string& error, bool& damaged);
+    /// The row's value as its kind says; a value that does not fit the kind is logged with what was kept:
+    /// the nearest 32-bit integer, or nothing (the reader's default).
+    static std::optional<Value> ReadValue(sqlite3_stmt* row, const std::string& key);
+    /// Logs, once per key, that a value of another kind than asked for was passed over for the default.
+    void ReportKind(std::string_view key, const Value& stored, const char* wanted, const std::string& kept) const;
     void MoveAside();
     void CloseDatabase();
     void Put(std::string_view key, Value value);
@@ -98,6 +108,8 @@ private:
     bool mInUseElsewhere = false;
     /// When CommitIfDue last committed (or was first called).
     std::optional<double> mLastAutoCommit;
+    /// Keys whose value of another kind was reported.
+    mutable std::set<std::string, std::less<>> mReportedKinds;
 };
 
 }  // namespace engine

@@ -95,10 +95,10 @@ std::optional<std::string> Settings::Set(std::string_view name, std::string_view
                                          const std::string& where) {
     Entry* entry = Find(name);
     const Key* family = entry ? nullptr : FamilyOf(name);
-    if (!entry && !family) return where + ": unknown setting '" + std::string(name) + "'";
+    if (!entry && !family) return where + ": unknown setting '" + Log::Excerpt(name) + "'";
     const Key& key = entry ? entry->key : *family;
     if (!key.kind.valid(value)) {
-        std::string shown = key.secret ? "(secret, not shown)" : "'" + std::string(value) + "'";
+        std::string shown = key.secret ? "(secret, not shown)" : "'" + Log::Excerpt(value) + "'";
         return where + ": " + std::string(name) + " must be " + key.kind.expected + ", not " + shown;
     }
     if (!entry) {

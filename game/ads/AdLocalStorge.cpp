@@ -31,7 +31,7 @@ uint64_t AdLocalStorge::GetULong(std::string_view key, std::string_view defaultV
     uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size()) return value;
-    engine::Log::Warning("stored " + std::string(key) + " \"" + text + "\" is not a number, read as 0");
+    engine::Log::Warning("stored " + std::string(key) + " \"" + engine::Log::Excerpt(text) + "\" is not a number, read as 0");
     return 0;
 }
 

@@ -49,7 +49,7 @@ int32_t StoredNumber(const std::string& text, int32_t id, const char* field)
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc() && end == text.data() + text.size()) return value;
-    engine::Log::Warning("stored ad " + std::to_string(id) + ": " + field + " \"" + text + "\" is not a number, read as 0");
+    engine::Log::Warning("stored ad " + std::to_string(id) + ": " + field + " \"" + engine::Log::Excerpt(text) + "\" is not a number, read as 0");
     return 0;
 }
 
@@ -153,7 +153,7 @@ void KivoAds::LoadCacheAd()
         int32_t id = 0;
         const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
         if (error != std::errc() || end != piece.data() + piece.size()) {
-            engine::Log::Warning("stored ad id \"" + piece + "\" is not a number, skipped");
+            engine::Log::Warning("stored ad id \"" + engine::Log::Excerpt(piece) + "\" is not a number, skipped");
             continue;
         }
         std::shared_ptr<AdUnit> ad = ParseStoredAd(id, AdLocalStorge::GetAdConfig(id));

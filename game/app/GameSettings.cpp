@@ -77,7 +77,7 @@ void GameSettings::Declare(engine::Settings& settings)
     // The defaults are the ones the code starts with, so a run without settings behaves the same.
     const NetSettings net;
     const GameSettings game;
-    settings.Declare({"net.mask", Settings::Integer(0, 255), HexByte(NetMessage::DEFAULT_MASK), false,
+    settings.Declare({"net.mask", Settings::Integer(0, 255), HexByte(NetMessage::DEFAULT_MASK), true,
                       "scramble mask byte shared with the servers"});
     settings.Declare({"net.dir_host", Settings::HostName(), net.mDirHost, false, "directory server's host name"});
     settings.Declare({"net.dir_fallback", Settings::IpAddress(), net.mDirFallback, false,

@@ -31,12 +31,13 @@ SimpleLSManager& SimpleLSManager::instance() { return Singleton<SimpleLSManager>
 bool SimpleLSManager::isInstanceExist() { return Singleton<SimpleLSManager>::IsLoadInstance(); }
 
 template <typename T>
-std::optional<T> SimpleLSManager::ReadUnsigned(std::string_view key, const std::string& text, const char* kind) {
+std::optional<T> SimpleLSManager::ReadUnsigned(std::string_view key, const std::string& text, const char* kind, T kept) {
     T value{};
     if (text.empty()) return std::nullopt;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc() && ptr == text.data() + text.size()) return value;
-    engine::Log::Error("Stored value of " + std::string(key) + " is not a " + kind + ": " + text);
+    engine::Log::Error("Stored value of " + std::string(key) + " is not a " + kind + ": \"" + engine::Log::Excerpt(text) +
+                       "\"; kept " + std::to_string(kept));
     return std::nullopt;
 }
 
@@ -46,7 +47,7 @@ uint32_t SimpleLSManager::GetUInt(std::string_view key) { return GetUInt(key, 0)
 
 uint32_t SimpleLSManager::GetUInt(std::string_view key, uint32_t defaultVal) {
     std::string text = Store().GetString(key, std::to_string(defaultVal));
-    return ReadUnsigned<uint32_t>(key, text, "uint").value_or(defaultVal);
+    return ReadUnsigned<uint32_t>(key, text, "uint", defaultVal).value_or(defaultVal);
 }
 
 void SimpleLSManager::SetULong(std::string_view key, uint64_t value) { Store().SetString(key, std::to_string(value)); }
@@ -55,7 +56,7 @@ uint64_t SimpleLSManager::GetULong(std::string_view key) { return GetULong(key, 
 
 uint64_t SimpleLSManager::GetULong(std::string_view key, uint64_t defaultVal) {
     std::string text = Store().GetString(key, std::to_string(defaultVal));
-    return ReadUnsigned<uint64_t>(key, text, "ulong").value_or(defaultVal);
+    return ReadUnsigned<uint64_t>(key, text, "ulong", defaultVal).value_or(defaultVal);
 }
 
 void SimpleLSManager::SetBoolean(std::string_view key, bool data) { Store().SetInt(key, data ? 1 : 0); }
@@ -73,7 +74,8 @@ uint8_t SimpleLSManager::GetByte(std::string_view key) { return GetByte(key, 0);
 uint8_t SimpleLSManager::GetByte(std::string_view key, uint8_t defaultValue) {
     int32_t value = Store().GetInt(key, defaultValue);
     if (value >= 0 && value <= 255) return static_cast<uint8_t>(value);
-    engine::Log::Error("Stored value of " + std::string(key) + " is not a byte: " + std::to_string(value));
+    engine::Log::Error("Stored value of " + std::string(key) + " is not a byte: " + std::to_string(value) + "; kept " +
+                       std::to_string(defaultValue));
     return defaultValue;
 }
 

@@ -147,7 +147,7 @@ private:
         return std::string(depart) + "_" + TextForm(key);
     }
     template <typename T>
-    std::optional<T> ReadUnsigned(std::string_view key, const std::string& text, const char* kind);
+    std::optional<T> ReadUnsigned(std::string_view key, const std::string& text, const char* kind, T kept);
 
     Lines ReadStandaloneWin();
     void WriteStandaloneWin(const Lines& lines);

@@ -195,5 +195,5 @@ std::string ArchiveText::RoundedText(float value) {
 }
 
 void ArchiveText::LogBadPiece(std::string_view key, std::string_view piece) {
-    engine::Log::Error("Save text of " + std::string(key) + " skipped, it does not read: " + std::string(piece));
+    engine::Log::Error("Save text of " + std::string(key) + " skipped, it does not read: " + engine::Log::Excerpt(piece));
 }

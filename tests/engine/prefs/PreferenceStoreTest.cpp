@@ -185,6 +185,81 @@ TEST_F(PreferenceStoreTest, ASecondStoreOnALockedFolderFailsToOpenWithTheMessage
     EXPECT_EQ(again.GetInt("a"), 1);
 }
 
+TEST_F(PreferenceStoreTest, TheLockIsOnTheFileItselfSoNoSideFileGoneLetsASecondStoreIn) {
+    PreferenceStore first(mFile);
+    first.SetInt("a", 1);
+    ASSERT_TRUE(first.Save());
+    for (const auto& entry : fs::directory_iterator(mFile.parent_path()))
+        if (entry.path() != mFile) fs::remove_all(entry.path());
+    {
+        engine::LogCapture cap;
+        EXPECT_TRUE(PreferenceStore(mFile).InUseElsewhere());
+    }
+    // Another process meets the same lock.
+    pid_t child = fork();
+    if (child == 0) {
+        engine::LogCapture quiet;
+        _exit(PreferenceStore(mFile).InUseElsewhere() ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process opened the store";
+    first.SetInt("a", 2);
+    EXPECT_TRUE(first.Save()) << "the refused stores left the first one's file alone";
+    EXPECT_EQ(IntOnDisk(mFile, "a"), 2);
+}
+
+TEST_F(PreferenceStoreTest, AStoredValueOfTheWrongKindOrOutOfRangeIsLoggedOnceWithWhatWasKept) {
+    {
+        PreferenceStore store(mFile);
+        store.SetInt("made", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    // Rows as another program or a damaged copy could leave them: kind 0 int, 1 float, 2 text.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(mFile.c_str(), &db), SQLITE_OK);
+    const std::string longText(300, 'L');
+    const std::string rows = "INSERT INTO prefs VALUES ('big', 0, 1099511627777), ('low', 0, -1099511627777), "
+                             "('lots', 0, 'lots'), ('twelve', 0, '12'), ('long', 0, '" + longText + "'), "
+                             "('half', 1, 'half'), ('wide', 1, 1e300), ('five', 2, 5), ('blob', 2, X'00ff')";
+    ASSERT_EQ(sqlite3_exec(db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    engine::LogCapture cap;
+    PreferenceStore store(mFile);
+    EXPECT_EQ(store.GetInt("big"), INT32_MAX);
+    EXPECT_EQ(store.GetInt("low"), INT32_MIN);
+    EXPECT_EQ(store.GetInt("lots", 1), 1);
+    EXPECT_FALSE(store.HasKey("lots"));
+    EXPECT_EQ(store.GetInt("twelve"), 12);
+    EXPECT_EQ(store.GetFloat("half", 0.5f), 0.5f);
+    EXPECT_EQ(store.GetFloat("wide", 2.0f), 2.0f);
+    EXPECT_EQ(store.GetString("five"), "5");
+    EXPECT_EQ(store.GetString("blob", "none"), "none");
+    const std::string under = "Preference store: the value under ";
+    for (const std::string& line : {under + "big is out of range (\"1099511627777\"); kept 2147483647",
+                                    under + "low is out of range (\"-1099511627777\"); kept -2147483648",
+                                    under + "lots is not a whole number (\"lots\"); nothing kept, its default is used",
+                                    under + "twelve is a whole number stored as text (\"12\"); kept 12",
+                                    under + "long is not a whole number (\"" + longText.substr(0, 80) +
+                                        "...\"); nothing kept, its default is used",
+                                    under + "half is not a number (\"half\"); nothing kept, its default is used",
+                                    under + "wide is out of range (\"1.0e+300\"); nothing kept, its default is used"})
+        EXPECT_TRUE(cap.Has(line)) << line << "\n" << ::testing::PrintToString(cap.Texts());
+    EXPECT_TRUE(cap.Contains(under + "blob is not a text"));
+    EXPECT_EQ(cap.Count(), 8u) << ::testing::PrintToString(cap.Texts());
+
+    // A value read as another kind than it is gives the default, said once per key.
+    cap.Clear();
+    store.SetString("coins", "lots");
+    EXPECT_EQ(store.GetInt("coins", 1), 1);
+    EXPECT_EQ(store.GetInt("coins", 1), 1);
+    EXPECT_EQ(store.GetString("made", "x"), "x");
+    EXPECT_EQ(cap.Texts(), (std::vector<std::string>{under + "coins is a text, not a whole number; its default 1 is used",
+                                                     under + "made is a whole number, not a text; its default \"x\" is used"}));
+}
+
 TEST_F(PreferenceStoreTest, CommitsPendingChangesByItselfAtMostEveryTwoSeconds) {
     PreferenceStore store(mFile);
     EXPECT_FALSE(store.CommitIfDue(100.0));  // nothing changed

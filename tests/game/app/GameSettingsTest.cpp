@@ -100,7 +100,8 @@ TEST_F(GameSettingsTest, SetGoesOverTheFileAndReachesTheWire)
               (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x19, 0x2c, 0x12, 0xa5}));
 
     std::string printed = mSettings.Print();
-    EXPECT_NE(printed.find("net.mask = 0xA5 (--set)"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("net.mask = (secret, set)"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("0xA5"), std::string::npos) << printed;
     EXPECT_NE(printed.find("net.dir_port = 40000 (" + file.string() + ":2)"), std::string::npos) << printed;
     EXPECT_NE(printed.find("net.score_salt = (secret, set)"), std::string::npos) << printed;
     EXPECT_EQ(printed.find(kSalt), std::string::npos);
@@ -117,7 +118,7 @@ TEST_F(GameSettingsTest, BadInputNamesTheKeyOrFileAndNeverTheSalt)
     };
     const std::vector<Case> cases = {
         {"unknown key", "", {"net.nope=1"}, "--set: unknown setting 'net.nope'"},
-        {"mask 256", "", {"net.mask=256"}, "--set: net.mask must be a whole number from 0 to 255, not '256'"},
+        {"mask 256", "", {"net.mask=256"}, "--set: net.mask must be a whole number from 0 to 255, not (secret, not shown)"},
         {"salt of 15", "", {"net.score_salt=" + badSalt},
          "--set: net.score_salt must be exactly 16 lowercase letters and digits, not (secret, not shown)"},
         {"upper-case salt", "net.score_salt = Q1W2E3R4T5Y6U7I8\n", {},

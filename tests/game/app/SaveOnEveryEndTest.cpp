@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -39,6 +40,22 @@ TEST(SaveOnEveryEnd, TheTerminalClosingQuitsTheOrderlyWayAndSaves) {
     EXPECT_EQ(ReadSavedInt(folder.Path(), kCount, 0), 1);
 }
 
+TEST(SaveOnEveryEnd, UnderNohupTheTerminalClosingIsIgnoredAndATermStillQuitsTheOrderlyWay) {
+    ScratchFolder folder;
+    std::vector<std::string> args = Headless(folder);
+    args.insert(args.begin(), KIVO_GAME_BINARY);
+    GameProcess game("/usr/bin/nohup", args, folder.Path());
+    ASSERT_TRUE(game.WaitForOutput(kUp)) << game.Output();
+    game.Signal(SIGHUP);
+    EXPECT_FALSE(game.WaitForOutput("quit after", std::chrono::seconds(1))) << game.Output();
+    game.Signal(SIGTERM);
+    GameExit end = game.Wait();
+    EXPECT_EQ(end.signal, 0) << end.output;
+    EXPECT_EQ(end.code, 0) << end.output;
+    EXPECT_NE(end.output.find("quit after"), std::string::npos) << end.output;
+    EXPECT_EQ(ReadSavedInt(folder.Path(), kCount, 0), 1);
+}
+
 TEST(SaveOnEveryEnd, AKillThreeSecondsIntoAHeadlessRunKeepsTheChangesOfItsStart) {
     ScratchFolder folder;
     GameProcess game(Headless(folder), folder.Path());
@@ -62,6 +79,13 @@ TEST(SaveOnEveryEnd, ASecondCopyOnTheSameSaveRefusesToStart) {
         << second.output;
     EXPECT_NE(second.output.find("--data-dir"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find(kUp), std::string::npos) << second.output;
+
+    // The lock is the save's own: with every other file of the folder gone, a third copy is refused too.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path().filename() != "preferences.db") std::filesystem::remove_all(entry.path());
+    GameExit third = kivo::testing::RunGame(Headless(folder), folder.Path());
+    EXPECT_EQ(third.code, 1) << third.output;
+    EXPECT_EQ(third.output.find(kUp), std::string::npos) << third.output;
 
     first.Signal(SIGTERM);
     GameExit end = first.Wait();

@@ -41,7 +41,11 @@ TEST(SettingsOptions, BadSettingsStopTheStartNamingKeyOrFileWithCodeTwo)
     };
     const std::vector<Case> cases = {
         {{"--set", "net.nope=1"}, "--set: unknown setting 'net.nope'"},
-        {{"--set", "net.mask=256"}, "--set: net.mask must be a whole number from 0 to 255, not '256'"},
+        {{"--set", "net.mask=256"}, "--set: net.mask must be a whole number from 0 to 255, not (secret, not shown)"},
+        // A bad value is quoted by its first 80 characters only.
+        {{"--set", "net.pkg_sign=" + std::string(75, 'a') + std::string(200, 'z')},
+         "--set: net.pkg_sign must be empty or 32 hexadecimal digits, not '" + std::string(75, 'a') + "zzzzz...'"},
+        {{"--frames", std::string(300, '9')}, "--frames " + std::string(80, '9') + "...: expected"},
         {{"--set", std::string("net.score_salt=") + "q1w2e3r4t5y6u7i"},
          "--set: net.score_salt must be exactly 16 lowercase letters and digits, not (secret, not shown)"},
         {{"--set", "net.pkg_sign=xyz"}, "--set: net.pkg_sign must be empty or 32 hexadecimal digits, not 'xyz'"},
@@ -56,17 +60,20 @@ TEST(SettingsOptions, BadSettingsStopTheStartNamingKeyOrFileWithCodeTwo)
         EXPECT_EQ(run.code, 2) << c.message << "\n" << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.message << "\n" << run.output;
         EXPECT_EQ(run.output.find("q1w2e3r4t5y6u7i"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(std::string(81, '9')), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(std::string(6, 'z')), std::string::npos) << run.output;
     }
 }
 
-TEST(SettingsOptions, PrintSettingsShowsEverySourceButNeverTheSalt)
+TEST(SettingsOptions, PrintSettingsShowsEverySourceButNeverTheSaltOrTheMask)
 {
     kivo::testing::ScratchFolder folder;
     const std::string home =
         Write(folder.Path() / "config/kivoracer/settings.ini", "net.dir_host = dir.example\nnet.score_salt = " + std::string(kSalt) + "\n");
     GameExit run = RunWith(folder, {"--set", "net.mask=0xA5", "--print-settings"});
     EXPECT_EQ(run.code, 0) << run.output;
-    for (const std::string& line : {std::string("net.mask = 0xA5 (--set)"), "net.dir_host = dir.example (" + home + ":1)",
+    EXPECT_EQ(run.output.find("0xA5"), std::string::npos) << run.output;
+    for (const std::string& line : {std::string("net.mask = (secret, set)"), "net.dir_host = dir.example (" + home + ":1)",
                                     std::string("net.score_salt = (secret, set)"), std::string("net.dir_port = 35110 (default)"),
                                     std::string("net.pkg_sign = (empty) (default)"), std::string("app.version_code = 1 (default)"),
                                     std::string("net.dir_fallback = 127.0.0.1 (default)"),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,29 @@ TEST(StartUpMessages, AMissingOrEmptyResourceFolderIsNamedWithHowToChooseAnother
                                   "); set KIVO_RESOURCE_DIR to the folder that holds them"),
                   std::string::npos)
             << run.output;
+    }
+}
+
+TEST(StartUpMessages, ADataDirThatCannotHoldTheSaveStopsTheStartNamingTheFolderWithCodeTwo) {
+    ScratchFolder folder;
+    const std::filesystem::path file = folder.Path() / "a-file";
+    std::ofstream(file) << "not a folder\n";
+    struct Case {
+        std::string dir;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {file.string(), "not a folder"},
+        {(file / "save").string(), "the folder cannot be made"},
+        // A folder nothing can be written in, root or not.
+        {"/proc", "/proc: "},
+    };
+    for (const auto& c : cases) {
+        GameExit run = kivo::testing::RunGame({"--headless", "--frames", "3", "--data-dir", c.dir}, folder.Path());
+        EXPECT_EQ(run.code, 2) << run.output;
+        EXPECT_NE(run.output.find("kivoracer: --data-dir " + c.dir + ": "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.why), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("boot page shown"), std::string::npos) << run.output;
     }
 }
 

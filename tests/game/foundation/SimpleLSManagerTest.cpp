@@ -68,16 +68,20 @@ TEST_F(SimpleLSManagerTest, BoolsAndUnsignedNumbers) {
     EXPECT_EQ(ls.GetByte("none", 9), 9);
 }
 
-TEST_F(SimpleLSManagerTest, UnparsableStoredNumbersGiveTheDefaultAndLog) {
+TEST_F(SimpleLSManagerTest, UnparsableStoredNumbersGiveTheDefaultAndLogWhatWasKept) {
     ls.SetString("u", "12x");
     ls.SetString("neg", "-1");
     ls.SetInt("wide", 300);
+    ls.SetString("huge", std::string(500, '7') + "x");
     engine::LogCapture cap;
     EXPECT_EQ(ls.GetUInt("u", 3), 3u);
-    EXPECT_TRUE(cap.Has("Stored value of u is not a uint: 12x"));
+    EXPECT_TRUE(cap.Has("Stored value of u is not a uint: \"12x\"; kept 3"));
     EXPECT_EQ(ls.GetULong("neg", 4), 4u);
+    EXPECT_TRUE(cap.Has("Stored value of neg is not a ulong: \"-1\"; kept 4"));
     EXPECT_EQ(ls.GetByte("wide", 1), 1);
-    EXPECT_TRUE(cap.Has("Stored value of wide is not a byte: 300"));
+    EXPECT_TRUE(cap.Has("Stored value of wide is not a byte: 300; kept 1"));
+    EXPECT_EQ(ls.GetUInt("huge", 0), 0u);
+    EXPECT_TRUE(cap.Has("Stored value of huge is not a uint: \"" + std::string(80, '7') + "...\"; kept 0"));
 }
 
 TEST_F(SimpleLSManagerTest, ByteArraysAsHexPairs) {
