@@ -44,17 +44,26 @@ std::optional<std::string> SettingsSource::LoadFile(Settings& settings, const st
     std::ifstream in(file);
     if (!in) return "settings file " + file.string() + ": cannot be read (" + std::strerror(errno) + ")";
     std::string line;
+    // The keys under a "[net]" line are read as "net.<key>", as an INI file from elsewhere would mean them.
+    std::string section;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string where = file.string() + ":" + std::to_string(number);
         std::string_view text = Trim(line);
         if (text.empty() || text.front() == '#' || text.front() == ';') continue;
+        if (text.front() == '[') {
+            std::string_view name = text.back() == ']' ? Trim(text.substr(1, text.size() - 2)) : std::string_view{};
+            if (name.empty() || name.find_first_of(" \t=[]") != std::string_view::npos)
+                return where + ": expected [section] or key = value";
+            section = std::string(name) + ".";
+            continue;
+        }
         auto eq = text.find('=');
         if (eq == std::string_view::npos) return where + ": expected key = value";
         std::string_view key = Trim(text.substr(0, eq));
         std::string_view value = Trim(text.substr(eq + 1));
         if (key.empty()) return where + ": expected key = value";
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-        if (auto error = settings.Set(key, value, Settings::Origin::File, where)) return error;
+        if (auto error = settings.Set(section + std::string(key), value, Settings::Origin::File, where)) return error;
     }
     if (in.bad()) return "settings file " + file.string() + ": cannot be read (" + std::strerror(errno) + ")";
     return std::nullopt;

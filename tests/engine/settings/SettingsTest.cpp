@@ -158,6 +158,21 @@ TEST(SettingsSource, FileThenPairsInOrder)
     EXPECT_EQ(u.GetInteger("port"), 8080);
 }
 
+TEST(SettingsSource, SectionLinesPrefixTheKeysBelowThem)
+{
+    ScratchDir dir;
+    Settings s;
+    s.Declare({"port", Settings::Integer(1, 65535), "8080", false, "listening port"});
+    s.Declare({"net.port", Settings::Integer(1, 65535), "8080", false, "listening port"});
+    s.Declare({"ads.dir.port", Settings::Integer(1, 65535), "8080", false, "listening port"});
+    SettingsSource source;
+    source.mFile = dir.Write("s.ini", "port = 1\n[net]\nport = 2\n  [ ads.dir ]  \nport = 3\n");
+    ASSERT_EQ(source.Apply(s, "app", Env({})), std::nullopt);
+    EXPECT_EQ(s.GetInteger("port"), 1);
+    EXPECT_EQ(s.GetInteger("net.port"), 2);
+    EXPECT_EQ(s.GetInteger("ads.dir.port"), 3);
+}
+
 TEST(SettingsSource, BadFilesStopWithFileAndLine)
 {
     ScratchDir dir;
@@ -167,7 +182,10 @@ TEST(SettingsSource, BadFilesStopWithFileAndLine)
     };
     for (const Case& c : {Case{"port = 1\nport = 0\n", "2: port must be a whole number from 1 to 65535, not '0'"},
                           Case{"\n\nbogus = 1\n", "3: unknown setting 'bogus'"},
-                          Case{"[section]\n", "1: expected key = value"},
+                          Case{"[net]\nport = 1\n", "2: unknown setting 'net.port'"},
+                          Case{"[net\n", "1: expected [section] or key = value"},
+                          Case{"[ ]\n", "1: expected [section] or key = value"},
+                          Case{"[a b]\n", "1: expected [section] or key = value"},
                           Case{" = 4\n", "1: expected key = value"},
                           Case{"token = sekrit\n", "1: token must be exactly 4 letters, not (secret, not shown)"}}) {
         fs::path file = dir.Write("bad.ini", c.text);
