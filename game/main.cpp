@@ -5,13 +5,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/FrameTimeLog.h"
@@ -32,6 +36,7 @@
 #include "engine/settings/SettingsSource.h"
 #include "ads/AdsSettings.h"
 #include "app/GameSettings.h"
+#include "app/MainObj.h"
 #include "app/ScriptedRace.h"
 #include "app/state/GSBase.h"
 #include "app/state/GameStateMgr.h"
@@ -42,6 +47,10 @@ namespace {
 constexpr const char* kFirstScene = "Boot";
 // The object that takes the host's calls.
 constexpr const char* kHostReceiver = "[LogicRpcCollector]";
+// The store's key for the player's last choice of full screen (F11, Alt+Enter): 1 on, 0 off.
+constexpr const char* kFullscreenKey = "Desktop.Fullscreen";
+// The window's icon, of the three sizes the install puts in the icon theme.
+constexpr const char* kWindowIcon = "Icons/kivoracer-256";
 
 /// A scripted tap: pressed at a time (seconds since start) and let go one frame later.
 struct ScriptedTap {
@@ -101,6 +110,17 @@ std::optional<ScriptedShot> ParseShot(std::string_view text) {
     return ScriptedShot{std::string(name), *t};
 }
 
+/// "WxH" with two whole numbers from 1 to 16384; none otherwise.
+std::optional<std::pair<int32_t, int32_t>> ParseWindowSize(std::string_view text) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto w = engine::CommandLine::ReadInteger(text.substr(0, x));
+    auto h = engine::CommandLine::ReadInteger(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384)
+        return std::nullopt;
+    return std::pair{static_cast<int32_t>(*w), static_cast<int32_t>(*h)};
+}
+
 /// A call as the host would send it: "NAME" or "NAME=ARG".
 struct HostCall {
     std::string method;
@@ -117,7 +137,11 @@ std::optional<HostCall> ParseHostCall(std::string_view text) {
 /// Everything the command line sets.
 struct Settings {
     bool help = false;
+    bool version = false;
+    bool verbose = false;
     bool headless = false;
+    bool fullscreen = false;
+    std::optional<std::pair<int32_t, int32_t>> windowSize;
     int64_t frames = -1;
     float dt = 0.0f;
     std::string lang;
@@ -141,6 +165,14 @@ engine::CommandLine Options(Settings& s) {
     using engine::CommandLine;
     CommandLine cli;
     cli.Flag("--headless", "run without a window (no display or GPU needed)", [&s] { s.headless = true; })
+        .Flag("--fullscreen", "start in full screen (F11 or Alt+Enter switches; the last switch is kept for the next start)",
+              [&s] { s.fullscreen = true; })
+        .Option("--window", "WxH", "start in a window of W x H pixels (default: 1600 x 740, smaller to fit the screen)",
+                {"WxH (two whole numbers from 1 to 16384, such as 1280x592)",
+                 [&s](std::string_view text) {
+                     s.windowSize = ParseWindowSize(text);
+                     return s.windowSize.has_value();
+                 }})
         .Option("--frames", "N", "stop after N frames", CommandLine::PositiveInteger(s.frames))
         .Option("--dt", "S", "fixed frame time in seconds, unpaced (scripted runs)",
                 CommandLine::NumberAboveUpTo(s.dt, 0.0f, 1.0f, "seconds"))
@@ -200,7 +232,10 @@ engine::CommandLine Options(Settings& s) {
               [&s] { s.autopilot = true; })
         .Flag("--print-settings", "list every setting with its value and where it came from, then stop",
               [&s] { s.printSettings = true; })
-        .Flag("--help", "this text", [&s] { s.help = true; });
+        .Flag("--verbose", "log the developers' notes too (as KIVO_LOG=debug does)", [&s] { s.verbose = true; })
+        .Flag("--version", "print the version, then stop", [&s] { s.version = true; })
+        .Flag("--help", "this text", [&s] { s.help = true; })
+        .Alias("-h");
     return cli;
 }
 
@@ -238,16 +273,27 @@ bool OpenSave() {
 void PrintHelp(const engine::CommandLine& cli) {
     std::printf(
         "kivoracer [options]\n%s\n"
-        "Settings (in a settings file as key = value, or --set key=value; settings.example.ini lists them):\n%s\n"
+        "Settings (in a settings file as key = value, where the keys under a [net] line are net.<key>, or\n"
+        "--set key=value; settings.example.ini lists them):\n%s\n"
         "Environment:\n"
-        "  KIVO_RESOURCE_DIR  folder of the game's resources (now: %s)\n"
-        "  KIVO_AUDIO         default, null or none: the sound device, silent mixing, or no sound at all\n"
-        "                     (default: the sound device with a display, silent mixing without)\n"
-        "  XDG_DATA_HOME      the user's data folder; the save is kivoracer/preferences.db in it\n"
-        "  XDG_CONFIG_HOME    the user's config folder; settings come from kivoracer/settings.ini in it\n"
+        "  KIVO_RESOURCE_DIR            folder of the game's resources (now: %s)\n"
+        "  KIVO_GENERATED_RESOURCE_DIR  folder of the generated tracks and vehicles, searched after it (now: %s)\n"
+        "  KIVO_AUDIO                   default, null or none: the sound device, silent mixing, or no sound at all\n"
+        "                               (default: the sound device with a display, silent mixing without)\n"
+        "  KIVO_LOG                     debug: the developers' notes too (as --verbose); info (the default): not\n"
+        "  XDG_DATA_HOME                the user's data folder; the save is kivoracer/preferences.db in it\n"
+        "  XDG_CONFIG_HOME              the user's config folder; settings come from kivoracer/settings.ini in it\n"
         "\n"
-        "F12 saves a screenshot as screenshot-FRAME.png in the current folder.\n",
-        cli.Help().c_str(), engine::Settings::Current().Help().c_str(), engine::ResourcePath::Root().c_str());
+        "Keys:\n"
+        "  mouse or touch    tap\n"
+        "  Escape            Back: steps back through the menus; on the main menu, asks to quit (from a new\n"
+        "                    player's first race on: before it the Back key does nothing)\n"
+        "  F11, Alt+Enter    full screen on or off (kept for the next start)\n"
+        "  F12               save a screenshot as screenshot-FRAME.png in the current folder\n"
+        "  arrows, A and D   tilt the car in a race\n"
+        "  game controller   the left stick tilts the car; B is Back\n",
+        cli.Help().c_str(), engine::Settings::Current().Help().c_str(), engine::ResourcePath::Root().c_str(),
+        engine::ResourcePath::GeneratedRoot().empty() ? "none" : engine::ResourcePath::GeneratedRoot().c_str());
 }
 
 }  // namespace
@@ -265,6 +311,32 @@ int main(int argc, char** argv) {
     if (settings.help) {
         PrintHelp(cli);
         return 0;
+    }
+    if (settings.version) {
+        std::printf("kivoracer %s\n", MainObj::kGameVersion);
+        return 0;
+    }
+    // The environment is checked as strictly as the options.
+    if (auto error = engine::AudioDevice::CheckEnvironment()) {
+        engine::Log::Error("kivoracer: " + *error + " (--help lists the environment)");
+        return 2;
+    }
+    const char* logLevel = std::getenv("KIVO_LOG");
+    const std::string_view logChoice = logLevel ? logLevel : "";
+    if (!logChoice.empty() && logChoice != "debug" && logChoice != "info") {
+        engine::Log::Error("kivoracer: KIVO_LOG=" + engine::Log::Excerpt(logChoice) +
+                           ": expected debug or info (--help lists the environment)");
+        return 2;
+    }
+    engine::Log::ShowDebug(settings.verbose || logChoice == "debug");
+    // A headless run draws nothing, so a picture of it could only be blank.
+    const bool headless = settings.headless || !engine::Window::DisplayAvailable();
+    if (headless && (!settings.shots.empty() || !settings.screenshot.empty())) {
+        engine::Log::Error(std::string("kivoracer: ") + (settings.shots.empty() ? "--screenshot" : "--shot") +
+                           " needs a window, and this run is headless (" +
+                           (settings.headless ? "--headless" : "no display: DISPLAY and WAYLAND_DISPLAY are unset") +
+                           "); run it on a display, or under xvfb-run");
+        return 2;
     }
     if (!settings.settingsFile.empty()) settings.settingsSource.mFile = settings.settingsFile;
     if (auto error = settings.settingsSource.Apply(engine::Settings::Current(), GameSettings::APP_FOLDER)) {
@@ -339,8 +411,27 @@ int main(int argc, char** argv) {
         if (!engine::Window::DisplayAvailable()) {
             engine::Log::Info("kivoracer: no display (DISPLAY and WAYLAND_DISPLAY are unset), running headless");
         } else {
-            window = engine::Window::Open({}, &app);
-            if (!window) engine::Log::Warning("kivoracer: no window, running headless");
+            engine::Window::Options look;
+            if (settings.windowSize) {
+                std::tie(look.width, look.height) = *settings.windowSize;
+                look.fitToScreen = false;
+            }
+            // The options choose for this start; without them the player's last switch holds.
+            engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+            look.fullscreen = settings.fullscreen || (!settings.windowSize && store.GetInt(kFullscreenKey, 0) == 1);
+            if (auto icon = engine::ResourcePath::Resolve(kWindowIcon, {".png"})) look.icon = *icon;
+            window = engine::Window::Open(look, &app);
+            if (window) {
+                window->SetFullscreenListener([&store](bool on) {
+                    store.SetInt(kFullscreenKey, on ? 1 : 0);
+                    store.Save();
+                });
+            } else if (!settings.shots.empty() || !settings.screenshot.empty()) {
+                engine::Log::Error("kivoracer: no window, so no picture can be saved");
+                return 1;
+            } else {
+                engine::Log::Warning("kivoracer: no window, running headless");
+            }
         }
     }
     engine::NullGraphicsDevice nullDevice;

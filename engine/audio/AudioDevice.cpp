@@ -103,6 +103,13 @@ bool AudioDevice::EnsureOpen() {
     return Open(output);
 }
 
+std::optional<std::string> AudioDevice::CheckEnvironment() {
+    const char* env = std::getenv("KIVO_AUDIO");
+    std::string choice = env ? env : "";
+    if (choice.empty() || choice == "default" || choice == "null" || choice == "none") return std::nullopt;
+    return "KIVO_AUDIO=" + Log::Excerpt(choice) + ": expected default, null or none";
+}
+
 void AudioDevice::Close() {
     DeviceState& s = State();
     if (s.context) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -34,6 +35,8 @@ public:
     /// Open with the output chosen by $KIVO_AUDIO ("default", "null", "none"), else the system device
     /// when a display is present and the null output otherwise.
     static bool EnsureOpen();
+    /// The message for a $KIVO_AUDIO that names no output (an empty one means the automatic choice), or none.
+    static std::optional<std::string> CheckEnvironment();
     /// Close the device; buffers and voices made on it are gone (clips make new ones when reopened).
     static void Close();
     /// Whether OpenAL is rendering (a device and a context are current).

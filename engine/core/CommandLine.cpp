@@ -22,18 +22,23 @@ bool LooksLikeOption(std::string_view text) { return text.size() > 2 && text.sub
 }  // namespace
 
 CommandLine& CommandLine::Flag(std::string name, std::string help, std::function<void()> apply) {
-    mEntries.push_back({std::move(name), "", std::move(help), std::move(apply), std::nullopt});
+    mEntries.push_back({std::move(name), "", "", std::move(help), std::move(apply), std::nullopt});
     return *this;
 }
 
 CommandLine& CommandLine::Option(std::string name, std::string valueName, std::string help, Rule rule) {
-    mEntries.push_back({std::move(name), std::move(valueName), std::move(help), nullptr, std::move(rule)});
+    mEntries.push_back({std::move(name), "", std::move(valueName), std::move(help), nullptr, std::move(rule)});
+    return *this;
+}
+
+CommandLine& CommandLine::Alias(std::string name) {
+    if (!mEntries.empty()) mEntries.back().alias = std::move(name);
     return *this;
 }
 
 const CommandLine::Entry* CommandLine::Find(std::string_view name) const {
     for (const auto& entry : mEntries)
-        if (entry.name == name) return &entry;
+        if (entry.name == name || (!entry.alias.empty() && entry.alias == name)) return &entry;
     return nullptr;
 }
 
@@ -62,7 +67,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
 
 std::string CommandLine::Help() const {
     size_t width = 0;
-    auto head = [](const Entry& e) { return e.valueName.empty() ? e.name : e.name + " " + e.valueName; };
+    auto head = [](const Entry& e) {
+        std::string names = e.alias.empty() ? e.name : e.alias + ", " + e.name;
+        return e.valueName.empty() ? names : names + " " + e.valueName;
+    };
     for (const auto& entry : mEntries) width = std::max(width, head(entry).size());
     std::string text;
     for (const auto& entry : mEntries) {

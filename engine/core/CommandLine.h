@@ -26,6 +26,8 @@ public:
     CommandLine& Flag(std::string name, std::string help, std::function<void()> apply);
     /// An option with a value; valueName stands for it in the help ("N", "DIR"). Repeating it applies each value.
     CommandLine& Option(std::string name, std::string valueName, std::string help, Rule rule);
+    /// Another name for the option added last ("-h" for "--help"); the help shows both.
+    CommandLine& Alias(std::string name);
 
     /// Read the arguments after the program name in order; the message of the first bad one, or none.
     std::optional<std::string> Parse(int argc, const char* const* argv) const;
@@ -51,6 +53,7 @@ public:
 private:
     struct Entry {
         std::string name;
+        std::string alias;
         std::string valueName;
         std::string help;
         std::function<void()> flag;

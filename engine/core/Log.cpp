@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -9,9 +10,14 @@ namespace {
 // Held while a sink runs, so a capture that is being removed never takes a line from another thread;
 // re-entrant, so a sink may log again.
 std::recursive_mutex gLogMutex;
+std::atomic<bool> gShowDebug{false};
 
 void DefaultSink(LogLevel level, const std::string& text) {
-    const char* prefix = level == LogLevel::Error ? "[error] " : level == LogLevel::Warning ? "[warning] " : "";
+    if (level == LogLevel::Debug && !gShowDebug.load(std::memory_order_relaxed)) return;
+    const char* prefix = level == LogLevel::Error     ? "[error] "
+                         : level == LogLevel::Warning ? "[warning] "
+                         : level == LogLevel::Debug   ? "[debug] "
+                                                      : "";
     std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
 }
 
@@ -22,6 +28,7 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -46,6 +53,10 @@ Log::Sink Log::SetSink(Sink sink) {
     CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
     return previous;
 }
+
+void Log::ShowDebug(bool on) { gShowDebug.store(on, std::memory_order_relaxed); }
+
+bool Log::DebugShown() { return gShowDebug.load(std::memory_order_relaxed); }
 
 LogCapture::LogCapture(bool echo) {
     mPrevious = Log::SetSink([this, echo](LogLevel level, const std::string& text) {

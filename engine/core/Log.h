@@ -8,13 +8,15 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 /// The engine's debug log. The game's exact texts are part of its behaviour, so tests capture them.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
+    /// Write a note for the game's developers: kept out of the default output unless debug lines are shown.
+    static void Debug(std::string_view text);
     /// Write a plain note.
     static void Info(std::string_view text);
     /// Write a warning.
@@ -23,11 +25,15 @@ public:
     static void Error(std::string_view text);
     /// Write at a given level.
     static void Write(LogLevel level, std::string_view text);
-    /// Replace the sink; an empty sink restores the default (stderr). Returns the previous sink.
+    /// Replace the sink; an empty sink restores the default (stderr). Returns the previous sink. Every sink gets
+    /// every line; only the default one leaves debug lines out.
     static Sink SetSink(Sink sink);
     /// A value for a message: the text as it is up to 80 bytes, else its first 80 (cut on a whole UTF-8
     /// character) followed by "...", so a huge or hostile value never floods a message.
     static std::string Excerpt(std::string_view text);
+    /// Whether the default sink writes debug lines too (prefixed "[debug] "); off at start.
+    static void ShowDebug(bool on);
+    static bool DebugShown();
 };
 
 /// Collects every log line while alive (tests assert on the game's texts), from any thread. Restores the

@@ -1,10 +1,13 @@
 #include "engine/platform/Window.h"
 
 #include <SDL2/SDL.h>
+#include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -20,12 +23,43 @@ bool Window::DisplayAvailable() {
     return false;
 }
 
+namespace {
+
+// The window manager shows it in the title bar and the task switcher (_NET_WM_ICON on X11).
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    int w = 0, h = 0, n = 0;
+    stbi_set_flip_vertically_on_load(0);
+    stbi_uc* pixels = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+    if (!pixels) {
+        Log::Warning("window: no icon in " + file.string());
+        return;
+    }
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    stbi_image_free(pixels);
+}
+
+}  // namespace
+
+std::pair<int32_t, int32_t> Window::FitSize(int32_t width, int32_t height, int32_t areaWidth, int32_t areaHeight) {
+    if (width <= 0 || height <= 0 || areaWidth <= 0 || areaHeight <= 0) return {width, height};
+    if (width <= areaWidth && height <= areaHeight) return {width, height};
+    const double scale = std::min(static_cast<double>(areaWidth) / width, static_cast<double>(areaHeight) / height);
+    return {std::max(1, static_cast<int32_t>(std::floor(width * scale))),
+            std::max(1, static_cast<int32_t>(std::floor(height * scale)))};
+}
+
 struct Window::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<GlGraphicsDevice> device;
     Application* app = nullptr;
     std::function<void(int32_t, int32_t)> onResize;
+    std::function<void(bool)> onFullscreen;
+    // The window's place and size out of full screen, which leaving full screen restores.
+    SDL_Rect windowed{0, 0, 0, 0};
     std::map<SDL_FingerID, int32_t> fingers;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
     bool minimised = false;
@@ -46,15 +80,43 @@ std::unique_ptr<Window> Window::Open(const Options& options, Application* app) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Centred in what the desktop leaves free of its panels, and no larger than that.
+    int32_t width = options.width, height = options.height;
+    SDL_Rect usable{0, 0, 0, 0};
+    const bool haveArea = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    if (haveArea && options.fitToScreen) std::tie(width, height) = FitSize(width, height, usable.w, usable.h);
+    auto centred = [&](int32_t w, int32_t h) {
+        return haveArea ? std::pair{usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2}
+                        : std::pair{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+    };
     auto impl = std::make_unique<Impl>();
     impl->app = app;
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width, options.height, flags);
+    auto [x, y] = centred(width, height);
+    impl->window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (!impl->window) {
         Log::Warning(std::string("window: cannot open: ") + SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
+    // The frame the window manager adds must fit too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (haveArea && options.fitToScreen && SDL_GetWindowBordersSize(impl->window, &top, &left, &bottom, &right) == 0 &&
+        (top + bottom > 0 || left + right > 0)) {
+        auto [w, h] = FitSize(width, height, usable.w - left - right, usable.h - top - bottom);
+        if (w != width || h != height) {
+            width = w;
+            height = h;
+            SDL_SetWindowSize(impl->window, width, height);
+            auto [cx, cy] = centred(width + left + right, height + top + bottom);
+            SDL_SetWindowPosition(impl->window, cx + left, cy + top);
+        }
+    }
+    if (haveArea && (width != options.width || height != options.height))
+        Log::Info("window: " + std::to_string(width) + " x " + std::to_string(height) + ", to fit the screen's usable area of " +
+                  std::to_string(usable.w) + " x " + std::to_string(usable.h));
+    if (!options.icon.empty()) SetIcon(impl->window, options.icon);
+    impl->windowed = {x, y, width, height};
+    if (!options.fullscreen) SDL_GetWindowPosition(impl->window, &impl->windowed.x, &impl->windowed.y);
     impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) {
         Log::Warning(std::string("window: no OpenGL 3.3 core context: ") + SDL_GetError());
@@ -92,8 +154,22 @@ void Window::SetResizeListener(std::function<void(int32_t, int32_t)> listener) {
     if (mImpl->onResize) mImpl->onResize(mWidth, mHeight);
 }
 
+void Window::SetFullscreenListener(std::function<void(bool)> listener) { mImpl->onFullscreen = std::move(listener); }
+
 void Window::SetFullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(mImpl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) mFullscreen = on;
+    SDL_Rect& windowed = mImpl->windowed;
+    if (on && !mFullscreen) {
+        SDL_GetWindowPosition(mImpl->window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(mImpl->window, &windowed.w, &windowed.h);
+    }
+    if (SDL_SetWindowFullscreen(mImpl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        // Without a window manager nothing else gives the window its size back.
+        if (!on && mFullscreen && windowed.w > 0 && windowed.h > 0) {
+            SDL_SetWindowSize(mImpl->window, windowed.w, windowed.h);
+            SDL_SetWindowPosition(mImpl->window, windowed.x, windowed.y);
+        }
+        mFullscreen = on;
+    }
     RefreshSize();
 }
 
@@ -155,6 +231,7 @@ void Window::HandleEvent(const void* raw) {
             if (down && !e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
                                           (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
                 SetFullscreen(!mFullscreen);
+                if (mImpl->onFullscreen) mImpl->onFullscreen(mFullscreen);
                 break;
             }
             Input::InjectKey(KeyFromSdl(e.key.keysym.sym), down);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 
@@ -17,10 +19,17 @@ public:
     struct Options {
         int32_t width = 1600;
         int32_t height = 740;
+        /// A size that does not fit the screen's usable area is scaled down to fit, keeping its aspect.
+        bool fitToScreen = true;
         bool fullscreen = false;
         bool resizable = true;
         std::string title = "Kivo Racer";
+        /// A PNG for the window's icon; none when empty.
+        std::filesystem::path icon = {};
     };
+
+    /// The largest size of the aspect of width x height that fits within the area (never larger than asked).
+    static std::pair<int32_t, int32_t> FitSize(int32_t width, int32_t height, int32_t areaWidth, int32_t areaHeight);
 
     /// Whether a display is named (DISPLAY, WAYLAND_DISPLAY, or a video driver chosen with SDL_VIDEODRIVER).
     static bool DisplayAvailable();
@@ -41,6 +50,8 @@ public:
     bool IsFullscreen() const { return mFullscreen; }
     /// Called with the new drawable size after a resize (and once on opening).
     void SetResizeListener(std::function<void(int32_t, int32_t)> listener);
+    /// Called when the player switches full screen on or off (F11, Alt+Enter).
+    void SetFullscreenListener(std::function<void(bool)> listener);
 
 private:
     struct Impl;

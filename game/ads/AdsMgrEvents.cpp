@@ -12,7 +12,7 @@ namespace {
 
 constexpr float VIDNET_RETRY_DELAY = 10.0f;
 
-void Debug(const std::string& text) { engine::Log::Info(text); }
+void Debug(const std::string& text) { engine::Log::Debug(text); }
 
 const char* StateName(engine::VideoAdCompletionState state) {
     switch (state) {

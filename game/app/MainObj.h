@@ -126,7 +126,9 @@ public:
 
     ELangType LANGUAGE = ELangType::CHS;
     ESPID SP_ID = ESPID::GOOGLE_PLAY;
-    std::string GAME_VERSION = "1.0.1";
+    /// The version name of this build (`kivoracer --version` prints it too).
+    static constexpr const char* kGameVersion = "1.0.1";
+    std::string GAME_VERSION = kGameVersion;
     int32_t VERSION_CODE = 1;
     bool DEBUG_MODE = false;
     /// The game's id at the own ad service.

@@ -96,7 +96,7 @@ bool SimpleXml::Parse_(std::string_view filePath, bool) {
     if (!text) return false;
     int32_t count = 0;
     ScanTags(*this, *text, [&count] { ++count; }, [](std::string_view) {});
-    engine::Log::Warning("node cnt:" + std::to_string(count));
+    engine::Log::Debug("node cnt:" + std::to_string(count));
     return true;
 }
 

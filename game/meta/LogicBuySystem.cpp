@@ -143,7 +143,7 @@ EPayResultCode LogicBuySystem::BuyItem(uint32_t itemID, EItemType itemType, int3
         default: return NOTHING_DONE;
     }
     if (due > MAX_PRICE) {
-        engine::Log::Warning("Price too high!! item=" + N(itemID) + " count=" + N(n) + " price=" + N(due));
+        engine::Log::Debug("Price too high!! item=" + N(itemID) + " count=" + N(n) + " price=" + N(due));
         return R::PC_NOT_ALLOW_ITEM;
     }
     if (EPayResultCode refused = RefusedAtMaximum(*item, itemType); refused != NOTHING_DONE) return refused;
@@ -155,7 +155,7 @@ EPayResultCode LogicBuySystem::BuyItem(uint32_t itemID, EItemType itemType, int3
     if (payType == EPayType::GunFragment) {
         uint32_t balance = Archive().GetGunFragmentCnt();
         if (!CanPay(EPayType::GunFragment, payCount)) {
-            engine::Log::Warning("Lack GunFragment!! GunFragment=" + N(balance) + "  price=" + N(due));
+            engine::Log::Debug("Lack GunFragment!! GunFragment=" + N(balance) + "  price=" + N(due));
             UIPSysMsgDlg::Show(MetaTips::Text("Buy.Material.NotEnough.Title"),
                                MetaTips::Text("Buy.GunFragment.NotEnough", {static_cast<uint32_t>(due - balance)}));
             return R::PC_NO_GUN_FRAGMENT;
@@ -163,11 +163,11 @@ EPayResultCode LogicBuySystem::BuyItem(uint32_t itemID, EItemType itemType, int3
         if (Archive().GetGunFragmentCnt() < payCount) return NOTHING_DONE;
         Archive().UpdateGunFragment(-AsChange(due), true);
         if (Archive().UpdateItem(itemID, 1, true)) {
-            engine::Log::Warning("Buy Success!! gunFragment=" + N(Archive().GetGunFragmentCnt()));
+            engine::Log::Debug("Buy Success!! gunFragment=" + N(Archive().GetGunFragmentCnt()));
             return R::PC_SUCCESS;
         }
         Archive().UpdateGunFragment(AsChange(due), true);
-        engine::Log::Warning("Already have item!! gunFragment=" + N(Archive().GetGunFragmentCnt()) + "  price=" + N(due));
+        engine::Log::Debug("Already have item!! gunFragment=" + N(Archive().GetGunFragmentCnt()) + "  price=" + N(due));
         return R::PC_ALREADY_HAVE_ITEM;
     }
 
@@ -175,7 +175,7 @@ EPayResultCode LogicBuySystem::BuyItem(uint32_t itemID, EItemType itemType, int3
     const char* currencyName = diamonds ? "Diamond" : "Coin";
     uint32_t balance = diamonds ? Archive().GetDiamond() : Archive().GetCoin();
     if (!CanPay(payType, payCount)) {
-        engine::Log::Warning(std::string("Lack ") + currencyName + "!! " + (diamonds ? "Diamond=" : "coin=") + N(balance) +
+        engine::Log::Debug(std::string("Lack ") + currencyName + "!! " + (diamonds ? "Diamond=" : "coin=") + N(balance) +
                              "  price=" + N(due));
         currency.ShowReChargePrompt(target, itemID, payType, AsChange(due), nullptr);
         return diamonds ? R::PC_NO_DIAMOND : R::PC_NO_COIN;
@@ -188,11 +188,11 @@ EPayResultCode LogicBuySystem::BuyItem(uint32_t itemID, EItemType itemType, int3
         GrantPack(itemID);
         MetaPages::PlayGetRewardSound();
     } else if (Archive().UpdateItem(itemID, added, true)) {
-        engine::Log::Warning(std::string("Buy Success!! ") + currencyName + "=" +
+        engine::Log::Debug(std::string("Buy Success!! ") + currencyName + "=" +
                              N(diamonds ? Archive().GetDiamond() : Archive().GetCoin()));
     } else {
         currency.InnerGrant(EUpdateSource::Refund, diamonds ? EItemType::Diamond : EItemType::Coin, AsChange(due), true);
-        engine::Log::Warning(std::string("Already have item!! ") + (diamonds ? "diamond=" : "Coin=") +
+        engine::Log::Debug(std::string("Already have item!! ") + (diamonds ? "diamond=" : "Coin=") +
                              N(diamonds ? Archive().GetDiamond() : Archive().GetCoin()) + "  price=" + N(due));
         result = R::PC_ALREADY_HAVE_ITEM;
     }
@@ -208,7 +208,7 @@ EPayResultCode LogicBuySystem::BuyReLive(EPayType payType, uint32_t m_HaveReLive
     auto payCount = static_cast<uint32_t>(std::min<uint64_t>(due, MAX_PRICE));
     LogicCurrencySystem& currency = LogicCurrencySystem::instance();
     if (due > MAX_PRICE || !CanPay(payType, payCount)) {
-        if (!diamonds) engine::Log::Warning("Lack Coin!! coin=" + N(Archive().GetCoin()) + "  price=" + N(due));
+        if (!diamonds) engine::Log::Debug("Lack Coin!! coin=" + N(Archive().GetCoin()) + "  price=" + N(due));
         // A gap of 0 offers the smallest pack.
         currency.ShowReChargePrompt(EBuyTargetType::Common, 0, payType, 0, std::move(callback));
         return diamonds ? R::PC_NO_DIAMOND : R::PC_NO_COIN;

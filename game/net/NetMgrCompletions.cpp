@@ -39,7 +39,7 @@ void NetMgr::OnConnectCallback(const ConnectParam& param, const std::error_code&
     std::lock_guard socket(m_MutexObjectSocket);
     auto it = m_ConnDic.find(param.mConnId);
     if (it == m_ConnDic.end() || it->second->mSocket != param.mSocket) {
-        if (error) engine::Log::Warning("OnConnectCallback connIns gone" + error.message());
+        if (error) engine::Log::Debug("OnConnectCallback connIns gone" + error.message());
         return;
     }
     Conn& conn = *it->second;
@@ -67,8 +67,8 @@ void NetMgr::OnSendCallback(const SendParam& param, const std::error_code& error
     std::lock_guard socket(m_MutexObjectSocket);
     auto it = m_ConnDic.find(param.mConnId);
     if (it == m_ConnDic.end() || it->second->mSocket != param.mSocket) {
-        if (error) engine::Log::Warning("OnSendCallback EndSend connIns already gone " + error.message());
-        engine::Log::Warning("OnSendCallback EndSend connIns already gone");
+        if (error) engine::Log::Debug("OnSendCallback EndSend connIns already gone " + error.message());
+        engine::Log::Debug("OnSendCallback EndSend connIns already gone");
         return;
     }
     Conn& conn = *it->second;
@@ -120,7 +120,7 @@ void NetMgr::OnRecvCallback(const ReceiveParam& param, const std::error_code& er
     std::lock_guard socket(m_MutexObjectSocket);
     auto it = m_ConnDic.find(param.mConnId);
     if (it == m_ConnDic.end() || it->second->mSocket != param.mSocket) {
-        if (error) engine::Log::Warning("OnRecv connIns gone " + error.message());
+        if (error) engine::Log::Debug("OnRecv connIns gone " + error.message());
         return;
     }
     Conn& conn = *it->second;

@@ -301,7 +301,7 @@ void CameraMgr::StepFinishOrbit(float deltaTime) {
 }
 
 void CameraMgr::SwitchMainCamera() {
-    engine::Log::Warning("SwitchMainCamera ");
+    engine::Log::Debug("SwitchMainCamera ");
     mBeginStartAnimaCamera = false;
     mBeginFinishAnimaCamera = false;
     DestroyObjectOf(mAnimaCameraTrans);

@@ -78,7 +78,7 @@ void LogicEndless::OnRecvWinnerList(const std::shared_ptr<NetMessage>& msg) {
     }
     for (const WinnerInfoUnit& winner : data->mWinnerList) {
         if (winner.mRanking == 0) break;
-        engine::Log::Info("==========rank=" + std::to_string(winner.mRanking) + " name=" + winner.GetName());
+        engine::Log::Debug("==========rank=" + std::to_string(winner.mRanking) + " name=" + winner.GetName());
     }
     isAlreadyGetWinnerListData = true;
     const bool waited = IsWaitingFor(5013);

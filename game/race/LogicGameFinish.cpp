@@ -312,7 +312,7 @@ void LogicGame::FinishEndless() {
         mIfNewScore = false;
         mStarCnt = dead ? 1 : mCurRank == 1 ? 3 : mCurRank == 2 ? 2 : 1;
         LogicEndless& endless = LogicEndless::instance();
-        engine::Log::Info("==TextLog==actionScore = " + std::to_string(endless.mCurScore));
+        engine::Log::Debug("==TextLog==actionScore = " + std::to_string(endless.mCurScore));
         if (!dead) {
             // Scored although the race is over, with the map's factor.
             const LogicEndless::EndlessMapInfo* map = LogicEndless::GetEndlessMap(endless.mSelectedMapId);

@@ -324,7 +324,7 @@ void LogicGame::SetEndlessScore(uint32_t score, int32_t logType) {
     auto points = map ? static_cast<uint32_t>(static_cast<float>(score) * map->mPointFactor) : 0u;
     endless.mCurScore += points;
     if (std::shared_ptr<IRaceMenu> hud = mUIPage.lock()) hud->setmxtEndlessScore(endless.mCurScore);
-    if (logType == 1) engine::Log::Info("==TextLog==timeScore = " + std::to_string(points));
+    if (logType == 1) engine::Log::Debug("==TextLog==timeScore = " + std::to_string(points));
     if (logType == 2)
-        engine::Log::Info("==TextLog==rank = " + std::to_string(mCurRank) + "   rankScore = " + std::to_string(points));
+        engine::Log::Debug("==TextLog==rank = " + std::to_string(mCurRank) + "   rankScore = " + std::to_string(points));
 }

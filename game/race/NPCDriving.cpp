@@ -341,7 +341,7 @@ void NPC::TriggerJump(float jumpUpSpeed) {
     mGravitySpeed = 0.0f;
     if (!pIsHost()) return;
     RaceAudio::Current().PlayGameSound("Jump");
-    engine::Log::Warning("JUMP!!!!");
+    engine::Log::Debug("JUMP!!!!");
 }
 
 void NPC::CheckWrongSide(float deltaTime) {

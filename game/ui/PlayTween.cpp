@@ -62,7 +62,7 @@ void PlayTween::OnFinished(UITweenerBase* tween) {
     if (tween) tween->RemoveOnFinished(FinishedCallback());
     --mActive;
     if (mActive == 0 && !mActiveingTween) mOnFinish.Invoke(this);
-    if (mActive < 0) engine::Log::Warning("mActive is navite:" + std::to_string(mActive));
+    if (mActive < 0) engine::Log::Debug("mActive is navite:" + std::to_string(mActive));
 }
 
 void PlayTween::Stop() {

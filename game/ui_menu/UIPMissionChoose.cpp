@@ -311,7 +311,7 @@ void UIPMissionChoose::UIPointerClickMissionItem(engine::PointerEventData&, engi
         const size_t slot = cell->SlotOf(clicked);
         if (slot >= UIChapterBtns::SLOT_COUNT) continue;
         const ItemInfoPtr& info = cell->pData(slot);
-        engine::Log::Info("click mission=" + std::to_string(info->pItemId()));
+        engine::Log::Debug("click mission=" + std::to_string(info->pItemId()));
         if (PlaySound* sound = PlaySound::GetPlaySound(clicked, "")) sound->Play();
         if (!info->pMissionCfg()->pIsLock()) {
             NewbieGuideMgr::NewbieGuideClickConfirm = true;

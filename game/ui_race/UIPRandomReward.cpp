@@ -172,7 +172,7 @@ int32_t UIPRandomReward::GetSuitableReward(int32_t clickIdx) {
     Shuffle();
     int32_t b = 0;
     while (b < CARD_CNT && rankArr[static_cast<size_t>(b)] != won) ++b;
-    engine::Log::Warning("rankArr[search] = " + std::to_string(b));
+    engine::Log::Debug("rankArr[search] = " + std::to_string(b));
     for (int32_t i = 0; i < CARD_CNT; ++i) {
         int32_t shows = rankArr[static_cast<size_t>(i)];
         if (i == clickIdx) shows = rankArr[static_cast<size_t>(b)];

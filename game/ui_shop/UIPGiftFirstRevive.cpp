@@ -89,7 +89,7 @@ void UIPGiftFirstRevive::FailRevive() {
 
 bool UIPGiftFirstRevive::OnSysMsgDlg(UIPageCore*, int32_t, int32_t btnID, const std::any& userData) {
     if (btnID != YES) return true;
-    engine::Log::Info("click dlg yes!");
+    engine::Log::Debug("click dlg yes!");
     AnimationHide();
     if (!LogicGiftSystem::instance().RequestBuyFirstRevive()) {
         const std::string* name = std::any_cast<std::string>(&userData);

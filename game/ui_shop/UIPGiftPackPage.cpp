@@ -89,7 +89,7 @@ void UIPGiftPackPage::Callback_HidePage(UIComponent*) { LogicGiftSystem::instanc
 
 bool UIPGiftPackPage::OnSysMsgDlg(UIPageCore*, int32_t, int32_t btnID, const std::any& userData) {
     if (btnID != YES) return true;
-    if (pLayout().logsDialogYes) engine::Log::Info("click dlg yes!");
+    if (pLayout().logsDialogYes) engine::Log::Debug("click dlg yes!");
     AnimationHide();
     auto request = pLayout().request;
     if (request && !(LogicGiftSystem::instance().*request)()) {

@@ -96,7 +96,7 @@ void UIPGiftProp::Callback_HidePage(UIComponent*) {
 
 bool UIPGiftProp::OnSysMsgDlg(UIPageCore*, int32_t, int32_t btnID, const std::any& userData) {
     if (btnID != YES) return true;
-    engine::Log::Info("click dlg yes!");
+    engine::Log::Debug("click dlg yes!");
     AnimationHide();
     if (!LogicGiftSystem::instance().RequestBuyProp()) {
         const std::string* name = std::any_cast<std::string>(&userData);

@@ -124,7 +124,7 @@ void UIPGiftRevive::OnCountDownFinished(UITweenerBase*) {
 
 bool UIPGiftRevive::OnSysMsgDlg(UIPageCore*, int32_t, int32_t btnID, const std::any&) {
     if (btnID == YES) {
-        engine::Log::Info("click dlg yes!");
+        engine::Log::Debug("click dlg yes!");
         AnimationHide();
         LogicGiftSystem::instance().RequestBuyRevive();
     }

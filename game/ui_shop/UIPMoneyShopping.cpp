@@ -246,7 +246,7 @@ void UIPMoneyShopping::ReChargDiamond(const ItemInfoPtr& item) {
 void UIPMoneyShopping::OnChanged(int32_t, const PDTable&) { RefreshWallet(true); }
 
 bool UIPMoneyShopping::OnSysMsgDlg(UIPageCore*, int32_t msgID, int32_t btnID, const std::any& userData) {
-    if (btnID == ESysMsgDlgBtn::YES) engine::Log::Info("click dlg yes!");
+    if (btnID == ESysMsgDlgBtn::YES) engine::Log::Debug("click dlg yes!");
     const auto* item = std::any_cast<ItemInfoPtr>(&userData);
     if (!item) return true;
     if (msgID == LogicCurrencySystem::MsgID::DiamondExChangeCoin) ReChargeCoin(*item);

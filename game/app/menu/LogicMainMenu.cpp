@@ -276,17 +276,17 @@ engine::GameObject* LogicMainMenu::GetGunCenter(engine::GameObject* gunObj) {
 }
 
 void LogicMainMenu::OnConnect(uint32_t connId, bool success) {
-    engine::Log::Info("id=" + std::to_string(connId) + " connect=" + (success ? "True" : "False"));
+    engine::Log::Debug("id=" + std::to_string(connId) + " connect=" + (success ? "True" : "False"));
 }
 
 void LogicMainMenu::OnSend(uint32_t connId, uint32_t, int32_t size) {
-    engine::Log::Info("id=" + std::to_string(connId) + " send datasize=" + std::to_string(size));
+    engine::Log::Debug("id=" + std::to_string(connId) + " send datasize=" + std::to_string(size));
 }
 
 void LogicMainMenu::OnRecv(uint32_t, std::shared_ptr<NetMessage>, std::shared_ptr<PacketHead>) {}
 
 void LogicMainMenu::OnDiscon(uint32_t connId, const std::string& reason) {
-    engine::Log::Info("id=" + std::to_string(connId) + " discon reason=" + reason);
+    engine::Log::Debug("id=" + std::to_string(connId) + " discon reason=" + reason);
 }
 
 bool LogicMainMenu::OnSysMsgDlg(UIPageCore*, int32_t, int32_t btnID, const std::any&) {

@@ -189,7 +189,7 @@ void PlayerArchiveMgr::InitOnlineGiftNextTime() {
     PlayerArchiveInfo& info = *mPlayArchiveInfo;
     uint32_t now = KivoUtility::TimeHelper::GetTotalSecondsFromOrg();
     if (info.mOnlineGiftStep != -1) return;
-    engine::Log::Warning("==Test===InitOnlineGiftNextTime() pOnlineGiftStep = " + std::to_string(info.mOnlineGiftStep));
+    engine::Log::Debug("==Test===InitOnlineGiftNextTime() pOnlineGiftStep = " + std::to_string(info.mOnlineGiftStep));
     ArchiveHooks& hooks = ArchiveHooks::Current();
     if (!hooks.mGetSwitchBool || !hooks.mGetSwitchBool(SHOW_ONLINE_REDBAG)) return;
     std::optional<int32_t> interval = hooks.mOnlineAwardFirstInterval ? hooks.mOnlineAwardFirstInterval() : std::nullopt;
@@ -200,8 +200,8 @@ void PlayerArchiveMgr::InitOnlineGiftNextTime() {
     Store().SetInt(K::ONLINE_GIFT_STEP, info.mOnlineGiftStep);
     Store().SetUInt(K::ONLINE_GIFT_NEXT_TIME, info.mOnlineGiftNextTime);
     Store().Save();
-    engine::Log::Warning("==Test===InitOnlineGiftNextTime() interval = " + std::to_string(*interval));
-    engine::Log::Warning("==Test===InitOnlineGiftNextTime() pOnlineGiftNextTime = " + std::to_string(info.mOnlineGiftNextTime));
+    engine::Log::Debug("==Test===InitOnlineGiftNextTime() interval = " + std::to_string(*interval));
+    engine::Log::Debug("==Test===InitOnlineGiftNextTime() pOnlineGiftNextTime = " + std::to_string(info.mOnlineGiftNextTime));
 }
 
 void PlayerArchiveMgr::TopUpEndlessTickets() {

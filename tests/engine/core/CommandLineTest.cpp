@@ -94,4 +94,20 @@ TEST(CommandLine, HelpListsEachOptionWithItsValueInOrder) {
     EXPECT_LT(help.find("--frames"), help.find("--tap"));
 }
 
+TEST(CommandLine, AnAliasReadsAsItsOptionAndShowsBesideItInTheHelp) {
+    bool help = false;
+    int64_t frames = -1;
+    CommandLine cli;
+    cli.Flag("--help", "this text", [&help] { help = true; })
+        .Alias("-h")
+        .Option("--frames", "N", "stop after N frames", CommandLine::PositiveInteger(frames))
+        .Alias("-n");
+    EXPECT_FALSE(cli.Parse({"-h", "-n", "7"}));
+    EXPECT_TRUE(help);
+    EXPECT_EQ(frames, 7);
+    EXPECT_EQ(cli.Parse({"-n", "x"}), "-n x: expected a whole number of 1 or more");
+    EXPECT_EQ(cli.Parse({"-x"}), "unknown option: -x");
+    EXPECT_EQ(cli.Help(), "  -h, --help      this text\n  -n, --frames N  stop after N frames\n");
+}
+
 }  // namespace

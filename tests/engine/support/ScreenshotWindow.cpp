@@ -9,7 +9,7 @@ ScreenshotWindow::ScreenshotWindow(Runtime& runtime, int width, int height) : mX
         mSkipReason = "no Xvfb: " + mXvfb.Error();
         return;
     }
-    mWindow = Window::Open({.width = width, .height = height}, &mApp);
+    mWindow = Window::Open({.width = width, .height = height, .fitToScreen = false}, &mApp);
     if (!mWindow) {
         mSkipReason = "Xvfb started but no OpenGL 3.3 window could be opened";
         return;

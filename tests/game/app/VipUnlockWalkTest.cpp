@@ -64,7 +64,8 @@ TEST(VipUnlockWalk, TheVipPageTheSkillTipAndTheMissionOfferBoughtFromTheMenus) {
     // map's mission 2 (the second button of chapter 1's upper row) and the offer's buy button.
     const std::vector<std::string> taps = {"800,370@1",   "1536,422@7", "1430,356@8", "170,356@9",  "1462,668@10",
                                            "412,78@11",   "1256,616@12", "1420,80@13", "800,483@15.5", "800,162@17"};
-    std::vector<std::string> args{"--headless", "--lang", "ENG", "--dt", "0.016", "--frames", "1200",
+    // --verbose: the map's taps are read from the developers' notes.
+    std::vector<std::string> args{"--headless", "--verbose", "--lang", "ENG", "--dt", "0.016", "--frames", "1200",
                                   "--data-dir", save.string()};
     for (const std::string& tap : taps) args.insert(args.end(), {"--tap", tap});
     GameExit run = kivo::testing::RunGame(args, folder.Path());

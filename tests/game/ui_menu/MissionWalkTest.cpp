@@ -89,7 +89,8 @@ TEST_F(MissionWalkTest, FromThePreparedSaveThroughTheMapAndTheDialogIntoMissionO
     const std::vector<std::string> taps = {"800,370@1",      "1420,80@7",     "1540,378@9.5", "460,378@10.3",
                                            "1200,483@11.2", "1306,474@12.2", "1392,678@13",  "66,54@14",
                                            "1420,80@15.5",  "600,483@17.5",  "1158,128@18.5"};
-    std::vector<std::string> args = {"--headless", "--dt", "0.016", "--frames", "1500", "--data-dir", data.string()};
+    // --verbose: the map's taps are read from the developers' notes.
+    std::vector<std::string> args = {"--headless", "--verbose", "--dt", "0.016", "--frames", "1500", "--data-dir", data.string()};
     for (const std::string& tap : taps) args.insert(args.end(), {"--tap", tap});
     GameExit run = kivo::testing::RunGame(args, folder.Path());
     ASSERT_EQ(run.code, 0) << run.output;

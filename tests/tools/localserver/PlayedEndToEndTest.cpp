@@ -55,7 +55,8 @@ GameExit Play(localserver::testing::ServerProcess& server, const fs::path& folde
     const auto taps = Arguments(steps, windowed);
     args.insert(args.end(), taps.begin(), taps.end());
     args.insert(args.end(), extra.begin(), extra.end());
-    return kivo::testing::RunGame(args, folder, {{"TZ", "UTC"}});
+    // The purchases and the map's taps are read from the developers' notes.
+    return kivo::testing::RunGame(args, folder, {{"TZ", "UTC"}, {"KIVO_LOG", "debug"}});
 }
 
 /// What the save in the folder holds under the key, as its text.
