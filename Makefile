@@ -5,8 +5,23 @@ JOBS ?= $(shell nproc)
 GAME := $(BUILD_DIR)/game/kivoracer
 LOCAL_SERVER_BIN := $(BUILD_DIR)/tools/localserver/local-server
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: play test build deps configure bench sanitize fuzz tsan clean
+.PHONY: help play test build deps configure install uninstall bench sanitize fuzz tsan clean
+
+# `make` alone lists the targets.
+help:
+	@echo "make play       build and play (headless without a display); ARGS=\"...\" passes game options"
+	@echo "make test       build, run every test, then fuzz the network codec for FUZZ_SECONDS (default 10)"
+	@echo "make build      install what is missing, configure and build in $(BUILD_DIR)/"
+	@echo "make install    install into PREFIX (default /usr/local; DESTDIR is honoured)"
+	@echo "make uninstall  remove what the last install put there (with the same DESTDIR)"
+	@echo "make bench      run the benchmarks, then one summary table (BENCH_FILTER narrows them)"
+	@echo "make sanitize   every test again under AddressSanitizer and UBSan, in $(BUILD_DIR)-asan/"
+	@echo "make tsan       the network tests under ThreadSanitizer, in $(BUILD_DIR)-tsan/"
+	@echo "make fuzz       the network codec's fuzz targets, FUZZ_SECONDS each (default 300)"
+	@echo "make deps       install the Debian packages the build and the tests need"
+	@echo "make clean      remove $(BUILD_DIR)/"
 
 deps:
 	@bash tools/install-deps
@@ -16,6 +31,13 @@ configure: deps
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The game, its resources, the local server and the desktop entry, icons and metainfo under PREFIX.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" bash tools/uninstall $(BUILD_DIR)/install_manifest.txt
 
 # The local server runs beside the game unless LOCAL_SERVER=0.
 play: build
@@ -42,11 +64,13 @@ sanitize: deps
 	@ASAN_OPTIONS=detect_leaks=0 ctest --test-dir $(BUILD_DIR)-asan --output-on-failure -j $(JOBS)
 
 # The network tests again under ThreadSanitizer (g++ 12), in a build of its own: the engine and network
-# libraries with the test binaries named in TSAN_TESTS (the local server's connections among them).
+# libraries with the test binaries named in TSAN_TESTS (the local server's connections among them). -Wno-tsan:
+# g++ 12 warns at each stand-alone fence in Asio's headers, which the sanitizer does not model; it says nothing
+# of our code.
 TSAN_TESTS ?= game_net_tests game_ads_tests localserver_core_tests
 tsan: deps
 	@cmake -S . -B $(BUILD_DIR)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
+		-DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan" \
 		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 	@cmake --build $(BUILD_DIR)-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	@for t in $(TSAN_TESTS); do \

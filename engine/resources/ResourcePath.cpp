@@ -10,6 +10,7 @@ namespace {
 std::filesystem::path& RootStorage() {
     static std::filesystem::path root = [] {
         if (const char* env = std::getenv("KIVO_RESOURCE_DIR"); env && *env) return std::filesystem::path(env);
+        if (auto installed = ResourcePath::InstalledRoot()) return *installed;
         return std::filesystem::path(KIVO_DEFAULT_RESOURCE_DIR);
     }();
     return root;
@@ -18,12 +19,24 @@ std::filesystem::path& RootStorage() {
 std::filesystem::path& GeneratedStorage() {
     static std::filesystem::path root = [] {
         if (const char* env = std::getenv("KIVO_GENERATED_RESOURCE_DIR"); env && *env) return std::filesystem::path(env);
+        // The install puts the generated files beside the others; a moved or deleted build is not looked for.
+        const char* env = std::getenv("KIVO_RESOURCE_DIR");
+        if ((!env || !*env) && ResourcePath::InstalledRoot()) return std::filesystem::path();
         return std::filesystem::path(KIVO_GENERATED_RESOURCE_DIR);
     }();
     return root;
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> ResourcePath::InstalledRoot() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || program.empty()) return std::nullopt;
+    std::filesystem::path folder = (program.parent_path() / ".." / "share" / "kivoracer").lexically_normal();
+    if (!std::filesystem::is_directory(folder, ec)) return std::nullopt;
+    return folder;
+}
 
 void ResourcePath::SetRoot(const std::filesystem::path& root) { RootStorage() = root; }
 

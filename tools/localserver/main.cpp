@@ -9,6 +9,7 @@
 
 #include "app/GameSettings.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ResourcePath.h"
 #include "engine/settings/Settings.h"
 #include "foundation/Common.h"
 #include "localserver/AdCatalog.h"
@@ -20,6 +21,19 @@
 #include "localserver/ServerOptions.h"
 #include "localserver/SwitchFile.h"
 #include "net/NetMessage.h"
+
+namespace {
+
+// The placeholder ads it serves by default: those installed beside it, else the source tree's.
+std::filesystem::path DefaultAdsFolder()
+{
+    std::error_code ec;
+    if (auto installed = engine::ResourcePath::InstalledRoot())
+        if (std::filesystem::is_directory(*installed / "localserver" / "ads", ec)) return *installed / "localserver" / "ads";
+    return KIVO_LOCAL_ADS_FOLDER;
+}
+
+}  // namespace
 
 // A directory and game server on this machine for playing and testing the game's network client:
 // exit code 2 for a bad option or file, 1 when a port cannot be had, 0 after SIGINT, SIGTERM or SIGHUP.
@@ -90,7 +104,7 @@ int main(int argc, char** argv)
     std::optional<AdService> adServer;
     std::optional<AdDirectoryService> adDirectory;
     if (options.withAds) {
-        auto loaded = AdCatalog::Load(options.adsFolder.empty() ? std::string(KIVO_LOCAL_ADS_FOLDER) : options.adsFolder);
+        auto loaded = AdCatalog::Load(options.adsFolder.empty() ? DefaultAdsFolder().string() : options.adsFolder);
         if (auto* error = std::get_if<std::string>(&loaded)) {
             engine::Log::Error("local-server: " + *error);
             return 2;
