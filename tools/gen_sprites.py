@@ -186,7 +186,7 @@ def car_side(c, body, dark, w, h, ox=0, oy=0, sport=0.0):
 
 
 GUN_COLOURS = [(240, 80, 60), (255, 120, 40), (70, 140, 255), (150, 90, 240), (90, 110, 130), (40, 200, 190),
-               (255, 190, 40)]
+               (255, 190, 40), (214, 22, 36)]
 
 
 def icon_gun(path, tier, rank):
@@ -194,7 +194,15 @@ def icon_gun(path, tier, rank):
     ring = RANK_COLOURS[rank]
     c.rrect(4, 4, 124, 124, 20, shade(ring, 0.45), ring, 5)
     col = GUN_COLOURS[tier]
-    car_side(c, col, shade(col, 0.55), 112, 92, 8, 20, sport=tier / 6)
+    car_side(c, col, shade(col, 0.55), 112, 92, 8, 20, sport=min(tier / 6, 1.0))
+    c.save(path)
+
+
+def red_car(path):
+    """The lucky chest's big prize on its wheel: the red top car alone, without a frame."""
+    c = Canvas(128)
+    col = GUN_COLOURS[7]
+    car_side(c, col, shade(col, 0.55), 124, 96, 2, 16, sport=1.0)
     c.save(path)
 
 
@@ -1427,6 +1435,8 @@ def main():
     icon_energy(f("Icon_Energy"))
     for tier, (gid, rank) in enumerate(zip(range(30001, 30008), (1, 1, 2, 2, 3, 4, 4))):
         icon_gun(f(f"Icon_Gun_{gid}"), tier, rank)
+    icon_gun(f("Icon_10008"), 7, 4)
+    red_car(f("redcar"))
     for cid, rank in ((20001, 1), (20002, 2), (20003, 2), (20004, 3)):
         icon_character(f(f"Icon_Character_{cid}"), cid, rank)
     for pid, rank in ((40001, 1), (40002, 2), (40003, 3), (40004, 3), (40005, 4), (40006, 2)):

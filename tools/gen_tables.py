@@ -88,6 +88,9 @@ GUNS = [
     dict(id=30005, get="Buy", frag=0, rank=3, coin=380000, dia=0, power=6500, speed=70.0, up=4000, model=5),
     dict(id=30006, get="Buy", frag=0, rank=4, coin=0, dia=1980, power=9500, speed=78.0, up=6000, model=6),
     dict(id=30007, get="GunFragment", frag=300, rank=4, coin=0, dia=0, power=12000, speed=86.0, up=8000, model=7),
+    # The lucky chest's big prize, or bought outright; the chest page shows its icon as "redcar".
+    dict(id=30008, get="Chest_Buy", frag=0, rank=4, coin=0, dia=3280, power=15000, speed=94.0, up=10000, model=8,
+         icon="Icon_10008"),
 ]
 
 
@@ -100,7 +103,7 @@ def write_guns(x):
         x.leaf("Name", f"Item.{i}.Name")
         x.leaf("Desc", f"Item.{i}.Desc")
         x.leaf("MaxCount", 1)
-        x.leaf("Icon", f"Icon_Gun_{i}")
+        x.leaf("Icon", g.get("icon", f"Icon_Gun_{i}"))
         x.leaf("Prefab", f"Car/1300{g['model']}")
         x.leaf("PrefabBoat", f"Ship/Ship00{g['model']}")
         x.leaf("PrefabCraft", f"Craft/Craft00{g['model']}")

@@ -83,7 +83,7 @@ TEST_F(ContentLint, FixedIdsHaveRowsOfTheirKind) {
         {10002, EItemType::Diamond},
     };
     for (uint32_t id = 20001; id <= 20004; ++id) fixed[id] = EItemType::Character;
-    for (uint32_t id = 30001; id <= 30007; ++id) fixed[id] = EItemType::Gun;
+    for (uint32_t id = 30001; id <= 30008; ++id) fixed[id] = EItemType::Gun;
     for (uint32_t id = 50001; id <= 50008; ++id) fixed[id] = EItemType::Prop;
     for (uint32_t id = 40001; id <= 40006; ++id) fixed[id] = EItemType::Pet;
     for (uint32_t id = 11001; id <= 11007; ++id) fixed[id] = EItemType::Skill;
@@ -96,9 +96,9 @@ TEST_F(ContentLint, FixedIdsHaveRowsOfTheirKind) {
         ASSERT_NE(item, nullptr) << id;
         EXPECT_EQ(item->pType(), kind) << id;
     }
-    // The gun block ends at 30007.
-    EXPECT_EQ(Item(30008), nullptr);
-    EXPECT_EQ(Items().GetItemInfoList(EItemType::Gun).size(), 7u);
+    // The gun block ends at 30008, the lucky chest's big prize.
+    EXPECT_EQ(Item(30009), nullptr);
+    EXPECT_EQ(Items().GetItemInfoList(EItemType::Gun).size(), 8u);
     EXPECT_EQ(Items().GetItemInfoList(EItemType::Character).size(), 4u);
 }
 
@@ -268,11 +268,17 @@ TEST_F(ContentLint, TheLuckyChestPopupNamesThePrizesCountAndNameInEveryLanguage)
 }
 
 // The wheel's built-in prizes are items the archive can grant, but the big prize: without its gun row it is never drawn.
-TEST_F(ContentLint, TheLuckyChestsPrizesAreKnownItemsButTheBigPrize) {
+TEST_F(ContentLint, TheLuckyChestsPrizesAreKnownItemsAndTheBigPrizeIsTheRedCar) {
     const LogicLuckyChest& chest = LogicLuckyChest::instance();
     ASSERT_EQ(chest.pItemIds().size(), LogicLuckyChest::PRIZE_COUNT);
-    for (size_t i = 0; i + 1 < LogicLuckyChest::PRIZE_COUNT; ++i) EXPECT_NE(Item(chest.pItemIds()[i]), nullptr) << i;
-    EXPECT_EQ(Item(chest.pItemIds().back()), nullptr);
+    for (size_t i = 0; i < LogicLuckyChest::PRIZE_COUNT; ++i) EXPECT_NE(Item(chest.pItemIds()[i]), nullptr) << i;
+    const ItemInfoPtr big = Item(chest.pItemIds().back());
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->pType(), EItemType::Gun);
+    // The wheel draws this icon path as "redcar"; both sprites ship.
+    EXPECT_EQ(big->pIconPath(), "Icon_10008");
+    for (const char* sprite : {"Icon_10008", "redcar"})
+        EXPECT_TRUE(engine::ResourcePath::Resolve(std::string("UISprites/") + sprite, {".png"}).has_value()) << sprite;
 }
 
 TEST_F(ContentLint, PetsCanBeSummonedAtEveryRankAndRaised) {

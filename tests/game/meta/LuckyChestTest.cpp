@@ -106,14 +106,14 @@ TEST_F(LuckyChestTest, DrawsFollowTheWeightsAndTheBigPrizeOnlyWithAKnownItem) {
     };
     const std::vector<Case> cases = {
         {"switch 18 absent", std::nullopt, false, 39.0, 0.0, 0},
-        {"switch 18 = 1000, a registry with the gun", 1000, true, 19.5, 50.0, 0},
-        {"switch 18 = 1000, the shipped registry", 1000, false, 39.0, 0.0, 1},
+        {"switch 18 = 1000, the shipped registry with gun 30008", 1000, true, 19.5, 50.0, 0},
+        {"switch 18 = 1000, a registry without the gun", 1000, false, 39.0, 0.0, 1},
         {"switch 18 = -50", -50, true, 39.0, 0.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Chest() = LogicLuckyChest();
-        if (c.registryHasGun) Chest().mKnowsItem = [](uint32_t) { return true; };
+        if (!c.registryHasGun) Chest().mKnowsItem = [](uint32_t id) { return id != 30008; };
         SetBigPrizeWeight(c.weight);
         engine::LogCapture log;
         const std::array<double, 8> shares = DrawShares(kDraws);
@@ -163,6 +163,24 @@ TEST_F(LuckyChestTest, ATurnTakesTheCostAndGrantsThePrizeOnlyWithThePageLive) {
                                                 Chest().mItemIds.begin())]);
     EXPECT_EQ(CountOf(COIN), 3000u + (prize == COIN ? count : 0));
     EXPECT_EQ(CountOf(DIAMOND), diamonds + (prize == DIAMOND ? count : 0));
+}
+
+TEST_F(LuckyChestTest, WithSwitch18At1000HalfOfTheTurnsPayTheRedCar) {
+    ShowPage();
+    SetBigPrizeWeight(1000);
+    engine::Random::InitState(30008);
+    constexpr int kTurns = 400;
+    int cars = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        SetCoins(2000);
+        SetCount(CHEST, 1);
+        Chest().BeginGetChestReward();
+        ASSERT_EQ(spins, turn + 1);
+        if (Chest().pLuckyItemId() == 30008) ++cars;
+    }
+    std::printf("%d of %d turns paid gun 30008\n", cars, kTurns);
+    EXPECT_NEAR(100.0 * cars / kTurns, 50.0, 6.0);
+    EXPECT_TRUE(Archive().IsOwnItem(30008));
 }
 
 TEST_F(LuckyChestTest, ShortOfChestsOrCoinsNothingIsTakenAndASecondPressIsIgnored) {
@@ -243,7 +261,7 @@ TEST_F(LuckyChestTest, AServerDrawPaysAndSpinsOnlyForAPrizeOnTheWheel) {
     ShowPage();
     SetCoins(5000);
     SetCount(CHEST, 2);
-    for (int32_t index : {9, -1, 7}) {
+    for (int32_t index : {9, -1}) {
         SCOPED_TRACE(index);
         engine::LogCapture log;
         Chest().mRequiringLuckyChestAward = true;
@@ -263,6 +281,7 @@ TEST_F(LuckyChestTest, AServerDrawPaysAndSpinsOnlyForAPrizeOnTheWheel) {
     EXPECT_EQ(CountOf(COIN), 3000u);
     EXPECT_EQ(CountOf(9002), 30u);
 
+
     // A draw the player can no longer pay takes nothing.
     SetCount(CHEST, 0);
     engine::LogCapture log;
@@ -270,6 +289,15 @@ TEST_F(LuckyChestTest, AServerDrawPaysAndSpinsOnlyForAPrizeOnTheWheel) {
     ASSERT_TRUE(Pump([&] { return log.Has("lucky chest: the turn cannot be paid; nothing taken"); }));
     EXPECT_EQ(CountOf(COIN), 3000u);
     EXPECT_EQ(spins, 1);
+
+    // The big prize is on the wheel too: its draw pays the gun.
+    SetCount(CHEST, 1);
+    Answer(AWARD_REQUEST, {Reply(AWARD_ANSWER, 0, Award(7))});
+    Chest().RequireLuckyChestAward();
+    ASSERT_TRUE(Pump([this] { return spins == 2; }));
+    EXPECT_EQ(Chest().pLuckyItemId(), 30008u);
+    EXPECT_TRUE(Archive().IsOwnItem(30008));
+    EXPECT_EQ(CountOf(COIN), 1000u);
 }
 
 TEST_F(LuckyChestTest, ARefusedConnectClearsTheFlagWithItsTipAndTheAwardTimeOutToo) {

@@ -242,7 +242,11 @@ TEST_F(UIPLuckyChestTest, BalancesPrizesAndTheBigPrizePanel) {
         EXPECT_EQ(page->pTxtItemsCnt()[k]->GetText(), counts[k]) << k;
         EXPECT_EQ(page->pImgItemsIcon()[k]->Sprite(), Item(Chest().pItemIds()[k])->pIconPath()) << k;
     }
-    EXPECT_FALSE(page->pNoticePanel()->ActiveSelf()) << "the shipped registry has no gun 30008";
+    // The big prize: the red car's name and count in the panel, drawn as "redcar" from here on.
+    EXPECT_TRUE(page->pNoticePanel()->ActiveSelf());
+    EXPECT_EQ(page->pTxtItemsCnt()[7]->GetText(), Item(30008)->pRealName() + "（×1）");
+    EXPECT_EQ(page->pImgItemsIcon()[7]->Sprite(), "redcar");
+    EXPECT_EQ(Item(30008)->pIconPath(), "redcar");
 
     // A chest count change from elsewhere shows at once.
     Archive().UpdateItem(CHEST, 2, false);
