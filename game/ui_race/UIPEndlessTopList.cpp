@@ -12,6 +12,8 @@ void UIPEndlessTopList::OnCreateChild() {
     engine::RectTransform* refresh = GetChildCtrl("BtnRefresh");
     mBtnRefresh = engine::Handle<engine::GameObject>(refresh ? refresh->gameObject() : nullptr);
     Listen(mBtnRefresh.Get());
+    engine::RectTransform* empty = GetChildCtrl("ScrollList/TxtEmpty");
+    mTxtEmpty = engine::Handle<engine::GameObject>(empty ? empty->gameObject() : nullptr);
 }
 
 void UIPEndlessTopList::OnHide() {
@@ -40,6 +42,8 @@ void UIPEndlessTopList::ClearScrollList() {
 
 void UIPEndlessTopList::RefreshScrollList(std::shared_ptr<const G2C_TopList> g2cData) {
     ClearScrollList();
+    if (engine::GameObject* empty = mTxtEmpty.Get())
+        empty->SetActive(!g2cData || g2cData->mTopList.empty() || g2cData->mTopList.front().mScore == 0);
     if (!g2cData) return;
     engine::ScrollRect* scroll = mScrollList.Get();
     engine::RectTransform* content = scroll ? scroll->Content() : nullptr;

@@ -18,6 +18,8 @@ public:
     void ClearScrollList();
 
     engine::GameObject* pBtnRefresh() const { return mBtnRefresh.Get(); }
+    /// The "no entries yet" line, shown while the list has no row.
+    engine::GameObject* pTxtEmpty() const { return mTxtEmpty.Get(); }
     const std::vector<engine::Handle<UIEndlessTopListUnit>>& pTopListUnitList() const { return mTopListUnitList; }
 
 protected:
@@ -26,5 +28,6 @@ protected:
 
 private:
     engine::Handle<engine::GameObject> mBtnRefresh;
+    engine::Handle<engine::GameObject> mTxtEmpty;
     std::vector<engine::Handle<UIEndlessTopListUnit>> mTopListUnitList;
 };

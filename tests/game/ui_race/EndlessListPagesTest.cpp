@@ -85,10 +85,15 @@ TEST_F(EndlessListPagesTest, TopListRowsStopAtTheFirstScoreZeroWithMedalsForTheF
                                      {kOther, "Hero.GH", 800, 6}}));
     EXPECT_EQ(Rows(page->pTopListUnitList()),
               (std::vector<std::string>{"1 Hero.AB 1500 medal1", "2 Hero.me 1200 me medal2", "4 Hero.CD 900"}));
+    EXPECT_FALSE(page->pTxtEmpty()->ActiveSelf());
     page->RefreshScrollList(TopList({{kOther, "Hero.AB", 0, 1}, {kOther, "Hero.CD", 900, 2}}));
     EXPECT_TRUE(page->pTopListUnitList().empty());
+    EXPECT_TRUE(page->pTxtEmpty()->ActiveSelf()) << "an empty list says so";
+    page->RefreshScrollList(TopList({{kOther, "Hero.AB", 1500, 1}}));
+    EXPECT_FALSE(page->pTxtEmpty()->ActiveSelf());
     page->RefreshScrollList(nullptr);
     EXPECT_TRUE(page->pTopListUnitList().empty());
+    EXPECT_TRUE(page->pTxtEmpty()->ActiveSelf());
 }
 
 TEST_F(EndlessListPagesTest, TheClaimButtonIsTappableOnlyForTheOwnUnclaimedPrize) {

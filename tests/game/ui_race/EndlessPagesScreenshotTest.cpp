@@ -14,6 +14,8 @@
 #include "engine/render/RenderLoaders.h"
 #include "engine/support/Screenshot.h"
 #include "engine/support/ScreenshotWindow.h"
+#include "engine/ui/Text.h"
+#include "foundation/TextSystem.h"
 #include "meta/Reward00.h"
 #include "race/RaceMetaServices.h"
 #include "ui_menu/UIPMainBottom.h"
@@ -122,6 +124,31 @@ TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAnd
     // The own row's orange mark, the first row's gold medal.
     EXPECT_GT(CountNear(top, Rect(820, 340, 160, 100), kOrange, 0.12f), 300);
     EXPECT_GT(CountNear(top, Rect(380, 410, 80, 80), Color(1.0f, 0.77f, 0.18f), 0.12f), 300);
+    EXPECT_FALSE(list->pTxtEmpty()->ActiveSelf());
+
+    // A map nobody has scored on yet says so in the middle of its list, in each language.
+    for (const char* lang : {"ENG", "CHS"}) {
+        SCOPED_TRACE(lang);
+        TextSystem::instance().ClearAll();
+        TextSystem::instance().LoadGameTextFromConfig(lang);
+        Endless().Return();
+        Wait(0.4f);
+        Endless().pCurMapId(3);
+        Click(choose->pBtnTopList());
+        ASSERT_TRUE(Settle());
+        Wait(0.4f);
+        list = Page<UIPEndlessTopList>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->pTopListUnitList().empty());
+        ASSERT_TRUE(list->pTxtEmpty()->ActiveInHierarchy());
+        auto* line = list->pTxtEmpty()->GetComponent<engine::Text>();
+        EXPECT_EQ(line->GetText(), Text("EndlessPage.NoEntries"));
+        Png empty = Shot(std::string("endless_toplist_empty_") + lang + ".png");
+        EXPECT_GT(CountNear(empty, Rect(400, 220, 800, 120), Color(0.62f, 0.70f, 0.85f), 0.1f), 400) << "the line";
+    }
+    TextSystem::instance().ClearAll();
+    TextSystem::instance().LoadGameTextFromConfig("ENG");
+    Endless().pCurMapId(1);
 
     Endless().Return();
     Wait(0.4f);
