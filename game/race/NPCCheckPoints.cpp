@@ -93,6 +93,31 @@ void NPC::UpdateCurCheckPointId() {
     }
 }
 
+namespace {
+
+/// What an AI racer's finish means for the running race, by its mode.
+void ApplyAiFinishRule(LogicGame& game, NPC* racer) {
+    if (game.mRaceMode == ERaceMode::DuiKangSaiMode) {
+        game.mFinishGameTips = Text("Mission.Duikang.Fail.Desc");
+        game.FinishGame(false);
+    } else if (game.mRaceMode == ERaceMode::JingSuSaiMode) {
+        int32_t rank = 0;
+        int32_t count = 0;
+        game.CalculateRanking(rank, count, racer);
+        if (rank == 1) {
+            UISystem::pFloatTips().Show_GT("Mission.player1.Chongxian.Desc");
+        } else if (rank == 2) {
+            UISystem::pFloatTips().Show_GT("Mission.player2.Chongxian.Desc");
+        } else if (rank == 3) {
+            // Three AI racers ahead: the top-three goal is lost.
+            game.mFinishGameTips = Text("Mission.TaoTai.Fail.Desc");
+            game.FinishGame(false);
+        }
+    }
+}
+
+}  // namespace
+
 void NPC::OnLap() {
     LogicGame& game = LogicGame::instance();
     int32_t lap = mCurLap;
@@ -146,23 +171,9 @@ void NPC::OnLapFinishedByPlayer(int32_t lap) {
 
 void NPC::OnLapFinishedByAi() {
     LogicGame& game = LogicGame::instance();
-    if (game.mRaceMode == ERaceMode::DuiKangSaiMode) {
-        game.mFinishGameTips = Text("Mission.Duikang.Fail.Desc");
-        game.FinishGame(false);
-    } else if (game.mRaceMode == ERaceMode::JingSuSaiMode) {
-        int32_t rank = 0;
-        int32_t count = 0;
-        game.CalculateRanking(rank, count, this);
-        if (rank == 1) {
-            UISystem::pFloatTips().Show_GT("Mission.player1.Chongxian.Desc");
-        } else if (rank == 2) {
-            UISystem::pFloatTips().Show_GT("Mission.player2.Chongxian.Desc");
-        } else if (rank == 3) {
-            // Three AI racers ahead: the top-three goal is lost.
-            game.mFinishGameTips = Text("Mission.TaoTai.Fail.Desc");
-            game.FinishGame(false);
-        }
-    }
+    // Once the race is over (the player wrecked or finished), a rival's finish neither raises a tip over the
+    // result nor rewrites the finish text.
+    if (!game.mRaceOver) ApplyAiFinishRule(game, this);
     if (mEngineSound) mEngineSound->Stop();
     mStopRace = true;
 }

@@ -113,6 +113,30 @@ TEST_F(LapEventTest, InASpeedRaceTheFirstTwoAiFinishersRaiseATipAndTheThirdLoses
     EXPECT_FALSE(ai[3]->mStopRace);
 }
 
+TEST_F(LapEventTest, AfterTheRaceIsOverRivalsFinishingRaiseNoTipAndKeepTheFinishText) {
+    for (uint32_t mission : {1u, 3u}) {
+        SCOPED_TRACE(mission);
+        UseMission(mission);
+        LogicGame& game = LogicGame::instance();
+        // The player's car was wrecked: the race is over and its result is up.
+        game.mRaceOver = true;
+        game.mFinishGameTips = "wrecked";
+        UISystem::pFloatTips().PopAllTips();
+        std::shared_ptr<AiCar> ai[] = {Ai(2), Ai(2), Ai(2)};
+        const float past[] = {25.0f, 20.0f, 15.0f};
+        for (int i = 0; i < 3; ++i) {
+            CrossTheLine(*ai[i], past[i]);
+            EXPECT_TRUE(ai[i]->mStopRace) << "a finished racer still stops";
+        }
+        EXPECT_TRUE(UISystem::pFloatTips().pFloatTipsList().empty());
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(game.mFinishGameTips, "wrecked");
+        ResetRace();
+        LogicGame::instance().mUIPage = hud;
+        ReadCircleCheckPoints(12, kCircle);
+    }
+}
+
 TEST_F(LapEventTest, ADuelRivalFinishingLosesTheRaceAndTrafficLapsDecideNothing) {
     UseMission(3);
     auto rival = Ai(2);
