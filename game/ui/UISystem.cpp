@@ -11,6 +11,7 @@
 #include "ui/UIBlockOP.h"
 #include "ui/UIFloatTips.h"
 #include "ui/UIFullScreenBlock.h"
+#include "ui/PageLayerHelper.h"
 #include "ui/UITools.h"
 #include "ui/UITweenAlpha.h"
 
@@ -34,6 +35,8 @@ struct ClassState {
     float blinkClosedTime = 0.0f;
     float blinkNextHalfTime = 0.0f;
     bool blinking = false;
+    // Modal pages lifted into a higher layer while shown, with the layer to give back when they hide.
+    std::vector<std::pair<engine::Handle<UIPageCore>, EPageLayer>> liftedPages;
 };
 
 ClassState& State() {
@@ -213,6 +216,7 @@ void UISystem::OnPageAfterShow(UIPageCore* page) {
     engine::Log::Info("page " + page->gameObject()->Name() + " shown");
     auto& state = State();
     if (page->Settings().pModal()) {
+        LiftOverTopModalPage(page);
         state.pageController.BringPageToFront(page);
         state.pageController.RefreshFullScreenBlock();
         if (state.onModalPageShow) state.onModalPageShow(page);
@@ -225,8 +229,30 @@ void UISystem::OnPageAfterShow(UIPageCore* page) {
     }
 }
 
+void UISystem::LiftOverTopModalPage(UIPageCore* page) {
+    UIPageInterface* settings = page->pInterface();
+    UIPageCore* top = State().pageController.GetTopModalPage();
+    if (!settings || !top || top == page || top->Settings().pPageStage() != settings->pPageStage()) return;
+    const EPageLayer own = settings->pPageLayer(), over = top->Settings().pPageLayer();
+    if (PageLayerHelper::PageLayer2SortIndex(over) <= PageLayerHelper::PageLayer2SortIndex(own)) return;
+    // The newest modal page stands in front: a popup opened from a message dialog (a reward over the dialog
+    // whose ad earned it) shares the dialog's layer until it hides.
+    State().liftedPages.emplace_back(engine::Handle<UIPageCore>(page), own);
+    settings->pPageLayer(over);
+}
+
+void UISystem::GiveBackLayer(UIPageCore* page) {
+    auto& lifted = State().liftedPages;
+    for (auto it = lifted.begin(); it != lifted.end();) {
+        UIPageCore* held = it->first.Get();
+        if (held == page && page->pInterface()) page->pInterface()->pPageLayer(it->second);
+        it = !held || held == page ? lifted.erase(it) : it + 1;
+    }
+}
+
 void UISystem::OnPageAfterHide(UIPageCore* page) {
     if (!page || !page->Settings().pModal()) return;
+    GiveBackLayer(page);
     auto& state = State();
     state.pageController.RefreshFullScreenBlock();
     if (state.onModalPageHide) state.onModalPageHide(page);

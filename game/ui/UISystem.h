@@ -61,6 +61,10 @@ public:
 
     static void OnPageAfterShow(UIPageCore* page);
     static void OnPageAfterHide(UIPageCore* page);
+    /// A modal page shown over a visible modal page of a higher layer of its stage takes that layer while shown.
+    static void LiftOverTopModalPage(UIPageCore* page);
+    /// Give a lifted page its own layer back.
+    static void GiveBackLayer(UIPageCore* page);
     static void OnPageBeginAnimationShow(UIPageCore* page);
     static void OnPageBeginAnimationHide(UIPageCore* page);
     static void SetOnModalPageShowCallback(PageCallback cb);

@@ -254,6 +254,40 @@ TEST_F(UISystemTest, BackdropSitsDirectlyUnderTheTopmostVisibleModalPage) {
     EXPECT_EQ(engine::GameObject::Find("UIFullScreenBlock"), nullptr);
 }
 
+TEST_F(UISystemTest, AModalPopupOpenedOverAMessageDialogStandsInFrontOfItUntilItHides) {
+    settings["UIPTestA"] = {EPageStage::Normal, EPageLayer::MsgDlg, true};   // the dialog
+    settings["UIPTestB"] = {EPageStage::Normal, EPageLayer::Popup, true};    // the reward popup
+    settings["UIPTestC"] = {EPageStage::Normal, EPageLayer::Popup, true};    // a popup under the dialog
+    settings["UIPTestD"] = {EPageStage::Normal, EPageLayer::Guide, false};   // a guide page
+    auto* dialog = Page<UIPTestA>();
+    auto* reward = Page<UIPTestB>();
+    auto* under = Page<UIPTestC>();
+    auto* guide = Page<UIPTestD>();
+    auto& controller = UISystem::pPageController();
+    under->Show();
+    dialog->Show();
+    guide->Show();
+    EXPECT_GT(dialog->pSiblingIndex(), under->pSiblingIndex()) << "a dialog over a popup, by layer";
+
+    reward->Show();
+    EXPECT_GT(reward->pSiblingIndex(), dialog->pSiblingIndex()) << "the newest modal page on top";
+    EXPECT_EQ(controller.pFullScreenBlock()->pAttachPage(), reward);
+    EXPECT_LT(under->pSiblingIndex(), guide->pSiblingIndex()) << "the other pages keep their layers";
+    EXPECT_LT(guide->pSiblingIndex(), dialog->pSiblingIndex());
+    ExpectOrderMatchesSiblings();
+
+    reward->Hide();
+    EXPECT_EQ(reward->Settings().pPageLayer(), EPageLayer::Popup) << "its own layer again";
+    EXPECT_EQ(controller.pFullScreenBlock()->pAttachPage(), dialog);
+    // Shown again with no dialog up, it stays in its layer.
+    dialog->Hide();
+    reward->Show();
+    EXPECT_EQ(reward->Settings().pPageLayer(), EPageLayer::Popup);
+    dialog->Show();
+    EXPECT_GT(dialog->pSiblingIndex(), reward->pSiblingIndex()) << "a dialog opened over the popup covers it";
+    ExpectOrderMatchesSiblings();
+}
+
 TEST_F(UISystemTest, FadeKeepsItsStartAlphaThroughTheDelayAndEnds) {
     UISystem::CreateFadeEffect(0.2f, 1.0f, 0.0f, 0.5f);
     ASSERT_TRUE(UISystem::pFadeEffect());
