@@ -111,6 +111,22 @@ protected:
         EXPECT_FALSE(Shown(map, "ScrollViewHorizotal_/ArrowL"));
         Rect right = ScreenRectOf(map->GetChildCtrl("ScrollViewHorizotal_/ArrowR"));
         EXPECT_GT(CountNear(png, right, Color::White(), 0.1f), 300) << "the right arrow's chevron";
+
+        // Three tips at once stack along the bottom edge, clear of the mission buttons.
+        Info().pIsFirstInGame(false);
+        for (const char* key : {"Buy.Item.Succeed.NoName", "Common.NotConnect", "Buy.Upgrade.Succeed"})
+            UISystem::pFloatTips().Show_GT(key);
+        Run(1.0f);
+        Png tipped = Shot(std::string("mission_map_tips_") + lang + ".png");
+        ASSERT_EQ(UISystem::pFloatTips().pFloatTipsList().size(), 3u);
+        for (const auto& tip : UISystem::pFloatTips().pFloatTipsList()) {
+            Rect r = ScreenRectOf(tip->pPage()->pRectTransform());
+            EXPECT_GT(CountNear(tipped, r, Color(1.0f, 0.93f, 0.55f), 0.15f), 15) << "its text";
+            for (size_t i = 0; i < UIChapterBtns::SLOT_COUNT; ++i)
+                EXPECT_FALSE(r.Overlaps(ScreenRectOf(cell->pBtnMission(i)->GetComponent<engine::RectTransform>())))
+                    << "a tip over mission " << i + 1;
+        }
+        UISystem::pFloatTips().PopAllTips();
     }
 
     void CheckDialog(const char* lang) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/support/ScreenRect.h"
 #include "engine/support/Screenshot.h"
 #include "MetaScreenshotTest.h"
+#include "ui/EventClickListener.h"
 #include "ui_shop/UIPMoneyShopping.h"
 
 namespace {
@@ -36,6 +38,36 @@ protected:
         return rt ? engine::testing::ScreenRectOf(rt) : Rect();
     }
     static int Area(Rect r) { return static_cast<int>(r.width * r.height); }
+
+    /// A purchase's three tips at once stack in the band along the bottom edge, clear of the shop's controls.
+    void CheckThreeTips() {
+        Info().pIsFirstInGame(false);
+        for (const char* lang : {"CHS", "ENG"}) {
+            SCOPED_TRACE(lang);
+            UseLanguage(lang);
+            UIPMoneyShopping* shop = UIPMoneyShopping::ShowOnTab(EMONEY_SHOP_SHOW_TYPE::Diamond);
+            ASSERT_NE(shop, nullptr);
+            Run(0.5f);
+            for (const char* key : {"Buy.Item.Succeed.NoName", "Common.NotConnect", "Buy.Upgrade.Succeed"})
+                UISystem::pFloatTips().Show_GT(key);
+            Run(1.0f);
+            Png png = Shot(std::string("money_shop_tips_") + lang + ".png");
+            const auto& tips = UISystem::pFloatTips().pFloatTipsList();
+            ASSERT_EQ(tips.size(), 3u);
+            std::vector<std::pair<std::string, Rect>> controls;
+            for (EventClickListener* control : shop->gameObject()->GetComponentsInChildren<EventClickListener>())
+                controls.emplace_back(control->gameObject()->Name(), At(control->gameObject()));
+            ASSERT_GT(controls.size(), 5u);
+            for (const auto& tip : tips) {
+                Rect r = At(tip->pPage()->gameObject());
+                EXPECT_GE(r.y, 0.0f);
+                EXPECT_LT(r.YMax(), 130.0f) << "in the bottom band";
+                EXPECT_GT(CountNear(png, r, Color(1.0f, 0.93f, 0.55f), 0.15f), 15) << "its text";
+                for (const auto& [name, control] : controls) EXPECT_FALSE(r.Overlaps(control)) << "a tip over " << name;
+            }
+            UISystem::pFloatTips().PopAllTips();
+        }
+    }
 
     static constexpr Color kGold{1.0f, 0.77f, 0.18f, 1.0f};
     static constexpr Color kOrange{0.95f, 0.62f, 0.16f, 1.0f};
@@ -101,6 +133,7 @@ TEST_F(MoneyShopScreenshotTest, TheDiamondTabWithItsTagsAndTheWalletInChineseAnd
         }
         shop->Hide();
     }
+    CheckThreeTips();
 }
 
 }  // namespace
