@@ -300,6 +300,8 @@ void UIPGunChoose::RefreshScrollList() {
                 };
             if (gun->mItemId == target) targetCell = cell;
         }
+        // A player without a vehicle yet (the newbie guide's first visit) sees the first one on the turntable.
+        if (!targetCell && !mGunBtnList.empty()) targetCell = mGunBtnList.front();
         if (targetCell) ViewGun(targetCell);
     }
     menu.pFixItemId(0);

@@ -1,5 +1,6 @@
 #include "engine/support/Screenshot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <stb_image.h>
@@ -31,6 +32,17 @@ int CountNear(const Png& png, Rect region, Color want, float tol) {
         for (int x = static_cast<int>(region.x); x < static_cast<int>(region.XMax()); ++x)
             if (ColorNear(png.At(x, y), want, tol)) ++n;
     return n;
+}
+
+int CountChanged(const Png& a, const Png& b, Rect region, float tol) {
+    int changed = 0;
+    const int w = std::min(a.w, b.w), h = std::min(a.h, b.h);
+    for (int y = std::max(0, static_cast<int>(region.y)); y < std::min(h, static_cast<int>(region.YMax())); ++y)
+        for (int x = std::max(0, static_cast<int>(region.x)); x < std::min(w, static_cast<int>(region.XMax())); ++x) {
+            const Color p = a.At(x, y), q = b.At(x, y);
+            if (std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b) > tol) ++changed;
+        }
+    return changed;
 }
 
 }  // namespace engine::testing

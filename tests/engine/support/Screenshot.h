@@ -28,5 +28,8 @@ Png ReadPng(const std::filesystem::path& file);
 ::testing::AssertionResult ColorNear(Color got, Color want, float tol = 0.06f);
 /// Pixels of the region whose colour is near want.
 int CountNear(const Png& png, Rect region, Color want, float tol = 0.06f);
+/// Pixels of the region (clipped to the pictures) whose colours differ between two pictures by more than tol,
+/// summed over the three channels.
+int CountChanged(const Png& a, const Png& b, Rect region, float tol = 0.1f);
 
 }  // namespace engine::testing

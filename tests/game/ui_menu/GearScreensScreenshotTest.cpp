@@ -77,16 +77,6 @@ protected:
         const engine::Vector3 p = camera->GetComponent<engine::Camera>()->WorldToScreenPoint(base->Position(), W, H);
         return Rect(p.x - 180.0f, p.y - 60.0f, 360.0f, 280.0f);
     }
-    /// Pixels of the region that differ between two pictures.
-    static int Changed(const Png& a, const Png& b, Rect r) {
-        int changed = 0;
-        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(a.h, static_cast<int>(r.y + r.height)); ++y)
-            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(a.w, static_cast<int>(r.x + r.width)); ++x) {
-                Color p = a.At(x, y), q = b.At(x, y);
-                if (std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b) > 0.1f) ++changed;
-            }
-        return changed;
-    }
     /// The model's pixels: the picture with it against the same frame with it hidden.
     int ModelPixels(engine::GameObject* model, const Png& with, const std::string& name, Rect area) {
         if (!model) return 0;
@@ -95,7 +85,7 @@ protected:
         Png without = Shot(name);
         model->SetActive(true);
         Run(0.05f);
-        return Changed(with, without, area);
+        return engine::testing::CountChanged(with, without, area);
     }
     static bool Inside(Rect inner, Rect outer) {
         return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
@@ -130,6 +120,24 @@ protected:
         page->Hide();
     }
 
+    /// A player with no vehicle yet, as the newbie guide brings them here first: the first one is on show.
+    void CheckFirstVisit(const char* lang, ELangType type) {
+        Language(lang, type);
+        Menu().SetUIMainCameraPos(LogicMainMenu::CAR_VIEW);
+        Info().pCurGunId(0);
+        auto* page = Open<UIPGunChoose>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->pCurSelectGun(), nullptr) << lang << " a vehicle is viewed";
+        EXPECT_EQ(page->pCurSelectGun()->pData->mItemId, 30001u);
+        Run(1.5f);
+        const std::string name = std::string("gun_choose_first_visit_") + lang;
+        Png png = Shot(name + ".png");
+        EXPECT_GT(ModelPixels(page->pGunObj(), png, name + "_empty.png", Turntable()), 4000) << lang << " on the turntable";
+        EXPECT_GT(CountNear(png, At(page, "CarState/CarNameBg/CarName"), Color::White(), 0.15f), 40) << lang;
+        EXPECT_GT(CountNear(png, At(page, "Bottom_Bar/Btn_Buy/Price/Text"), kPrice, 0.12f), 40) << lang << " its price";
+        page->Hide();
+    }
+
     void CheckDriver(const char* lang, ELangType type) {
         Language(lang, type);
         Menu().SetUIMainCameraPos(LogicMainMenu::CHARA_VIEW);
@@ -161,6 +169,8 @@ protected:
 TEST_F(GearScreensScreenshotTest, BothScreensWithTheirModelsInChineseAndEnglish) {
     CheckGun("CHS", ELangType::CHS);
     CheckGun("ENG", ELangType::ENG);
+    CheckFirstVisit("CHS", ELangType::CHS);
+    CheckFirstVisit("ENG", ELangType::ENG);
     CheckDriver("CHS", ELangType::CHS);
     CheckDriver("ENG", ELangType::ENG);
 }
