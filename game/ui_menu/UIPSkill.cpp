@@ -164,12 +164,20 @@ void UIPSkill::RefreshUI_SkillBlock(UISkillBlock* cell, bool) {
     if (!cell) return;
     const ItemInfoPtr& item = cell->pData();
     cell->SetLock(!item || !PlayerArchiveMgr::instance().GetSkillArchive(item->pItemId()));
+    // The list names each skill's level as the panel does.
+    cell->SetLevel(item && item->pSkillCfg() ? LevelText(*item->pSkillCfg(), LevelOf(cell)) : "");
 }
 
-uint32_t UIPSkill::ViewedLevel() const {
-    if (!mCurViewSkill || !mCurViewSkill->pData()) return 1;
-    auto record = PlayerArchiveMgr::instance().GetSkillArchive(mCurViewSkill->pData()->pItemId());
+uint32_t UIPSkill::LevelOf(const UISkillBlock* cell) {
+    if (!cell || !cell->pData()) return 1;
+    auto record = PlayerArchiveMgr::instance().GetSkillArchive(cell->pData()->pItemId());
     return record ? record->mLvl : 1;
+}
+
+uint32_t UIPSkill::ViewedLevel() const { return LevelOf(mCurViewSkill); }
+
+std::string UIPSkill::LevelText(const SkillCfg& cfg, uint32_t level) {
+    return MetaTips::Text("PlayerInfo.Level") + " " + std::to_string(level) + "/" + std::to_string(cfg.pMaxLvl());
 }
 
 void UIPSkill::RefreshUI_Info() {
@@ -184,8 +192,7 @@ void UIPSkill::RefreshUI_Info() {
     if (engine::Image* icon = mInfo_ImgIcon.Get()) icon->SetSprite(item->pIconPath());
     SetText(mInfo_TxtDesc.Get(), item->pRealDesc());
     SetText(mInfo_TxtName.Get(), item->pRealName());
-    SetText(mInfo_TxtLevel.Get(), MetaTips::Text("PlayerInfo.Level") + " " + std::to_string(level) + "/" +
-                                      std::to_string(cfg.pMaxLvl()));
+    SetText(mInfo_TxtLevel.Get(), LevelText(cfg, level));
     SetText(mTxtPowerName.Get(), cfg.pRealParamName());
     std::string value = level >= 1 ? Percent(cfg.GetDuraTimeOrDamage_SiWangOrYuanSu(level)) : "0";
     if (level < cfg.pMaxLvl()) value += " -> " + Percent(cfg.GetDuraTimeOrDamage_SiWangOrYuanSu(level + 1));
@@ -240,6 +247,7 @@ void UIPSkill::UpgradeSkill(UISkillBlock* cell) {
     if (!LogicSkill::instance().UpgradeSkill(cell->pData())) return;
     CreateUpgradeEffect();
     MetaTips::Show("Buy.Upgrade.Succeed");
+    RefreshUI_SkillBlock(cell, false);
     RefreshUI_Info();
     RefreshCostUI();
     RefreshCrystalYE();
@@ -249,6 +257,7 @@ void UIPSkill::UpgradeSkill(UISkillBlock* cell) {
 void UIPSkill::ToMaxSuccessRefrashUI(uint32_t id) {
     if (!mCurViewSkill || !mCurViewSkill->pData() || mCurViewSkill->pData()->pItemId() != id) return;
     CreateUpgradeEffect();
+    RefreshUI_SkillBlock(mCurViewSkill, false);
     RefreshUI_Info();
     RefreshCostUI();
     RefreshCrystalYE();

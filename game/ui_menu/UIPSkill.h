@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "ui/UIPageCore.h"
 
 class UIEffectPlayer;
+class SkillCfg;
 class UISkillBlock;
 
 /// The skill screen: every configured skill in a list, the viewed skill's icon, name, description, level and
@@ -22,6 +24,10 @@ class UISkillBlock;
 /// and the upgrade, level-to-max and return buttons. The page deletes itself when hidden.
 class UIPSkill : public UIPageCore {
 public:
+    /// The cell's skill level: the record's, 1 without one.
+    static uint32_t LevelOf(const UISkillBlock* cell);
+    /// "Level L/max" as the panel and the list show it.
+    static std::string LevelText(const SkillCfg& cfg, uint32_t level);
     static constexpr int32_t EFFECT_COUNT = 3;
     static constexpr float UPGRADE_EFFECT_TIME = 2.0f;
     static constexpr const char* UPGRADE_EFFECT_RES_PATH = "Effect/UIEffect/XuanCheShou/XuanCheShou";

@@ -28,12 +28,15 @@ void UISkillBlock::Init() {
     mImgIcon = engine::Handle<engine::Image>(GetChildCtrl<engine::Image>("Icon"));
     mImgEquip = engine::Handle<engine::Image>(GetChildCtrl<engine::Image>("Equip"));
     mImgLock = engine::Handle<engine::Image>(GetChildCtrl<engine::Image>("Lock"));
+    mTxtName = engine::Handle<engine::Text>(GetChildCtrl<engine::Text>("Name"));
     mTxtLevel = engine::Handle<engine::Text>(GetChildCtrl<engine::Text>("Level"));
 }
 
 void UISkillBlock::Clear() {
     if (engine::Image* icon = mImgIcon.Get()) icon->SetSprite("");
     SetShown(mImgIcon.Get(), false);
+    if (engine::Text* name = mTxtName.Get()) name->SetText("");
+    SetShown(mTxtName.Get(), false);
     if (engine::Text* level = mTxtLevel.Get()) level->SetText("");
     SetShown(mTxtLevel.Get(), false);
     SetShown(mImgEquip.Get(), false);
@@ -48,6 +51,8 @@ void UISkillBlock::SetData(const ItemInfoPtr& item) {
     }
     if (engine::Image* icon = mImgIcon.Get()) icon->SetSprite(item->pIconPath());
     SetShown(mImgIcon.Get(), true);
+    if (engine::Text* name = mTxtName.Get()) name->SetText(item->pRealName());
+    SetShown(mTxtName.Get(), true);
     if (engine::Text* level = mTxtLevel.Get()) level->SetText("");
     SetShown(mTxtLevel.Get(), true);
     SetShown(mImgEquip.Get(), false);
@@ -55,6 +60,11 @@ void UISkillBlock::SetData(const ItemInfoPtr& item) {
 }
 
 void UISkillBlock::SetLock(bool lock) { SetShown(mImgLock.Get(), lock); }
+
+void UISkillBlock::SetLevel(const std::string& text) {
+    if (engine::Text* level = mTxtLevel.Get()) level->SetText(text);
+    SetShown(mTxtLevel.Get(), !text.empty());
+}
 
 void UISkillBlock::PlayTween() {
     for (auto& tween : mPlayTweenObject)

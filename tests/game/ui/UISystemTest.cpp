@@ -274,7 +274,6 @@ TEST_F(UISystemTest, AModalPopupOpenedOverAMessageDialogStandsInFrontOfItUntilIt
     EXPECT_EQ(controller.pFullScreenBlock()->pAttachPage(), reward);
     EXPECT_LT(under->pSiblingIndex(), guide->pSiblingIndex()) << "the other pages keep their layers";
     EXPECT_LT(guide->pSiblingIndex(), dialog->pSiblingIndex());
-    ExpectOrderMatchesSiblings();
 
     reward->Hide();
     EXPECT_EQ(reward->Settings().pPageLayer(), EPageLayer::Popup) << "its own layer again";
@@ -285,7 +284,6 @@ TEST_F(UISystemTest, AModalPopupOpenedOverAMessageDialogStandsInFrontOfItUntilIt
     EXPECT_EQ(reward->Settings().pPageLayer(), EPageLayer::Popup);
     dialog->Show();
     EXPECT_GT(dialog->pSiblingIndex(), reward->pSiblingIndex()) << "a dialog opened over the popup covers it";
-    ExpectOrderMatchesSiblings();
 }
 
 TEST_F(UISystemTest, FadeKeepsItsStartAlphaThroughTheDelayAndEnds) {

@@ -10,9 +10,14 @@
 #include "engine/support/Screenshot.h"
 #include "engine/support/ScreenshotWindow.h"
 #include "engine/support/ScreenRect.h"
+#include "engine/resources/Instantiate.h"
+#include "ui/EventClickListener.h"
 #include "ui_menu/UIPMainBottom.h"
 #include "ui_menu/UIPMainShortcut.h"
 #include "ui_menu/UIPMainTop.h"
+#include "ui_menu/UIPMissionChoose.h"
+#include "ui_menu/UIPSkill.h"
+#include "ui_menu/UISkillBlock.h"
 
 namespace menu_frame_test {
 namespace {
@@ -88,6 +93,8 @@ protected:
         Rect plusPoint = At(shortcut, "Shortcut/BtnPlus_RedPoint");
         EXPECT_LT(CountNear(open, plusPoint, red, 0.12f), 20) << lang;
 
+        CheckAdWindow(lang, {top, bottom, shortcut});
+
         Tap(shortcut->pBtnPlus());
         Run(1.0f);
         Png closed = Shot(std::string("main_menu_collapsed_") + lang + ".png");
@@ -97,12 +104,96 @@ protected:
         Run(0.5f);
     }
 
+    /// Pixels that change when the menu scene's models are hidden: what of the scene shows through the pages.
+    int ScenePixels(const Png& with, const std::string& name) {
+        std::vector<engine::GameObject*> models;
+        for (engine::GameObject* model : {Menu().pCharacterObj_noCraft(), Menu().pMainCarObj(), Menu().pPetObj()})
+            if (model && model->ActiveSelf()) models.push_back(model);
+        EXPECT_FALSE(models.empty()) << "the scene has models";
+        for (engine::GameObject* model : models) model->SetActive(false);
+        Run(0.05f);
+        Png without = Shot(name);
+        for (engine::GameObject* model : models) model->SetActive(true);
+        Run(0.05f);
+        return engine::testing::CountChanged(with, without, Rect(0, 0, 1600, 740));
+    }
+
+    /// A screen over the menu scene under the top bar: none of the scene shows through, the counters stay bright.
+    void CheckOpaqueUnderTheTopBar(UIComponent* page, UIPMainTop* top, const std::string& name) {
+        Png png = Shot(name + ".png");
+        // A model showing through changes thousands of pixels; a ticking countdown (the online gift's) a few.
+        EXPECT_LT(ScenePixels(png, name + "_no_scene.png"), 200) << name;
+        EXPECT_GT(White(png, At(top, "Coin/Text")), 60) << name << ": the top bar is not dimmed";
+        EXPECT_GT(White(png, At(top, "Energy/Text")), 60) << name;
+        EXPECT_GT(top->pSiblingIndex(), dynamic_cast<UIPageCore*>(page)->pSiblingIndex()) << name;
+    }
+
+    /// The cross-promotion window over the menu, its name plate included, covers no control that takes taps.
+    void CheckAdWindow(const char* lang, std::initializer_list<UIComponent*> pages) {
+        engine::GameObject* window = engine::Instantiate("SmallWindowsAds", (*pages.begin())->gameObject()->Parent(), false);
+        ASSERT_NE(window, nullptr);
+        window->SetLayerRecursively(UISystem::UILayer());
+        Run(0.1f);
+        Png png = Shot(std::string("main_menu_ad_window_") + lang + ".png");
+        Rect frame = ScreenRect(window->GetComponent<engine::RectTransform>());
+        Rect plate = ScreenRect(window->transform()->Find("Image")->gameObject()->GetComponent<engine::RectTransform>());
+        EXPECT_GT(CountNear(png, Rect(frame.x + 60, frame.y + 20, 200, 120), Color::White(), 0.05f), 20000) << "the video";
+        for (UIComponent* page : pages)
+            for (EventClickListener* control : page->gameObject()->GetComponentsInChildren<EventClickListener>()) {
+                Rect r = ScreenRect(control->gameObject()->GetComponent<engine::RectTransform>());
+                EXPECT_FALSE(r.Overlaps(frame) || r.Overlaps(plate)) << lang << ": the window covers " << control->gameObject()->Name();
+            }
+        engine::GameObject::DestroyImmediate(window);
+    }
+
+    /// The skill screen and the mission map cover the menu scene and stand behind the top bar; the skill list
+    /// names each skill with its level.
+    void CheckSkillScreenAndMap() {
+        for (auto [lang, type] : {std::pair{"CHS", ELangType::CHS}, std::pair{"ENG", ELangType::ENG}}) {
+            SCOPED_TRACE(lang);
+            UISystem::instance().CloseAllPage();
+            TextSystem::instance().ClearAll();
+            TextSystem::instance().LoadGameTextFromConfig(lang);
+            Menu().mLanguageType = type;
+            auto* top = Open<UIPMainTop>();
+            auto* skill = Open<UIPSkill>();
+            ASSERT_NE(skill, nullptr);
+            Run(1.0f);
+            CheckOpaqueUnderTheTopBar(skill, top, std::string("skill_screen_") + lang);
+            Png png = Shot(std::string("skill_screen_") + lang + ".png");
+            ASSERT_FALSE(skill->pSkillBlockList().empty());
+            for (UISkillBlock* cell : skill->pSkillBlockList()) {
+                const ItemInfoPtr& item = cell->pData();
+                ASSERT_TRUE(item && item->pSkillCfg());
+                EXPECT_EQ(cell->pTxtName()->GetText(), item->pRealName());
+                EXPECT_EQ(cell->pTxtLevel()->GetText(),
+                          UIPSkill::LevelText(*item->pSkillCfg(), UIPSkill::LevelOf(cell)));
+            }
+            // The cells in view show their names in white and their levels in blue.
+            for (size_t k = 0; k < 3; ++k) {
+                UISkillBlock* cell = skill->pSkillBlockList()[k];
+                EXPECT_GT(White(png, ScreenRect(cell->pTxtName()->rectTransform())), 40) << k;
+                EXPECT_GT(CountNear(png, ScreenRect(cell->pTxtLevel()->rectTransform()), Color(0.62f, 0.80f, 1.0f), 0.12f), 20) << k;
+            }
+            skill->Hide();
+            Run(0.5f);
+            auto* map = Open<UIPMissionChoose>();
+            ASSERT_NE(map, nullptr);
+            Run(3.0f);  // past the map's blocking wait after its entry
+            CheckOpaqueUnderTheTopBar(map, top, std::string("mission_map_scene_") + lang);
+            map->Hide();
+            Run(0.5f);
+        }
+    }
+
     std::unique_ptr<engine::testing::ScreenshotWindow> screen;
 };
 
-TEST_F(MainMenuScreenshotTest, BothBarsWithThePanelOpenAndFoldedInChineseAndEnglish) {
+// One window for every picture: GPU copies of the sprites stay with the window that made them.
+TEST_F(MainMenuScreenshotTest, BothBarsWithThePanelOpenAndFoldedAndTheScreensThatCoverTheScene) {
     CheckLanguage("CHS", ELangType::CHS);
     CheckLanguage("ENG", ELangType::ENG);
+    CheckSkillScreenAndMap();
 }
 
 }  // namespace

@@ -120,9 +120,9 @@ TEST(AdWindowAgainstLocalServer, TheMainMenuPlaysTheDownloadedVideoAndAModalPage
     Png shown = shoot("ads_small_window.png");
     ASSERT_EQ(shown.w, 1600);
     // The amber frame round the video, the name plate under it, the card itself unlike the grey menu.
-    EXPECT_GT(CountNear(shown, Rect(24, 214, 4, 198), amber, 0.1f), 150);
-    EXPECT_GT(CountNear(shown, Rect(40, 170, 320, 40), navy, 0.08f), 320 * 40 / 3);
-    EXPECT_LT(CountNear(shown, Rect(40, 230, 320, 170), grey, 0.04f), 320 * 170 / 10);
+    EXPECT_GT(CountNear(shown, Rect(128, 214, 4, 198), amber, 0.1f), 150);
+    EXPECT_GT(CountNear(shown, Rect(144, 170, 320, 40), navy, 0.08f), 320 * 40 / 3);
+    EXPECT_LT(CountNear(shown, Rect(144, 230, 320, 170), grey, 0.04f), 320 * 170 / 10);
 
     UIPSysMsgDlg* dlg = UIPSysMsgDlg::Show("Notice", "A modal page over the menu");
     ASSERT_NE(dlg, nullptr);
@@ -130,13 +130,13 @@ TEST(AdWindowAgainstLocalServer, TheMainMenuPlaysTheDownloadedVideoAndAModalPage
     EXPECT_FALSE(ads.m_SmallWindowsAds->ActiveSelf());
     EXPECT_TRUE(ads.IsPlaying());
     Png covered = shoot("ads_small_window_modal.png");
-    EXPECT_LT(CountNear(covered, Rect(24, 214, 4, 198), amber, 0.1f), 20);
+    EXPECT_LT(CountNear(covered, Rect(128, 214, 4, 198), amber, 0.1f), 20);
 
     dlg->Hide();
     frames(1.0f);
     EXPECT_TRUE(ads.m_SmallWindowsAds->ActiveSelf());
     Png again = shoot("ads_small_window_again.png");
-    EXPECT_GT(CountNear(again, Rect(24, 214, 4, 198), amber, 0.1f), 150);
+    EXPECT_GT(CountNear(again, Rect(128, 214, 4, 198), amber, 0.1f), 150);
 
     UISystem::instance().CloseAllPage();
     NetMgr::instance().DoDestroy();
