@@ -40,6 +40,10 @@ constexpr const char* GUN_HOLDER_PATH =
     "Bip01 R UpperArm/Bip01 R Forearm/Bip01 R Hand/GunHolder";
 /// Where the pet stands beside the driver.
 const engine::Vector3 PET_OFFSET{-1.56f, 0.95f, 0.47f};
+// Where the driver stands beside a shown vehicle, from the turntable: to the vehicle's right as the menu camera
+// sees it, clear of its body and of the screen's button columns, turned to face the camera.
+const engine::Vector3 DRIVER_BESIDE_VEHICLE{3.6f, 0.0f, 0.4f};
+constexpr float DRIVER_BESIDE_YAW = 200.0f;
 
 engine::Animation* FirstChildAnimation(engine::GameObject* model) {
     engine::GameObject* child = model ? model->Child(0) : nullptr;
@@ -137,6 +141,12 @@ void LogicMainMenu::DoInit() {
             if (turntable) car->transform()->SetParent(turntable->transform(), false);
             car->transform()->Rotate(engine::Vector3(0.0f, 45.0f, 0.0f));
             if (auto* animation = car->GetComponentInChildren<engine::Animation>(true)) animation->Stop();
+            // The stored driver stands on the turntable, so its body and head would stick up through the roof.
+            if (driver) {
+                const engine::Vector3 base = turntable ? turntable->transform()->Position() : engine::Vector3();
+                driver->transform()->SetPosition(base + DRIVER_BESIDE_VEHICLE);
+                driver->transform()->SetRotation(engine::Quaternion::Euler(0.0f, DRIVER_BESIDE_YAW, 0.0f));
+            }
         }
     } else if (driver) {
         if (turntable) driver->transform()->SetParent(turntable->transform(), false);

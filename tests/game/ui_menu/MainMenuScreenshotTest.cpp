@@ -3,9 +3,13 @@
 // the lock marks and the red point. The pictures stay in the build's pictures/ folder.
 #include "MenuFrameTestEnv.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/render/Camera.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/RenderLoaders.h"
 #include "engine/support/Screenshot.h"
 #include "engine/support/ScreenshotWindow.h"
@@ -146,6 +150,67 @@ protected:
         engine::GameObject::DestroyImmediate(window);
     }
 
+    /// The box in world space around every mesh of the model.
+    static std::pair<engine::Vector3, engine::Vector3> WorldBox(engine::GameObject* model) {
+        engine::Vector3 lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
+        for (engine::MeshFilter* filter : model->GetComponentsInChildren<engine::MeshFilter>()) {
+            if (!filter->mesh) continue;
+            auto [a, b] = filter->mesh->Bounds();
+            for (int k = 0; k < 8; ++k) {
+                const engine::Vector3 corner(k & 1 ? b.x : a.x, k & 2 ? b.y : a.y, k & 4 ? b.z : a.z);
+                const engine::Vector3 w = filter->gameObject()->transform()->TransformPoint(corner);
+                lo = engine::Vector3(std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z));
+                hi = engine::Vector3(std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z));
+            }
+        }
+        return {lo, hi};
+    }
+
+    /// With a vehicle on the turntable the driver stands beside it, whole and in view, not through its roof.
+    void CheckDriverBesideTheVehicle() {
+        UISystem::instance().CloseAllPage();
+        Menu().DoDestroy("GSRace");
+        const uint32_t gun = ItemSystem::instance().GetItemInfoList(EItemType::Gun).front()->mItemId;
+        Archive().UpdateItem(gun, 1, false);
+        Info().pCurGunId(gun);
+        Menu().DoInit();
+        Menu().SetUIMainCameraPos(LogicMainMenu::MAIN_MENU_VIEW);
+        engine::GameObject* car = Menu().pMainCarObj();
+        engine::GameObject* driver = Menu().pCharacterObj_noCraft();
+        ASSERT_TRUE(car && driver);
+        auto* top = Open<UIPMainTop>();
+        top->GetChildCtrl("BtnReturn")->gameObject()->SetActive(false);
+        auto* bottom = Open<UIPMainBottom>();
+        auto* shortcut = Open<UIPMainShortcut>();
+        Run(1.0f);
+        Png png = Shot("main_menu_with_car.png");
+        const auto [carLo, carHi] = WorldBox(car);
+        const auto [lo, hi] = WorldBox(driver);
+        const bool apart = hi.x < carLo.x || lo.x > carHi.x || hi.z < carLo.z || lo.z > carHi.z;
+        EXPECT_TRUE(apart) << "the driver stands clear of the vehicle's body";
+        // Whole in view, clear of the bars and the button columns.
+        engine::Camera* camera = Menu().pUIMainCamera()->GetComponent<engine::Camera>();
+        Rect seen(1e9f, 1e9f, 0, 0);
+        float right = -1e9f, upper = -1e9f;
+        for (int k = 0; k < 8; ++k) {
+            const engine::Vector3 corner(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z);
+            const engine::Vector3 p = camera->WorldToScreenPoint(corner, 1600, 740);
+            seen.x = std::min(seen.x, p.x), seen.y = std::min(seen.y, p.y);
+            right = std::max(right, p.x), upper = std::max(upper, p.y);
+        }
+        seen.width = right - seen.x, seen.height = upper - seen.y;
+        for (UIComponent* page : std::initializer_list<UIComponent*>{top, bottom, shortcut})
+            for (EventClickListener* control : page->gameObject()->GetComponentsInChildren<EventClickListener>())
+                EXPECT_FALSE(seen.Overlaps(ScreenRect(control->gameObject()->GetComponent<engine::RectTransform>())))
+                    << "the driver behind " << control->gameObject()->Name();
+        driver->SetActive(false);
+        Run(0.05f);
+        Png without = Shot("main_menu_with_car_no_driver.png");
+        driver->SetActive(true);
+        EXPECT_GT(engine::testing::CountChanged(png, without, seen), 3000) << "the driver is drawn";
+        EXPECT_EQ(engine::testing::CountChanged(png, without, ScreenRect(bottom->GetChildCtrl("BtnGO"))), 0);
+    }
+
     /// The skill screen and the mission map cover the menu scene and stand behind the top bar; the skill list
     /// names each skill with its level.
     void CheckSkillScreenAndMap() {
@@ -194,6 +259,7 @@ TEST_F(MainMenuScreenshotTest, BothBarsWithThePanelOpenAndFoldedAndTheScreensTha
     CheckLanguage("CHS", ELangType::CHS);
     CheckLanguage("ENG", ELangType::ENG);
     CheckSkillScreenAndMap();
+    CheckDriverBesideTheVehicle();
 }
 
 }  // namespace
