@@ -14,6 +14,7 @@
 #include "engine/support/Screenshot.h"
 #include "engine/support/ScreenshotWindow.h"
 #include "meta/MetaHooks.h"
+#include "ui/UIBlockOP.h"
 #include "ui_race/UIPFinishMission.h"
 #include "ui_race/UIPRandomReward.h"
 #include "ui_shop/UIPGetReward.h"
@@ -107,6 +108,15 @@ TEST_F(RaceResultScreenshotTest, TheResultPageOfAWinAndOfADefeatAndTheCardDrawAf
     EXPECT_GT(CountNear(win, Rect(360, 15, 240, 70), Color(0.25f, 0.55f, 0.92f), 0.08f), 240 * 70 / 3);
     EXPECT_GT(CountNear(win, Rect(680, 15, 240, 70), Color(0.24f, 0.68f, 0.29f), 0.08f), 240 * 70 / 3);
     EXPECT_GT(CountNear(win, Rect(1000, 15, 240, 70), Color(0.95f, 0.62f, 0.16f), 0.08f), 240 * 70 / 3);
+    // A won race holds taps for 8.5 s while the card draw waits; the page under the wait stays as bright.
+    const uint32_t wait = UISystem::pUIBlockOP().Begin(8.5f, nullptr);
+    ASSERT_NE(wait, 0u);
+    RunFor(0.5f);
+    ASSERT_TRUE(UISystem::pUIBlockOP().IsBlock());
+    Png waiting = Shot("race_result_win_waiting.png");
+    EXPECT_LT(engine::testing::CountChanged(win, waiting, Rect(0, 0, 1600, 740)), 1600 * 740 / 100) << "not dimmed";
+    UISystem::pUIBlockOP().End(wait);
+    RunFor(0.3f);
     won->Hide();
 
     UIPFinishMission* lost = Result(0, 5);

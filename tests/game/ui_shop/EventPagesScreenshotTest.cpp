@@ -96,11 +96,11 @@ protected:
         Run(2.5f);
         Png png = Shot("daily_tasks_" + lang + ".png");
         ASSERT_FALSE(Shown(page->pAnimBar()));
-        // While the input is blocked the screen is dimmed: the title banner gives the factor.
+        // While the input is blocked the screen keeps its brightness: the title banner gives the factor.
         Rect title = On(page->GetChildCtrl("Img_Bg/Title"));
         const int tx = static_cast<int>(title.x + 8), ty = static_cast<int>(title.y + 8);
         const float dim = bar.At(tx, ty).r / png.At(tx, ty).r;
-        EXPECT_LT(dim, 0.9f);
+        EXPECT_NEAR(dim, 1.0f, 0.05f);
         const Color dimmedGold(kGold.r * dim, kGold.g * dim, kGold.b * dim, 1.0f);
         EXPECT_GT(CountNear(bar, Rect(barRect.x, barRect.y + barRect.height / 2, barRect.width, 4), dimmedGold, 0.06f),
                   static_cast<int>(barRect.width / 2))
