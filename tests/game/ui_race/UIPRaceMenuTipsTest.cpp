@@ -1,6 +1,10 @@
 // The race HUD's tips, banners and HP bars.
 #include "RacePagesTestEnv.h"
 
+#include <algorithm>
+
+#include "engine/math/Random.h"
+
 #include "ui/PlayTween.h"
 
 namespace race_pages_test {
@@ -65,6 +69,32 @@ TEST_F(RaceMenuTipsTest, TheDelayShowsTheLatestRankHalfASecondAfterTheFirstChang
     hud->ShowRankTip(7);
     RunFor(0.55f);
     EXPECT_EQ(SpriteAt(hud, "ImgRankTip"), "6TH");
+}
+
+// The race gives the panel every frame's rank and the badge each change, as its frame does; over a seeded run of
+// overtakes the two may differ only within the badge's half-second delay.
+TEST_F(RaceMenuTipsTest, OnceTheDelayHasPassedAShownBadgeAgreesWithTheRankPanel) {
+    static const char* const kBadges[] = {"1ST", "2ND", "3RD", "4TH", "5TH", "6TH"};
+    engine::Random::InitState(6);
+    int32_t rank = 4, checked = 0;
+    float stable = 0.0f;
+    for (int frame = 0; frame < 6000; ++frame) {
+        const int32_t before = rank;
+        // Bursts of overtakes, now and then a quick swap back.
+        if (engine::Random::Range(0, 100) < 4) rank = std::clamp(rank + (engine::Random::Range(0, 2) == 0 ? -1 : 1), 1, 6);
+        hud->RefreshRankingUI(rank, 6);
+        if (rank != before) {
+            hud->ShowRankTip(rank);
+            stable = 0.0f;
+        }
+        Frame();
+        stable += kDt;
+        if (stable <= 0.5f + 2 * kDt || !Shown(hud, "ImgRankTip")) continue;
+        ++checked;
+        ASSERT_EQ(SpriteAt(hud, "ImgRankTip"), kBadges[rank - 1]) << "frame " << frame;
+        ASSERT_EQ(TextAt(hud, "TxtRanking"), std::to_string(rank) + "  6");
+    }
+    EXPECT_GT(checked, 500);
 }
 
 TEST_F(RaceMenuTipsTest, TheBadgeHidesAfterTwoSecondsOfGameTime) {
