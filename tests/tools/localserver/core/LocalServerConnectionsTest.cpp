@@ -260,9 +260,10 @@ TEST_F(LocalServerConnections, AnAcceptThatFailsForWantOfDescriptorsIsLoggedAndT
     int highest = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
         highest = std::max(highest, std::stoi(entry.path().filename().string()));
-    // No descriptor past the ones open now, and every free one below them taken: one is let go for the client.
+    // Two descriptors past the ones open now, and every free one taken: one is let go for the client.
+    // The slack is fixed, so the test does not hang on which lower descriptors happen to be free.
     rlimit capped = files;
-    capped.rlim_cur = static_cast<rlim_t>(highest + 1);
+    capped.rlim_cur = static_cast<rlim_t>(highest + 3);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &capped), 0);
     std::vector<int> fillers;
     for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) fillers.push_back(fd);
