@@ -138,6 +138,9 @@ GLuint Link(const char* vs, const char* fs) {
     return p;
 }
 
+// Each device is a context of its own; numbering them tells a resource's handles of a closed one apart.
+uint32_t gContextCount = 0;
+
 struct MeshVertex {
     float pos[3];
     float normal[3];
@@ -159,14 +162,26 @@ struct GlGraphicsDevice::Impl {
     RenderTexture* target = nullptr;
     int32_t targetHeight = 0;
     std::vector<MeshVertex> staging;
+    uint32_t context = ++gContextCount;
+
+    /// Whether the resource's handles hold its current data in this context.
+    bool UpToDate(const GpuResource& r) const { return r.gpuContext == context && r.gpuVersion == r.Version(); }
+
+    /// Forget handles made in another context (that context took them with it).
+    void Adopt(const GpuResource& r) const {
+        if (r.gpuContext == context) return;
+        r.gpuHandle[0] = r.gpuHandle[1] = r.gpuHandle[2] = 0;
+        r.gpuContext = context;
+    }
 
     void Bind(const Texture* texture) {
         const Texture* t = texture ? texture : SpriteGenerator::White().get();
-        if (t->gpuVersion != t->Version()) Upload(*t);
+        if (!UpToDate(*t)) Upload(*t);
         glBindTexture(GL_TEXTURE_2D, t->gpuHandle[0]);
     }
 
     void Upload(const Texture& t) {
+        Adopt(t);
         if (!t.gpuHandle[0]) glGenTextures(1, &t.gpuHandle[0]);
         glBindTexture(GL_TEXTURE_2D, t.gpuHandle[0]);
         GLint filter = t.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
@@ -194,6 +209,7 @@ struct GlGraphicsDevice::Impl {
     }
 
     void Upload(const Mesh& m) {
+        Adopt(m);
         if (!m.gpuHandle[0]) {
             glGenVertexArrays(1, &m.gpuHandle[0]);
             glGenBuffers(1, &m.gpuHandle[1]);
@@ -255,8 +271,10 @@ GlGraphicsDevice::GlGraphicsDevice() : mImpl(std::make_unique<Impl>()) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    GpuResource::SetReleaseHook([](GpuResource::Kind kind, const uint32_t (&h)[3]) {
-        if (kind == GpuResource::Kind::Mesh) {
+    GpuResource::SetReleaseHook([context = d.context](const GpuResource& r) {
+        if (r.gpuContext != context) return;
+        const uint32_t(&h)[3] = r.gpuHandle;
+        if (r.GpuKind() == GpuResource::Kind::Mesh) {
             glDeleteVertexArrays(1, &h[0]);
             glDeleteBuffers(2, &h[1]);
         } else {
@@ -280,7 +298,7 @@ GlGraphicsDevice::~GlGraphicsDevice() {
 void GlGraphicsDevice::SetTarget(RenderTexture* target, int32_t width, int32_t height) {
     mImpl->target = target;
     if (target) {
-        if (target->gpuVersion != target->Version()) mImpl->Upload(*target);
+        if (!mImpl->UpToDate(*target)) mImpl->Upload(*target);
         glBindFramebuffer(GL_FRAMEBUFFER, target->gpuHandle[1]);
         mImpl->targetHeight = target->Height();
     } else {
@@ -308,7 +326,7 @@ void GlGraphicsDevice::Clear(bool color, bool depth, Color c) {
 void GlGraphicsDevice::DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& model, const DrawContext& ctx) {
     if (mesh.triangles.empty()) return;
     auto& d = *mImpl;
-    if (mesh.gpuVersion != mesh.Version()) d.Upload(mesh);
+    if (!d.UpToDate(mesh)) d.Upload(mesh);
     Shader::Kind kind = material.ShaderKind();
     bool transparent = Shader::IsTransparent(kind);
     glUseProgram(d.meshProgram);

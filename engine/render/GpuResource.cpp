@@ -11,7 +11,7 @@ GpuResource::ReleaseHook& Hook() {
 }  // namespace
 
 GpuResource::~GpuResource() {
-    if ((gpuHandle[0] || gpuHandle[1] || gpuHandle[2]) && Hook()) Hook()(mKind, gpuHandle);
+    if ((gpuHandle[0] || gpuHandle[1] || gpuHandle[2]) && Hook()) Hook()(*this);
 }
 
 void GpuResource::SetReleaseHook(ReleaseHook hook) { Hook() = std::move(hook); }

@@ -22,12 +22,14 @@ public:
     /// Mark the data as changed.
     void MarkChanged() { ++mVersion; }
 
-    /// Device-owned handles and the version they were made from (0: none yet).
+    /// Device-owned handles, the version they were made from (0: none yet) and the device context they
+    /// belong to (handles of an earlier context are void: a resource can outlive a window).
     mutable uint32_t gpuHandle[3] = {0, 0, 0};
     mutable uint32_t gpuVersion = 0;
+    mutable uint32_t gpuContext = 0;
 
-    /// Called with the handles of a resource that dies while it has some (set by the device).
-    using ReleaseHook = std::function<void(Kind kind, const uint32_t (&handles)[3])>;
+    /// Called for a resource that dies while it has handles (set by the device).
+    using ReleaseHook = std::function<void(const GpuResource& resource)>;
     static void SetReleaseHook(ReleaseHook hook);
 
 private:

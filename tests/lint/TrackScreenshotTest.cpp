@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,21 +15,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderLoaders.h"
 #include "engine/resources/Instantiate.h"
-#include "engine/resources/ResourcePath.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Template.h"
 #include "engine/support/Screenshot.h"
 #include "engine/support/ScreenshotWindow.h"
 #include "race/CameraMgr.h"
 #include "race/SceneBillBoard.h"
+#include "TrackScene.h"
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
+using kivo::testing::LoadTrack;
+using kivo::testing::PictureOf;
 
 class TrackScreenshotTest : public ::testing::TestWithParam<int> {};
 
@@ -43,25 +40,6 @@ Color Lit(Color base) {
     auto channel = [&](float b, float a, float l) { return std::min(1.0f, b * (a + l * light->intensity * d)); };
     return {channel(base.r, light->ambient.r, light->color.r), channel(base.g, light->ambient.g, light->color.g),
             channel(base.b, light->ambient.b, light->color.b)};
-}
-
-// The scene of the map built, and its checkpoints (inactive); the scene's roots.
-std::vector<GameObject*> LoadTrack(int map, GameObject*& list) {
-    engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
-    engine::RenderLoaders::Register();
-    char scene[16], cps[40];
-    std::snprintf(scene, sizeof scene, "Scenes/shouji%02d", map);
-    std::snprintf(cps, sizeof cps, "CheckPoints/Map%02d_CheckPoint", map);
-    auto tpl = engine::Resources::Load<engine::Template>(scene);
-    std::vector<GameObject*> roots = tpl ? tpl->InstantiateRoots() : std::vector<GameObject*>{};
-    list = engine::Instantiate(cps);
-    if (list) list->SetActive(false);
-    return roots;
-}
-
-std::filesystem::path PictureOf(const std::string& name) {
-    std::filesystem::create_directories(KIVO_TEST_PICTURE_DIR);
-    return std::filesystem::path(KIVO_TEST_PICTURE_DIR) / (name + ".png");
 }
 
 TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
