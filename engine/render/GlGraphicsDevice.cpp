@@ -18,13 +18,16 @@ namespace {
 // Shader modes shared by both programs.
 int ModeOf(Shader::Kind kind) { return static_cast<int>(kind); }
 
-const char* kMeshVertex = R"(#version 330 core
+// The mesh shaders draw instances: each copy brings its model matrix, the inverse transpose of its
+// rotation and scale for the normals, and its colour.
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormal;
+layout(location = 11) in vec4 iColor;
 uniform mat4 uViewProj;
 uniform vec2 uTexOffset;
 uniform vec2 uTexScale;
@@ -32,23 +35,25 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vWorld;
+flat out vec4 vTint;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = iModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
+    vNormal = iNormal * aNormal;
     vColor = aColor;
+    vTint = iColor;
     vUv = aUv * uTexScale + uTexOffset;
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+// One program per lighting and per textured or not, so no fragment pays for what its material lacks.
+const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vWorld;
-uniform int uMode;
-uniform vec4 uColor;
+flat in vec4 vTint;
 uniform vec4 uReflect;
 uniform sampler2D uTex;
 uniform vec3 uLightDir;
@@ -57,26 +62,30 @@ uniform vec4 uAmbient;
 uniform vec3 uCamPos;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uTex, vUv);
-    if (uMode == 1 || uMode == 2) {
-        vec3 n = normalize(vNormal);
-        float d = max(dot(n, -uLightDir), 0.0);
-        vec3 lit = base.rgb * (uAmbient.rgb + uLightColor.rgb * d);
-        if (uMode == 2) {
-            vec3 v = normalize(uCamPos - vWorld);
-            float f = pow(1.0 - max(dot(n, v), 0.0), 2.0);
-            lit += uReflect.rgb * uReflect.a * (0.3 + 0.7 * f);
-        }
-        base = vec4(lit, base.a);
-    } else if (uMode == 4) {
-        float l = dot(base.rgb, vec3(0.299, 0.587, 0.114));
-        base = vec4(l, l, l, base.a);
-    }
+#ifdef TEXTURED
+    vec4 base = vTint * vColor * texture(uTex, vUv);
+#else
+    vec4 base = vTint * vColor;
+#endif
+#if defined(LIT) || defined(REFLECTIVE)
+    vec3 n = normalize(vNormal);
+    float d = max(dot(n, -uLightDir), 0.0);
+    vec3 lit = base.rgb * (uAmbient.rgb + uLightColor.rgb * d);
+#ifdef REFLECTIVE
+    vec3 v = normalize(uCamPos - vWorld);
+    float f = pow(1.0 - max(dot(n, v), 0.0), 2.0);
+    lit += uReflect.rgb * uReflect.a * (0.3 + 0.7 * f);
+#endif
+    base = vec4(lit, base.a);
+#elif defined(GREY)
+    float l = dot(base.rgb, vec3(0.299, 0.587, 0.114));
+    base = vec4(l, l, l, base.a);
+#endif
     fragColor = base;
 }
 )";
 
-const char* kScreenVertex = R"(#version 330 core
+const char* kScreenVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -90,7 +99,7 @@ void main() {
 }
 )";
 
-const char* kScreenFragment = R"(#version 330 core
+const char* kScreenFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform int uMode;
@@ -106,9 +115,10 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
+GLuint Compile(GLenum type, const char* source, const std::string& prelude) {
     GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {prelude.c_str(), source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -120,9 +130,9 @@ GLuint Compile(GLenum type, const char* source) {
     return s;
 }
 
-GLuint Link(const char* vs, const char* fs) {
+GLuint Link(const char* vs, const char* fs, const std::string& prelude = "") {
     GLuint p = glCreateProgram();
-    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, prelude), f = Compile(GL_FRAGMENT_SHADER, fs, prelude);
     glAttachShader(p, v);
     glAttachShader(p, f);
     glLinkProgram(p);
@@ -148,21 +158,66 @@ struct MeshVertex {
     float uv[2];
 };
 
+/// What the mesh shaders read of one instance.
+struct InstanceVertex {
+    float model[16];
+    float normal[9];
+    float color[4];
+};
+
+/// The lighting a shader kind asks for, as the mesh programs are built.
+enum class Lighting { None, Lit, Reflective, Grey };
+
+Lighting LightingOf(Shader::Kind kind) {
+    switch (kind) {
+        case Shader::Kind::Lit: return Lighting::Lit;
+        case Shader::Kind::Reflective: return Lighting::Reflective;
+        case Shader::Kind::UIGrey: return Lighting::Grey;
+        default: return Lighting::None;
+    }
+}
+
+InstanceVertex ToInstanceVertex(const MeshInstance& instance) {
+    InstanceVertex v{};
+    std::memcpy(v.model, instance.model.Data(), sizeof v.model);
+    // Normals go by the inverse transpose: its columns are the inverse's rows.
+    Matrix4x4 inverse = instance.model.Inverse();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) v.normal[c * 3 + r] = inverse.At(c, r);
+    v.color[0] = instance.color.r;
+    v.color[1] = instance.color.g;
+    v.color[2] = instance.color.b;
+    v.color[3] = instance.color.a;
+    return v;
+}
+
 }  // namespace
 
 struct GlGraphicsDevice::Impl {
-    GLuint meshProgram = 0, screenProgram = 0;
+    /// A mesh program and where its uniforms are.
+    struct MeshProgram {
+        GLuint id = 0;
+        GLint viewProj = -1, texOffset = -1, texScale = -1, reflect = -1, tex = -1, lightDir = -1, lightColor = -1, ambient = -1,
+              camPos = -1;
+        /// The draw context its uniforms were last set from.
+        uint64_t contextSerial = 0;
+    };
+    MeshProgram meshPrograms[8];
+    GLuint screenProgram = 0;
     GLuint screenVao = 0, screenVbo = 0, screenEbo = 0;
-    struct {
-        GLint model, normal, viewProj, texOffset, texScale, mode, color, reflect, tex, lightDir, lightColor, ambient, camPos;
-    } mu{};
+    GLuint instanceVbo = 0;
     struct {
         GLint proj, mode, tex;
     } su{};
     RenderTexture* target = nullptr;
     int32_t targetHeight = 0;
-    std::vector<MeshVertex> staging;
     uint32_t context = ++gContextCount;
+    DrawContext lastContext;
+    uint64_t contextSerial = 0;
+    GLuint currentProgram = 0;
+    std::vector<InstanceVertex> instances;
+    std::vector<const void*> runStarts;
+    std::vector<GLsizei> runCounts;
 
     /// Whether the resource's handles hold its current data in this context.
     bool UpToDate(const GpuResource& r) const { return r.gpuContext == context && r.gpuVersion == r.Version(); }
@@ -172,6 +227,53 @@ struct GlGraphicsDevice::Impl {
         if (r.gpuContext == context) return;
         r.gpuHandle[0] = r.gpuHandle[1] = r.gpuHandle[2] = 0;
         r.gpuContext = context;
+    }
+
+    void UseProgram(GLuint program) {
+        if (program == currentProgram) return;
+        glUseProgram(program);
+        currentProgram = program;
+    }
+
+    /// The mesh program for the lighting, with or without a texture (built on first use).
+    MeshProgram& MeshProgramFor(Lighting lighting, bool textured) {
+        MeshProgram& p = meshPrograms[static_cast<int>(lighting) * 2 + (textured ? 1 : 0)];
+        if (p.id) return p;
+        std::string prelude = "#version 330 core\n";
+        if (textured) prelude += "#define TEXTURED\n";
+        if (lighting == Lighting::Lit) prelude += "#define LIT\n";
+        if (lighting == Lighting::Reflective) prelude += "#define REFLECTIVE\n";
+        if (lighting == Lighting::Grey) prelude += "#define GREY\n";
+        p.id = Link(kMeshVertex, kMeshFragment, prelude);
+        auto loc = [&p](const char* n) { return glGetUniformLocation(p.id, n); };
+        p.viewProj = loc("uViewProj");
+        p.texOffset = loc("uTexOffset");
+        p.texScale = loc("uTexScale");
+        p.reflect = loc("uReflect");
+        p.tex = loc("uTex");
+        p.lightDir = loc("uLightDir");
+        p.lightColor = loc("uLightColor");
+        p.ambient = loc("uAmbient");
+        p.camPos = loc("uCamPos");
+        UseProgram(p.id);
+        glUniform1i(p.tex, 0);
+        return p;
+    }
+
+    /// Bring the program's camera and light up to the draw context.
+    void ApplyContext(MeshProgram& p, const DrawContext& ctx) {
+        if (contextSerial == 0 || std::memcmp(&ctx, &lastContext, sizeof ctx) != 0) {
+            lastContext = ctx;
+            ++contextSerial;
+        }
+        if (p.contextSerial == contextSerial) return;
+        p.contextSerial = contextSerial;
+        Matrix4x4 viewProj = ctx.projection * ctx.view;
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, viewProj.Data());
+        glUniform3f(p.lightDir, ctx.lightDirection.x, ctx.lightDirection.y, ctx.lightDirection.z);
+        glUniform4f(p.lightColor, ctx.lightColor.r, ctx.lightColor.g, ctx.lightColor.b, 1.0f);
+        glUniform4f(p.ambient, ctx.ambient.r, ctx.ambient.g, ctx.ambient.b, 1.0f);
+        glUniform3f(p.camPos, ctx.cameraPosition.x, ctx.cameraPosition.y, ctx.cameraPosition.z);
     }
 
     void Bind(const Texture* texture) {
@@ -210,46 +312,62 @@ struct GlGraphicsDevice::Impl {
 
     void Upload(const Mesh& m) {
         Adopt(m);
-        if (!m.gpuHandle[0]) {
+        bool fresh = !m.gpuHandle[0];
+        if (fresh) {
             glGenVertexArrays(1, &m.gpuHandle[0]);
             glGenBuffers(1, &m.gpuHandle[1]);
             glGenBuffers(1, &m.gpuHandle[2]);
         }
-        staging.resize(m.vertices.size());
-        for (size_t i = 0; i < m.vertices.size(); ++i) {
-            MeshVertex& v = staging[i];
-            Vector3 p = m.vertices[i];
-            Vector3 n = i < m.normals.size() ? m.normals[i] : Vector3::Up();
-            Color c = i < m.colors.size() ? m.colors[i] : Color::White();
-            Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2::Zero();
-            v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
+        {
+            // Interleaved once for the upload; the driver keeps its own copy.
+            std::vector<MeshVertex> staging(m.vertices.size());
+            for (size_t i = 0; i < m.vertices.size(); ++i) {
+                Vector3 p = m.vertices[i];
+                Vector3 n = i < m.normals.size() ? m.normals[i] : Vector3::Up();
+                Color c = i < m.colors.size() ? m.colors[i] : Color::White();
+                Vector2 uv = i < m.uv.size() ? m.uv[i] : Vector2::Zero();
+                staging[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
+            }
+            glBindVertexArray(m.gpuHandle[0]);
+            glBindBuffer(GL_ARRAY_BUFFER, m.gpuHandle[1]);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging.size() * sizeof(MeshVertex)), staging.data(), GL_STATIC_DRAW);
         }
-        glBindVertexArray(m.gpuHandle[0]);
-        glBindBuffer(GL_ARRAY_BUFFER, m.gpuHandle[1]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging.size() * sizeof(MeshVertex)), staging.data(), GL_STATIC_DRAW);
+        // A large mesh goes up with its triangles in cluster order, so the parts in view draw as a few runs.
+        std::vector<uint32_t> order;
+        const std::vector<uint32_t>* indices = &m.triangles;
+        if (!m.Layout().clusters.empty()) {
+            MeshLayout::Build(m, &order);
+            indices = &order;
+        }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.gpuHandle[2]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.triangles.size() * sizeof(uint32_t)), m.triangles.data(), GL_STATIC_DRAW);
-        auto attrib = [](GLuint index, GLint size, size_t offset) {
-            glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<const void*>(offset));
-        };
-        attrib(0, 3, offsetof(MeshVertex, pos));
-        attrib(1, 3, offsetof(MeshVertex, normal));
-        attrib(2, 4, offsetof(MeshVertex, color));
-        attrib(3, 2, offsetof(MeshVertex, uv));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices->size() * sizeof(uint32_t)), indices->data(), GL_STATIC_DRAW);
+        if (fresh) {
+            auto attrib = [](GLuint index, GLint size, GLsizei stride, size_t offset, GLuint divisor) {
+                glEnableVertexAttribArray(index);
+                glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+                glVertexAttribDivisor(index, divisor);
+            };
+            glBindBuffer(GL_ARRAY_BUFFER, m.gpuHandle[1]);
+            attrib(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, pos), 0);
+            attrib(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal), 0);
+            attrib(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, color), 0);
+            attrib(3, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv), 0);
+            // Every draw fills the instance buffer from its start.
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+            for (GLuint c = 0; c < 4; ++c) attrib(4 + c, 4, sizeof(InstanceVertex), offsetof(InstanceVertex, model) + c * 16, 1);
+            for (GLuint c = 0; c < 3; ++c) attrib(8 + c, 3, sizeof(InstanceVertex), offsetof(InstanceVertex, normal) + c * 12, 1);
+            attrib(11, 4, sizeof(InstanceVertex), offsetof(InstanceVertex, color), 1);
+        }
         m.gpuVersion = m.Version();
     }
 };
 
 GlGraphicsDevice::GlGraphicsDevice() : mImpl(std::make_unique<Impl>()) {
     auto& d = *mImpl;
-    d.meshProgram = Link(kMeshVertex, kMeshFragment);
-    d.screenProgram = Link(kScreenVertex, kScreenFragment);
-    auto mloc = [&](const char* n) { return glGetUniformLocation(d.meshProgram, n); };
-    d.mu = {mloc("uModel"), mloc("uNormalMatrix"), mloc("uViewProj"), mloc("uTexOffset"), mloc("uTexScale"), mloc("uMode"),
-            mloc("uColor"), mloc("uReflect"), mloc("uTex"), mloc("uLightDir"), mloc("uLightColor"), mloc("uAmbient"), mloc("uCamPos")};
+    d.screenProgram = Link(kScreenVertex, kScreenFragment, "#version 330 core\n");
     auto sloc = [&](const char* n) { return glGetUniformLocation(d.screenProgram, n); };
     d.su = {sloc("uProj"), sloc("uMode"), sloc("uTex")};
+    glGenBuffers(1, &d.instanceVbo);
 
     glGenVertexArrays(1, &d.screenVao);
     glGenBuffers(1, &d.screenVbo);
@@ -291,7 +409,8 @@ GlGraphicsDevice::GlGraphicsDevice() : mImpl(std::make_unique<Impl>()) {
 GlGraphicsDevice::~GlGraphicsDevice() {
     // Resources that outlive the context keep stale ids; the context takes them with it.
     GpuResource::SetReleaseHook({});
-    glDeleteProgram(mImpl->meshProgram);
+    for (const auto& p : mImpl->meshPrograms)
+        if (p.id) glDeleteProgram(p.id);
     glDeleteProgram(mImpl->screenProgram);
 }
 
@@ -323,48 +442,72 @@ void GlGraphicsDevice::Clear(bool color, bool depth, Color c) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlGraphicsDevice::DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& model, const DrawContext& ctx) {
-    if (mesh.triangles.empty()) return;
+void GlGraphicsDevice::DrawMeshes(const Mesh& mesh, const Material& material, std::span<const MeshInstance> instances,
+                                  std::span<const IndexRange> ranges, const DrawContext& ctx) {
+    if (mesh.triangles.empty() || instances.empty()) return;
     auto& d = *mImpl;
     if (!d.UpToDate(mesh)) d.Upload(mesh);
     Shader::Kind kind = material.ShaderKind();
     bool transparent = Shader::IsTransparent(kind);
-    glUseProgram(d.meshProgram);
+    const Texture* texture = material.mainTexture.get();
+    Impl::MeshProgram& program = d.MeshProgramFor(LightingOf(kind), texture != nullptr);
+    d.UseProgram(program.id);
+    d.ApplyContext(program, ctx);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
     if (transparent) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
-    Matrix4x4 viewProj = ctx.projection * ctx.view;
-    Matrix4x4 normal = model.Inverse();
-    glUniformMatrix4fv(d.mu.model, 1, GL_FALSE, model.Data());
-    glUniformMatrix4fv(d.mu.normal, 1, GL_TRUE, normal.Data());
-    glUniformMatrix4fv(d.mu.viewProj, 1, GL_FALSE, viewProj.Data());
-    glUniform2f(d.mu.texOffset, material.mainTextureOffset.x, material.mainTextureOffset.y);
-    glUniform2f(d.mu.texScale, material.mainTextureScale.x, material.mainTextureScale.y);
-    glUniform1i(d.mu.mode, ModeOf(kind));
-    Color c = material.color;
-    glUniform4f(d.mu.color, c.r, c.g, c.b, c.a);
-    Color r = material.GetColor("_ReflectColor");
-    glUniform4f(d.mu.reflect, r.r, r.g, r.b, r.a);
-    glUniform3f(d.mu.lightDir, ctx.lightDirection.x, ctx.lightDirection.y, ctx.lightDirection.z);
-    glUniform4f(d.mu.lightColor, ctx.lightColor.r, ctx.lightColor.g, ctx.lightColor.b, 1.0f);
-    glUniform4f(d.mu.ambient, ctx.ambient.r, ctx.ambient.g, ctx.ambient.b, 1.0f);
-    glUniform3f(d.mu.camPos, ctx.cameraPosition.x, ctx.cameraPosition.y, ctx.cameraPosition.z);
+    glUniform2f(program.texOffset, material.mainTextureOffset.x, material.mainTextureOffset.y);
+    glUniform2f(program.texScale, material.mainTextureScale.x, material.mainTextureScale.y);
+    if (program.reflect >= 0) {
+        static const std::string kReflect = "_ReflectColor";
+        Color r = material.GetColor(kReflect);
+        glUniform4f(program.reflect, r.r, r.g, r.b, r.a);
+    }
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(d.mu.tex, 0);
-    d.Bind(material.mainTexture.get());
+    if (texture) d.Bind(texture);
+
+    d.instances.resize(instances.size());
+    for (size_t i = 0; i < instances.size(); ++i) d.instances[i] = ToInstanceVertex(instances[i]);
+    glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.instances.size() * sizeof(InstanceVertex)), d.instances.data(), GL_STREAM_DRAW);
     glBindVertexArray(mesh.gpuHandle[0]);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.triangles.size()), GL_UNSIGNED_INT, nullptr);
+    const auto count = static_cast<GLsizei>(instances.size());
+    size_t indices = 0;
+    if (ranges.empty()) {
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh.triangles.size()), GL_UNSIGNED_INT, nullptr, count);
+        indices = mesh.triangles.size();
+        ++drawCalls;
+    } else {
+        // Neighbouring runs join, and the runs of one copy go in one call.
+        d.runStarts.clear();
+        d.runCounts.clear();
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            uint32_t first = ranges[i].first, n = ranges[i].count;
+            while (i + 1 < ranges.size() && ranges[i + 1].first == first + n) n += ranges[++i].count;
+            d.runStarts.push_back(reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(uint32_t)));
+            d.runCounts.push_back(static_cast<GLsizei>(n));
+            indices += n;
+        }
+        if (count == 1) {
+            glMultiDrawElements(GL_TRIANGLES, d.runCounts.data(), GL_UNSIGNED_INT, d.runStarts.data(), static_cast<GLsizei>(d.runCounts.size()));
+            ++drawCalls;
+        } else {
+            for (size_t i = 0; i < d.runCounts.size(); ++i) {
+                glDrawElementsInstanced(GL_TRIANGLES, d.runCounts[i], GL_UNSIGNED_INT, d.runStarts[i], count);
+                ++drawCalls;
+            }
+        }
+    }
     glBindVertexArray(0);
-    ++drawCalls;
-    triangles += mesh.TriangleCount();
+    triangles += instances.size() * (indices / 3);
 }
 
 void GlGraphicsDevice::DrawScreen(const std::vector<ScreenVertex>& vertices, const std::vector<uint32_t>& indices,
                                   const std::vector<ScreenBatch>& batches, const Matrix4x4& projection) {
     if (batches.empty() || indices.empty()) return;
     auto& d = *mImpl;
-    glUseProgram(d.screenProgram);
+    d.UseProgram(d.screenProgram);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -16,7 +16,8 @@ public:
     void SetTarget(RenderTexture* target, int32_t width, int32_t height) override;
     void SetViewport(Rect pixels) override;
     void Clear(bool color, bool depth, Color clearColor) override;
-    void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& model, const DrawContext& ctx) override;
+    void DrawMeshes(const Mesh& mesh, const Material& material, std::span<const MeshInstance> instances,
+                    std::span<const IndexRange> ranges, const DrawContext& ctx) override;
     void DrawScreen(const std::vector<ScreenVertex>& vertices, const std::vector<uint32_t>& indices,
                     const std::vector<ScreenBatch>& batches, const Matrix4x4& projection) override;
     bool ReadPixels(int32_t width, int32_t height, std::vector<uint8_t>& rgbaTopDown) override;

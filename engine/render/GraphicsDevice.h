@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -26,6 +27,18 @@ struct DrawContext {
     Vector3 lightDirection{0.3f, -0.8f, 0.5f};
     Color lightColor = Color::White();
     Color ambient{0.35f, 0.35f, 0.38f, 1.0f};
+};
+
+/// One drawn copy of a mesh: where it stands, and its colour in place of the material's.
+struct MeshInstance {
+    Matrix4x4 model;
+    Color color = Color::White();
+};
+
+/// A run of a mesh's indices in draw order (see MeshLayout): first index and count.
+struct IndexRange {
+    uint32_t first = 0;
+    uint32_t count = 0;
 };
 
 /// One vertex of the screen-space pass (UI, overlays): canvas units, uv, colour.
@@ -58,8 +71,12 @@ public:
     /// The pixel rect of the current target to draw in.
     virtual void SetViewport(Rect pixels) = 0;
     virtual void Clear(bool color, bool depth, Color clearColor) = 0;
-    /// Draw a mesh with a material and a model matrix.
-    virtual void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& model, const DrawContext& ctx) = 0;
+    /// Draw copies of a mesh with a material, each with its own model matrix and colour: the whole mesh, or
+    /// only the given runs of its indices (in draw order).
+    virtual void DrawMeshes(const Mesh& mesh, const Material& material, std::span<const MeshInstance> instances,
+                            std::span<const IndexRange> ranges, const DrawContext& ctx) = 0;
+    /// Draw a mesh once with a material (in its own colour) and a model matrix.
+    void DrawMesh(const Mesh& mesh, const Material& material, const Matrix4x4& model, const DrawContext& ctx);
     /// Draw screen-space batches with the given projection (no depth test, no back-face culling).
     virtual void DrawScreen(const std::vector<ScreenVertex>& vertices, const std::vector<uint32_t>& indices,
                             const std::vector<ScreenBatch>& batches, const Matrix4x4& projection) = 0;

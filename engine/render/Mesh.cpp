@@ -49,4 +49,12 @@ std::pair<Vector3, Vector3> Mesh::Bounds() const {
     return {lo, hi};
 }
 
+const MeshLayout& Mesh::Layout() const {
+    if (mLayoutVersion != Version()) {
+        mLayout = MeshLayout::Build(*this);
+        mLayoutVersion = Version();
+    }
+    return mLayout;
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/GpuResource.h"
+#include "engine/render/MeshLayout.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
     size_t TriangleCount() const { return triangles.size() / 3; }
     /// Axis-aligned bounds of the positions: min and max.
     std::pair<Vector3, Vector3> Bounds() const;
+    /// Bounds and clusters for drawing, made on first use after each change.
+    const MeshLayout& Layout() const;
 
     std::string name;
     std::vector<Vector3> vertices;
@@ -34,6 +37,13 @@ public:
     std::vector<Color> colors;
     std::vector<Vector2> uv;
     std::vector<uint32_t> triangles;
+    /// Whether drawing may change the order of the triangles (solid meshes), which lets a large mesh be
+    /// drawn by its parts in view; blended meshes keep their order (later over earlier).
+    bool mayReorder = false;
+
+private:
+    mutable MeshLayout mLayout;
+    mutable uint32_t mLayoutVersion = 0;
 };
 
 }  // namespace engine

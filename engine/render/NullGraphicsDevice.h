@@ -12,9 +12,16 @@ public:
     void SetTarget(RenderTexture*, int32_t, int32_t) override {}
     void SetViewport(Rect) override {}
     void Clear(bool, bool, Color) override {}
-    void DrawMesh(const Mesh& mesh, const Material&, const Matrix4x4&, const DrawContext&) override {
+    void DrawMeshes(const Mesh& mesh, const Material&, std::span<const MeshInstance> instances, std::span<const IndexRange> ranges,
+                    const DrawContext&) override {
+        if (instances.empty()) return;
+        size_t indices = mesh.triangles.size();
+        if (!ranges.empty()) {
+            indices = 0;
+            for (const IndexRange& r : ranges) indices += r.count;
+        }
         ++drawCalls;
-        triangles += mesh.TriangleCount();
+        triangles += instances.size() * (indices / 3);
     }
     void DrawScreen(const std::vector<ScreenVertex>&, const std::vector<uint32_t>& indices,
                     const std::vector<ScreenBatch>& batches, const Matrix4x4&) override {

@@ -12,6 +12,16 @@
 namespace engine {
 
 void ParticleQuads::Build(const ParticleSystem& system, const Matrix4x4& view, Vector3 right, Vector3 up, Mesh& out) {
+    out.vertices.clear();
+    out.normals.clear();
+    out.colors.clear();
+    out.uv.clear();
+    out.triangles.clear();
+    Append(system, view, right, up, out);
+    out.MarkChanged();
+}
+
+void ParticleQuads::Append(const ParticleSystem& system, const Matrix4x4& view, Vector3 right, Vector3 up, Mesh& out) {
     const std::vector<Particle>& particles = system.Particles();
     std::vector<float> depth(particles.size());
     for (size_t i = 0; i < particles.size(); ++i) depth[i] = view.MultiplyPoint3x4(particles[i].position).z;
@@ -19,11 +29,6 @@ void ParticleQuads::Build(const ParticleSystem& system, const Matrix4x4& view, V
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return depth[a] > depth[b]; });
 
-    out.vertices.clear();
-    out.normals.clear();
-    out.colors.clear();
-    out.uv.clear();
-    out.triangles.clear();
     Vector3 facing = Vector3::Cross(up, right).Normalized();
     for (size_t i : order) {
         const Particle& p = particles[i];
@@ -37,7 +42,6 @@ void ParticleQuads::Build(const ParticleSystem& system, const Matrix4x4& view, V
         out.colors.insert(out.colors.end(), 4, c);
         out.triangles.insert(out.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    out.MarkChanged();
 }
 
 const std::shared_ptr<Material>& ParticleQuads::DefaultMaterial() {

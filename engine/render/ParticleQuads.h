@@ -17,6 +17,8 @@ public:
     /// Fill the mesh with one quad per particle in world space, spanned by the camera's right and up,
     /// sorted far to near for the view, coloured by the start colour fading out over each life.
     static void Build(const ParticleSystem& system, const Matrix4x4& view, Vector3 right, Vector3 up, Mesh& out);
+    /// The same quads added after what the mesh holds (several systems drawn in one go); call MarkChanged after.
+    static void Append(const ParticleSystem& system, const Matrix4x4& view, Vector3 right, Vector3 up, Mesh& out);
     /// The material of systems without one: soft white dots, alpha blended, unlit.
     static const std::shared_ptr<Material>& DefaultMaterial();
 };

@@ -25,7 +25,12 @@ void RenderLoaders::Register() {
         return std::make_shared<Sprite>(*SpriteGenerator::Get(LastPart(path)));
     });
     Resources::RegisterLoader<Mesh>([](const std::string& path) -> std::shared_ptr<Mesh> {
-        if (auto file = ResourcePath::Resolve(path, {".mesh"})) return MeshFile::Read(*file);
+        if (auto file = ResourcePath::Resolve(path, {".mesh"})) {
+            // Scenery and vehicles from files are solid: a large one may draw only its parts in view.
+            std::shared_ptr<Mesh> mesh = MeshFile::Read(*file);
+            if (mesh) mesh->mayReorder = true;
+            return mesh;
+        }
         std::string name = LastPart(path);
         if (name == "Box" || name == "Cube") return MeshBuilder::Box(Vector3::One());
         if (name == "Wedge") return MeshBuilder::Wedge(Vector3::One());

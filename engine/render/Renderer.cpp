@@ -8,15 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleQuads.h"
 
 namespace engine {
 namespace {
@@ -25,14 +22,9 @@ Renderer* gCurrent = nullptr;
 
 }  // namespace
 
-struct Renderer::Item {
-    const Mesh* mesh;
-    const Material* material;
-    Matrix4x4 model;
-    float distance;
-};
-
-Renderer::Renderer(GraphicsDevice& device) : mDevice(device), mPrevious(gCurrent) { gCurrent = this; }
+Renderer::Renderer(GraphicsDevice& device) : mDevice(device), mPrevious(gCurrent), mDrawList(std::make_unique<DrawList>()) {
+    gCurrent = this;
+}
 
 Renderer::~Renderer() {
     if (gCurrent == this) gCurrent = mPrevious;
@@ -90,7 +82,6 @@ void Renderer::RenderCameras() {
     } else {
         ctx.lightDirection = Vector3(0.3f, -0.8f, 0.5f).Normalized();
     }
-    std::vector<Item> opaque, transparent;
     for (Camera* cam : Camera::AllCameras()) {
         RenderTexture* target = cam->targetTexture.get();
         int32_t tw = target ? target->Width() : mWidth, th = target ? target->Height() : mHeight;
@@ -104,40 +95,8 @@ void Renderer::RenderCameras() {
         ctx.view = cam->WorldToCameraMatrix();
         ctx.projection = cam->ProjectionMatrix(px.width / std::max(px.height, 1.0f));
         ctx.cameraPosition = cam->transform()->Position();
-        opaque.clear();
-        transparent.clear();
-        for (MeshRenderer* r : MeshRenderer::AllRenderers()) {
-            if (!cam->SeesLayer(r->gameObject()->Layer())) continue;
-            auto* filter = r->GetComponent<MeshFilter>();
-            if (!filter || !filter->mesh) continue;
-            const Material* material = r->materials.empty() || !r->materials[0] ? nullptr : r->materials[0].get();
-            if (!material) material = r->GetMaterial().get();
-            Matrix4x4 model = r->transform()->LocalToWorldMatrix();
-            Vector3 pos{model.At(0, 3), model.At(1, 3), model.At(2, 3)};
-            Item item{filter->mesh.get(), material, model, ctx.view.MultiplyPoint3x4(pos).z};
-            (material->renderQueue >= 3000 ? transparent : opaque).push_back(item);
-        }
-        CollectParticles(*cam, ctx.view, transparent);
-        std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
-            return a.material->renderQueue != b.material->renderQueue ? a.material->renderQueue < b.material->renderQueue
-                                                                      : a.distance > b.distance;
-        });
-        for (const Item& i : opaque) mDevice.DrawMesh(*i.mesh, *i.material, i.model, ctx);
-        for (const Item& i : transparent) mDevice.DrawMesh(*i.mesh, *i.material, i.model, ctx);
-    }
-}
-
-void Renderer::CollectParticles(const Camera& cam, const Matrix4x4& view, std::vector<Item>& transparent) {
-    size_t used = 0;
-    Vector3 right = cam.transform()->Right(), up = cam.transform()->Up();
-    for (ParticleSystem* ps : ParticleSystem::AllSystems()) {
-        if (ps->ParticleCount() == 0 || !cam.SeesLayer(ps->gameObject()->Layer())) continue;
-        if (used == mParticleMeshes.size()) mParticleMeshes.push_back(std::make_unique<Mesh>("Particles"));
-        Mesh& mesh = *mParticleMeshes[used++];
-        ParticleQuads::Build(*ps, view, right, up, mesh);
-        const Material* material = ps->material ? ps->material.get() : ParticleQuads::DefaultMaterial().get();
-        // The quads are in world space; the system sorts among the other transparent things by its origin.
-        transparent.push_back({&mesh, material, Matrix4x4::Identity(), view.MultiplyPoint3x4(ps->transform()->Position()).z});
+        mDrawList->Build(*cam, ctx.view, Frustum(ctx.projection * ctx.view));
+        mDrawList->Submit(mDevice, ctx);
     }
 }
 

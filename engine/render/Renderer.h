@@ -10,9 +10,8 @@
 namespace engine {
 
 class Camera;
+class DrawList;
 class GraphicsDevice;
-struct Matrix4x4;
-class Mesh;
 class Runtime;
 
 /// Draws a frame: every camera's 3D pass in depth order, then the screen-space passes (the UI), and
@@ -61,12 +60,9 @@ private:
         int order;
         Pass pass;
     };
-    struct Item;
     /// The cameras, then the screen passes.
     void DrawFrame();
     void RenderCameras();
-    // Camera-facing quads of every particle system the camera sees, as transparent items.
-    void CollectParticles(const Camera& cam, const Matrix4x4& view, std::vector<Item>& transparent);
 
     GraphicsDevice& mDevice;
     int32_t mWidth = 1600;
@@ -76,8 +72,8 @@ private:
     int mNextPassId = 1;
     std::optional<std::filesystem::path> mPendingShot;
     Renderer* mPrevious = nullptr;
-    /// Reused meshes of the particle quads, one per system drawn by a camera.
-    std::vector<std::unique_ptr<Mesh>> mParticleMeshes;
+    /// What each camera draws, rebuilt per camera (kept for its buffers).
+    std::unique_ptr<DrawList> mDrawList;
 };
 
 }  // namespace engine
