@@ -457,6 +457,10 @@ void GlGraphicsDevice::DrawMeshes(const Mesh& mesh, const Material& material, st
     glDepthFunc(GL_LEQUAL);
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
     if (transparent) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
+    // Blending a fully opaque colour over the frame gives that colour: such draws skip reading the frame.
+    bool opaque = !transparent && !texture && mesh.Layout().opaqueColors;
+    for (size_t i = 0; opaque && i < instances.size(); ++i) opaque = instances[i].color.a >= 1.0f;
+    if (opaque) glDisable(GL_BLEND); else glEnable(GL_BLEND);
     glUniform2f(program.texOffset, material.mainTextureOffset.x, material.mainTextureOffset.y);
     glUniform2f(program.texScale, material.mainTextureScale.x, material.mainTextureScale.y);
     if (program.reflect >= 0) {
@@ -508,6 +512,7 @@ void GlGraphicsDevice::DrawScreen(const std::vector<ScreenVertex>& vertices, con
     if (batches.empty() || indices.empty()) return;
     auto& d = *mImpl;
     d.UseProgram(d.screenProgram);
+    glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

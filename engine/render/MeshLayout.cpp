@@ -16,6 +16,8 @@ constexpr float kCellsAlongLongest = 16.0f;
 MeshLayout MeshLayout::Build(const Mesh& mesh, std::vector<uint32_t>* drawOrder) {
     MeshLayout layout;
     for (const Vector3& v : mesh.vertices) layout.bounds.Encapsulate(v);
+    for (size_t i = 0; i < mesh.colors.size() && i < mesh.vertices.size(); ++i)
+        if (mesh.colors[i].a < 1.0f) layout.opaqueColors = false;
     const std::vector<uint32_t>& tris = mesh.triangles;
     const size_t triangleCount = tris.size() / 3;
     if (!mesh.mayReorder || triangleCount <= kClusterAbove || layout.bounds.Empty()) {

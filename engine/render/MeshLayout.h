@@ -27,6 +27,8 @@ public:
     static MeshLayout Build(const Mesh& mesh, std::vector<uint32_t>* drawOrder = nullptr);
 
     Bounds bounds;
+    /// Whether every vertex colour is fully opaque.
+    bool opaqueColors = true;
     /// Empty for a mesh drawn whole.
     std::vector<Cluster> clusters;
 };

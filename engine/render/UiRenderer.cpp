@@ -97,6 +97,10 @@ void UiRenderer::Draw(GraphicsDevice& device, int32_t width, int32_t height) {
             Graphic& g = *item.graphic;
             const VertexHelper& mesh = g.Mesh();
             if (mesh.CurrentIndexCount() == 0) continue;
+            // A graphic with nothing but clear vertices changes no pixel (invisible backdrops still take taps).
+            if (item.multiplier.a <= 0.0f ||
+                std::all_of(mesh.Vertices().begin(), mesh.Vertices().end(), [](const UIVertex& v) { return v.color.a <= 0.0f; }))
+                continue;
             const Texture* tex = TextureOf(g);
             std::optional<Vector2> whiteUv;
             if (!tex) {
