@@ -294,7 +294,14 @@ struct GlGraphicsDevice::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         const void* data = t.IsRenderTarget() ? nullptr : t.Pixels().data();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        if (t.PixelFormat() == Texture::Format::Alpha8) {
+            // One channel read as white with that alpha: the same samples as a white RGBA image.
+            const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.Width(), t.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, data);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        }
         if (t.IsRenderTarget()) {
             if (!t.gpuHandle[1]) glGenFramebuffers(1, &t.gpuHandle[1]);
             if (!t.gpuHandle[2]) glGenRenderbuffers(1, &t.gpuHandle[2]);

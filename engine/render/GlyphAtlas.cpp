@@ -20,14 +20,14 @@ GlyphAtlas& GlyphAtlas::Instance() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : mTexture(std::make_shared<Texture>(kSize, kSize, "GlyphAtlas")) { Reset(); }
+// White everywhere, coverage in alpha: an alpha-only texture holds it at a quarter of the memory.
+GlyphAtlas::GlyphAtlas() : mTexture(std::make_shared<Texture>(kSize, kSize, "GlyphAtlas", Texture::Format::Alpha8)) { Reset(); }
 
 void GlyphAtlas::Reset() {
-    // White everywhere, coverage in alpha.
     auto& px = mTexture->MutablePixels();
-    for (size_t i = 0; i < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = 255, px[i + 3] = 0;
+    std::fill(px.begin(), px.end(), uint8_t{0});
     for (int32_t y = 0; y < kWhiteBlock; ++y)
-        for (int32_t x = 0; x < kWhiteBlock; ++x) px[(static_cast<size_t>(y) * kSize + x) * 4 + 3] = 255;
+        for (int32_t x = 0; x < kWhiteBlock; ++x) px[static_cast<size_t>(y) * kSize + x] = 255;
     mGlyphs.clear();
     mX = kWhiteBlock + 1;
     mY = 1;
@@ -76,7 +76,7 @@ const GlyphInfo& GlyphAtlas::Glyph(char32_t cp, int32_t pixelSize, FontStyle sty
             // Bitmap rows run top-down; the atlas runs bottom-up.
             for (int32_t y = 0; y < h; ++y)
                 for (int32_t x = 0; x < w; ++x)
-                    px[(static_cast<size_t>(mY + h - 1 - y) * kSize + mX + x) * 4 + 3] = bm.coverage[static_cast<size_t>(y) * w + x];
+                    px[static_cast<size_t>(mY + h - 1 - y) * kSize + mX + x] = bm.coverage[static_cast<size_t>(y) * w + x];
             float s = static_cast<float>(kSize);
             info.uv = Rect(mX / s, mY / s, w / s, h / s);
             mX += w + 1;

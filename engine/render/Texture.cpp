@@ -12,8 +12,8 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 
 }  // namespace
 
-Texture::Texture(int32_t width, int32_t height, std::string name)
-    : GpuResource(Kind::Texture), mName(std::move(name)) { Resize(width, height); }
+Texture::Texture(int32_t width, int32_t height, std::string name, Format format)
+    : GpuResource(Kind::Texture), mName(std::move(name)), mFormat(format) { Resize(width, height); }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
     int w = 0, h = 0, n = 0;
@@ -28,12 +28,17 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 
 Color Texture::GetPixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return Color::Clear();
+    if (mFormat == Format::Alpha8) return Color::FromBytes(255, 255, 255, mPixels[static_cast<size_t>(y) * mWidth + x]);
     const uint8_t* p = &mPixels[(static_cast<size_t>(y) * mWidth + x) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::SetPixel(int32_t x, int32_t y, Color c) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
+    if (mFormat == Format::Alpha8) {
+        mPixels[static_cast<size_t>(y) * mWidth + x] = ToByte(c.a);
+        return;
+    }
     uint8_t* p = &mPixels[(static_cast<size_t>(y) * mWidth + x) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -44,7 +49,7 @@ void Texture::SetPixel(int32_t x, int32_t y, Color c) {
 void Texture::Resize(int32_t width, int32_t height) {
     mWidth = std::max(width, 1);
     mHeight = std::max(height, 1);
-    mPixels.assign(static_cast<size_t>(mWidth) * mHeight * 4, 0);
+    mPixels.assign(static_cast<size_t>(mWidth) * mHeight * BytesPerPixel(), 0);
     MarkChanged();
 }
 
