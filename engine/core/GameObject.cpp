@@ -138,6 +138,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         mScene = scene ? scene : mRuntime->ActiveScene();
         mScene->mRoots.push_back(self);
     }
+    mTransform->WorldChanged();
 
     if (worldPositionStays) {
         mTransform->SetPosition(pos);
@@ -219,6 +220,8 @@ void GameObject::ReplaceTransform(const std::shared_ptr<Transform>& transform) {
     old->mGone = true;
     mComponents[0] = transform;
     mTransform = transform.get();
+    // The children's world values were taken from the old transform.
+    for (const auto& child : mChildren) child->mTransform->WorldChanged();
     transform->OnLocalChanged();
 }
 

@@ -6,29 +6,68 @@ namespace engine {
 
 void Transform::SetLocalPosition(Vector3 p) {
     mLocalPosition = p;
+    LocalChanged();
     OnLocalChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
     mLocalRotation = q.Normalized();
+    LocalChanged();
     OnLocalChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     mLocalScale = s;
+    LocalChanged();
     OnLocalChanged();
 }
 
-Matrix4x4 Transform::LocalMatrix() const { return Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale); }
+void Transform::LocalChanged() {
+    mLocalMatrixStale = true;
+    WorldChanged();
+}
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+void Transform::WorldChanged() {
+    if (mStale == kAllWorld) return;
+    mStale = kAllWorld;
+    ++mWorldVersion;
+    if (GameObject* o = gameObject())
+        for (const auto& child : o->mChildren) child->mTransform->WorldChanged();
+}
+
+const Matrix4x4& Transform::LocalMatrix() const {
+    if (mLocalMatrixStale) {
+        mLocalMatrix = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
+        mLocalMatrixStale = false;
+    }
+    return mLocalMatrix;
+}
+
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
+    if (mStale & kWorldMatrix) {
+        Transform* parent = Parent();
+        mWorldMatrix = parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        mStale &= ~kWorldMatrix;
+    }
+    return mWorldMatrix;
+}
+
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    if (mStale & kWorldInverse) {
+        mWorldInverse = LocalToWorldMatrix().Inverse();
+        mStale &= ~kWorldInverse;
+    }
+    return mWorldInverse;
 }
 
 Vector3 Transform::Position() const {
-    Transform* parent = Parent();
-    return parent ? parent->TransformPoint(LocalMatrix().MultiplyPoint3x4(Vector3::Zero())) : LocalMatrix().MultiplyPoint3x4(Vector3::Zero());
+    if (mStale & kWorldPosition) {
+        Transform* parent = Parent();
+        Vector3 local = LocalMatrix().MultiplyPoint3x4(Vector3::Zero());
+        mWorldPosition = parent ? parent->TransformPoint(local) : local;
+        mStale &= ~kWorldPosition;
+    }
+    return mWorldPosition;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -37,8 +76,12 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::Rotation() const {
-    Transform* parent = Parent();
-    return parent ? (parent->Rotation() * mLocalRotation).Normalized() : mLocalRotation;
+    if (mStale & kWorldRotation) {
+        Transform* parent = Parent();
+        mWorldRotation = parent ? (parent->Rotation() * mLocalRotation).Normalized() : mLocalRotation;
+        mStale &= ~kWorldRotation;
+    }
+    return mWorldRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -47,9 +90,12 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 Vector3 Transform::LossyScale() const {
-    Transform* parent = Parent();
-    if (!parent) return mLocalScale;
-    return Vector3::Scale(parent->LossyScale(), mLocalScale);
+    if (mStale & kWorldScale) {
+        Transform* parent = Parent();
+        mWorldScale = parent ? Vector3::Scale(parent->LossyScale(), mLocalScale) : mLocalScale;
+        mStale &= ~kWorldScale;
+    }
+    return mWorldScale;
 }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {

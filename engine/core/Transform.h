@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -39,10 +40,13 @@ public:
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
 
     /// Local to world matrix, parents included.
-    Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    const Matrix4x4& LocalToWorldMatrix() const;
+    const Matrix4x4& WorldToLocalMatrix() const;
     /// The local TRS matrix of this transform alone.
-    virtual Matrix4x4 LocalMatrix() const;
+    const Matrix4x4& LocalMatrix() const;
+    /// Changes whenever the world placement of this transform may have changed (its own local values, an
+    /// ancestor's or its parent), so a reader can tell that what it took from it is still current.
+    uint64_t WorldVersion() const { return mWorldVersion; }
 
     Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformVector(Vector3 v) const { return LocalToWorldMatrix().MultiplyVector(v); }
@@ -78,9 +82,34 @@ protected:
 
 private:
     friend class GameObject;
+    // The world values are computed on first use and kept until this transform, an ancestor or the
+    // hierarchy above changes; each is computed exactly as from scratch.
+    enum Stale : uint8_t {
+        kWorldMatrix = 1,
+        kWorldInverse = 2,
+        kWorldPosition = 4,
+        kWorldRotation = 8,
+        kWorldScale = 16,
+        kAllWorld = 31,
+    };
+    /// The local values changed: the local matrix and the world values here and below go stale.
+    void LocalChanged();
+    /// The world values here and below go stale. A transform whose world values are all stale has all of
+    /// its descendants' stale too (a value is only computed from its parent's), so the walk stops there.
+    void WorldChanged();
+
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::One();
+    mutable uint8_t mStale = kAllWorld;
+    mutable bool mLocalMatrixStale = true;
+    uint64_t mWorldVersion = 0;
+    mutable Matrix4x4 mLocalMatrix;
+    mutable Matrix4x4 mWorldMatrix;
+    mutable Matrix4x4 mWorldInverse;
+    mutable Vector3 mWorldPosition;
+    mutable Quaternion mWorldRotation;
+    mutable Vector3 mWorldScale;
 };
 
 }  // namespace engine
