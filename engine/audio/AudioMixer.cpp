@@ -21,6 +21,9 @@ struct MixerState {
     uint64_t playSerial = 0;
     Runtime* hooked = nullptr;
     std::weak_ptr<int> hookAlive;      // expires with the runtime that holds the hook
+    // A step's lists, kept for their storage.
+    std::vector<AudioSource*> stepSources;
+    std::vector<AudioSource*> stepWanting;
 };
 
 MixerState& Mixer() {
@@ -57,17 +60,23 @@ void AudioMixer::Step(float unscaledDeltaTime) {
     AudioClock::Advance(unscaledDeltaTime);
     const double now = AudioClock::Now();
     const bool paused = AudioListener::IsPaused();
-    std::vector<AudioSource*> sources = m.sources;
+    // A copy: a source may go while it advances.
+    std::vector<AudioSource*>& sources = m.stepSources;
+    sources = m.sources;
     for (AudioSource* s : sources) s->Advance(now, unscaledDeltaTime, paused);
 
     // Most important first; among equals the newest play wins, so fresh one-shots are heard.
-    std::vector<AudioSource*> wanting;
+    std::vector<AudioSource*>& wanting = m.stepWanting;
+    wanting.clear();
     for (AudioSource* s : sources)
         if (s->mState == AudioSource::State::Playing && !s->IsGone() && s->mClip) wanting.push_back(s);
-    std::stable_sort(wanting.begin(), wanting.end(), [](const AudioSource* a, const AudioSource* b) {
+    // An insertion sort: stable like std::stable_sort, without its buffer (a few sources play at once).
+    auto before = [](const AudioSource* a, const AudioSource* b) {
         if (a->mPriority != b->mPriority) return a->mPriority < b->mPriority;
         return a->mPlaySerial > b->mPlaySerial;
-    });
+    };
+    for (size_t i = 1; i < wanting.size(); ++i)
+        for (size_t j = i; j > 0 && before(wanting[j], wanting[j - 1]); --j) std::swap(wanting[j], wanting[j - 1]);
     const size_t limit = static_cast<size_t>(std::max(0, m.voiceLimit));
     if (wanting.size() > limit) wanting.resize(limit);
 

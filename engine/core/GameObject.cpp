@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MessageRegistry.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -75,9 +76,11 @@ void GameObject::RefreshActiveInHierarchy(bool notify) {
     bool now = mActiveSelf && (!mParent || mParent->mActiveInHierarchy);
     if (now == mActiveInHierarchy) return;
     mActiveInHierarchy = now;
+    // Copies, as the callbacks may change both lists; on loan, as effects switch on and off every frame.
     if (notify) {
-        auto comps = mComponents;
-        for (const auto& c : comps) {
+        ScratchList<std::shared_ptr<Component>> comps;
+        *comps = mComponents;
+        for (const auto& c : *comps) {
             if (c.get() == mTransform || c->mGone || c->mGameObject != this) continue;
             if (now) {
                 mRuntime->Activated(c.get());
@@ -88,8 +91,9 @@ void GameObject::RefreshActiveInHierarchy(bool notify) {
             if (mActiveInHierarchy != now) return;  // a callback flipped us again; that call finished the job
         }
     }
-    auto kids = mChildren;
-    for (const auto& k : kids)
+    ScratchList<std::shared_ptr<GameObject>> kids;
+    *kids = mChildren;
+    for (const auto& k : *kids)
         if (k->mParent == this) k->RefreshActiveInHierarchy(notify);
 }
 

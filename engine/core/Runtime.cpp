@@ -57,29 +57,29 @@ void Runtime::Step(float dt) {
 
     DeliverPosted();
     for (size_t i = 0; i < mFrameStartHooks.size(); ++i) {
-        Hook h = mFrameStartHooks[i].hook;
-        h();
+        std::shared_ptr<const Hook> h = mFrameStartHooks[i].hook;
+        (*h)();
     }
     StartPending();
 
-    for (size_t i = 0; i < mComponents.size(); ++i) {
-        const Entry& e = mComponents[i];
-        if (!e.frameCallbacks || e.weak.expired()) continue;
+    for (size_t i = 0; i < mUpdatable.size(); ++i) {
+        const Entry& e = mUpdatable[i];
+        if (e.weak.expired()) continue;
         Component* c = e.raw;
         if (c->mGone || !c->mStarted || !c->IsActiveAndEnabled()) continue;
         c->Update();
     }
     RunRoutines(Routine::Pass::Frame);
-    for (size_t i = 0; i < mComponents.size(); ++i) {
-        const Entry& e = mComponents[i];
-        if (!e.frameCallbacks || e.weak.expired()) continue;
+    for (size_t i = 0; i < mUpdatable.size(); ++i) {
+        const Entry& e = mUpdatable[i];
+        if (e.weak.expired()) continue;
         Component* c = e.raw;
         if (c->mGone || !c->mStarted || !c->IsActiveAndEnabled()) continue;
         c->LateUpdate();
     }
     for (size_t i = 0; i < mRenderHooks.size(); ++i) {
-        Hook h = mRenderHooks[i].hook;
-        h();
+        std::shared_ptr<const Hook> h = mRenderHooks[i].hook;
+        (*h)();
     }
     mClock.endOfFramePasses++;
     RunRoutines(Routine::Pass::EndOfFrame);
@@ -94,6 +94,7 @@ void Runtime::Clear() {
         for (GameObject* root : s->RootObjects()) DestroyObjectNow(root);
     mRoutines.clear();
     mComponents.clear();
+    mUpdatable.clear();
     mPendingStart.clear();
     mDestroys.clear();
 }
@@ -123,12 +124,12 @@ std::vector<Scene*> Runtime::LoadedScenes() const {
 }
 
 int Runtime::AddFrameStartHook(Hook hook) {
-    mFrameStartHooks.push_back({mNextHookId, std::move(hook)});
+    mFrameStartHooks.push_back({mNextHookId, std::make_shared<const Hook>(std::move(hook))});
     return mNextHookId++;
 }
 
 int Runtime::AddRenderHook(Hook hook) {
-    mRenderHooks.push_back({mNextHookId, std::move(hook)});
+    mRenderHooks.push_back({mNextHookId, std::make_shared<const Hook>(std::move(hook))});
     return mNextHookId++;
 }
 
@@ -189,10 +190,13 @@ size_t Runtime::ObjectCount() const {
 void Runtime::Register(Component* component) {
     Entry e{component->weak_from_this(), component, component->WantsFrameCallbacks()};
     mComponents.push_back(e);
+    if (e.frameCallbacks) mUpdatable.push_back(e);
     mPendingStart.push_back(e);
+    mPendingChanged = true;
 }
 
 void Runtime::Activated(Component* c) {
+    mPendingChanged = true;
     if (c->mGone) return;
     if (!c->mAwoken) {
         c->mAwoken = true;
@@ -210,19 +214,25 @@ void Runtime::Deactivated(Component* c) {
 }
 
 void Runtime::StartPending() {
-    std::vector<Entry> waiting;
+    // Nothing waiting can have become ready since the last pass: that pass would start nothing now.
+    if (!mPendingChanged) return;
+    mPendingChanged = false;
+    // In place, in order; Start may register components, which join the end of this same pass.
+    size_t kept = 0;
     for (size_t i = 0; i < mPendingStart.size(); ++i) {
-        Entry e = mPendingStart[i];
-        auto c = e.weak.lock();
-        if (!c || c->mGone || c->mStarted) continue;
+        if (mPendingStart[i].weak.expired()) continue;
+        Component* c = mPendingStart[i].raw;
+        if (c->mGone || c->mStarted) continue;
         if (!c->mAwoken || !c->IsActiveAndEnabled()) {
-            waiting.push_back(e);
+            if (kept != i) mPendingStart[kept] = std::move(mPendingStart[i]);
+            ++kept;
             continue;
         }
+        std::shared_ptr<Component> alive = mPendingStart[i].weak.lock();
         c->mStarted = true;
         c->Start();
     }
-    mPendingStart = std::move(waiting);
+    mPendingStart.resize(kept);
 }
 
 RoutineHandle Runtime::StartRoutine(Component* owner, Routine routine) {
@@ -291,16 +301,25 @@ void Runtime::ScheduleDestroy(GameObject* object, Component* component, float de
 }
 
 void Runtime::RunDestroys() {
-    if (mDestroys.empty()) return;
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (auto& d : mDestroys) (d.at <= mClock.scaledTime ? due : later).push_back(std::move(d));
-    mDestroys = std::move(later);
-    if (due.empty()) return;
+    const double now = mClock.scaledTime;
+    if (std::none_of(mDestroys.begin(), mDestroys.end(), [now](const PendingDestroy& d) { return d.at <= now; })) return;
+    // The due ones out in order, the later ones kept in order; destroys asked for meanwhile wait for a later frame.
+    std::vector<PendingDestroy>& due = mDueDestroys;
+    size_t kept = 0;
+    for (size_t i = 0; i < mDestroys.size(); ++i) {
+        if (mDestroys[i].at <= now) {
+            due.push_back(std::move(mDestroys[i]));
+        } else {
+            if (kept != i) mDestroys[kept] = std::move(mDestroys[i]);
+            ++kept;
+        }
+    }
+    mDestroys.resize(kept);
     for (auto& d : due) {
         if (auto o = d.object.lock()) DestroyObjectNow(o.get());
         if (auto c = d.component.lock()) DestroyComponentNow(c.get());
     }
+    due.clear();
     Compact();
 }
 
@@ -351,6 +370,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 
 void Runtime::Compact() {
     std::erase_if(mComponents, [](const Entry& e) { return e.weak.expired(); });
+    std::erase_if(mUpdatable, [](const Entry& e) { return e.weak.expired(); });
 }
 
 }  // namespace engine

@@ -126,7 +126,8 @@ private:
     };
     struct NamedHook {
         int id;
-        Hook hook;
+        // Shared, so a frame can hold on to the hook it runs (which may remove itself) without copying it.
+        std::shared_ptr<const Hook> hook;
     };
 
     void Register(Component* component);
@@ -161,10 +162,16 @@ private:
     Scene* mActiveScene = nullptr;
 
     std::vector<Entry> mComponents;
+    /// The entries of mComponents that take Update and LateUpdate, in the same order.
+    std::vector<Entry> mUpdatable;
     std::vector<Entry> mPendingStart;
+    /// Something may have become ready to start since the last pass over mPendingStart: a component was
+    /// registered or activated (a waiting one can only become startable through its activation).
+    bool mPendingChanged = false;
     std::vector<std::unique_ptr<RoutineEntry>> mRoutines;
     RoutineHandle mNextRoutineId = 1;
     std::vector<PendingDestroy> mDestroys;
+    std::vector<PendingDestroy> mDueDestroys;  // this frame's, kept for its storage
     size_t mDeadEntries = 0;
 
     std::vector<NamedHook> mFrameStartHooks;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -92,7 +94,20 @@ std::string DeviceInfo::Model() {
     return std::string("Desktop ") + u.sysname + " " + u.machine;
 }
 
-DeviceInfo::Reachability DeviceInfo::InternetReachability() { return S().probe ? S().probe() : ProbeInterfaces(); }
+DeviceInfo::Reachability DeviceInfo::InternetReachability() {
+    if (S().probe) return S().probe();
+    // Reading the interfaces' states costs a directory walk and a file per interface.
+    static std::mutex mutex;
+    static std::optional<std::chrono::steady_clock::time_point> probedAt;
+    static Reachability last = Reachability::NotReachable;
+    std::lock_guard lock(mutex);
+    auto now = std::chrono::steady_clock::now();
+    if (!probedAt || now - *probedAt >= std::chrono::seconds(1)) {
+        last = ProbeInterfaces();
+        probedAt = now;
+    }
+    return last;
+}
 
 void DeviceInfo::SetReachabilityProbe(std::function<Reachability()> probe) { S().probe = std::move(probe); }
 

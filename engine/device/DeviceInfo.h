@@ -31,7 +31,8 @@ public:
     /// A model name for logs and reports ("Desktop Linux x86_64").
     static std::string Model();
 
-    /// Whether a network is there: a non-loopback interface that is up, unless a probe is set.
+    /// Whether a network is there: a non-loopback interface that is up (looked up at most once a second:
+    /// the game asks every frame), unless a probe is set.
     static Reachability InternetReachability();
     /// Replace the probe (tests); an empty one restores the system check.
     static void SetReachabilityProbe(std::function<Reachability()> probe);

@@ -56,6 +56,8 @@ private:
     Rigidbody* mBody = nullptr;
     // Registration order: pairs are told in this order, so runs repeat exactly.
     uint64_t mSerial = 0;
+    // The transform's world version the world last placed the collider at (none yet: the largest value).
+    uint64_t mPlacedVersion = UINT64_MAX;
 };
 
 }  // namespace engine

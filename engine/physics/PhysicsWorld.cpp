@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -66,16 +64,20 @@ struct PhysicsWorld::Impl {
         Vector3 normal;  // toward the first collider
         float separation;
     };
+    using Key = std::pair<uint64_t, uint64_t>;
     struct Pair {
+        Key key;
         Handle<Collider> first, second;
         bool trigger = false;
+        // A collider of it left the world since: as if the pair were not in the list.
+        bool gone = false;
         std::vector<Point> points;
     };
-    using Key = std::pair<uint64_t, uint64_t>;
     enum class Kind { Enter, Stay, TriggerEnter, TriggerExit };
+    // A pair to tell of, in the list it lives in this frame.
     struct Event {
         Kind kind;
-        Pair pair;
+        const Pair* pair;
     };
 
     btDefaultCollisionConfiguration config;
@@ -84,7 +86,17 @@ struct PhysicsWorld::Impl {
     PairFilter filter;
     btCollisionWorld world{&dispatcher, &broadphase, &config};
     std::vector<Collider*> colliders;
-    std::map<Key, Pair> touching;
+    // The pairs touching after the last detection, sorted by key; the next detection fills `now`, then
+    // they trade places. Both keep their storage (and their pairs' point lists) from frame to frame.
+    std::vector<Pair> touching;
+    std::vector<Pair> now;
+    size_t touchingCount = 0;
+    size_t nowCount = 0;
+    // Scratch lists kept between frames.
+    std::vector<Collider*> snapshot;
+    std::vector<Event> events;
+    std::vector<std::pair<Handle<Component>, CollisionListener*>> listeners;
+    Collision forA, forB;
 
     Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
 
@@ -99,8 +111,27 @@ struct PhysicsWorld::Impl {
         if (object->getBroadphaseHandle()) world.updateSingleAabb(object);
     }
 
-    std::map<Key, Pair> FindTouching() {
-        std::map<Key, Pair> now;
+    // The pair of the key in `now`, added at its sorted place if new (the manifolds come in any order).
+    Pair& NowPair(const Key& key) {
+        auto end = now.begin() + static_cast<std::ptrdiff_t>(nowCount);
+        auto at = std::lower_bound(now.begin(), end, key, [](const Pair& p, const Key& k) { return p.key < k; });
+        if (at != end && at->key == key) return *at;
+        size_t index = static_cast<size_t>(at - now.begin());
+        if (nowCount == now.size()) now.emplace_back();
+        // Rotate the spare slot at the end into place: every pair keeps its point list's storage.
+        std::rotate(now.begin() + static_cast<std::ptrdiff_t>(index), now.begin() + static_cast<std::ptrdiff_t>(nowCount),
+                    now.begin() + static_cast<std::ptrdiff_t>(nowCount) + 1);
+        ++nowCount;
+        Pair& pair = now[index];
+        pair.key = key;
+        pair.gone = false;
+        pair.points.clear();
+        return pair;
+    }
+
+    // The pairs touching now, sorted by key, into `now`.
+    void FindTouching() {
+        nowCount = 0;
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
             Collider* a = ColliderOf(m->getBody0());
@@ -112,7 +143,7 @@ struct PhysicsWorld::Impl {
                 const btManifoldPoint& p = m->getContactPoint(k);
                 if (p.getDistance() > kTouching) continue;
                 if (!pair) {
-                    pair = &now[KeyOf(a, b)];
+                    pair = &NowPair(KeyOf(a, b));
                     pair->first = flip ? b : a;
                     pair->second = flip ? a : b;
                     pair->trigger = a->isTrigger || b->isTrigger;
@@ -123,11 +154,9 @@ struct PhysicsWorld::Impl {
                                         flip ? -normal : normal, p.getDistance()});
             }
         }
-        return now;
     }
 
-    static Collision Describe(Collider* self, Collider* other, const std::vector<Point>& points, float sign) {
-        Collision c;
+    static void Describe(Collision& c, Collider* self, Collider* other, const std::vector<Point>& points, float sign) {
         c.collider = other;
         c.gameObject = other->gameObject();
         c.rigidbody = other->mBody;
@@ -135,13 +164,14 @@ struct PhysicsWorld::Impl {
         Vector3 own = self->mBody ? self->mBody->velocity : Vector3::Zero();
         Vector3 theirs = other->mBody ? other->mBody->velocity : Vector3::Zero();
         c.relativeVelocity = own - theirs;
+        c.contacts.clear();
         for (const Point& p : points) c.contacts.push_back({p.point, p.normal * sign, p.separation, self, other});
-        return c;
     }
 
     // Every enabled listener on the collider's object and on its body's object, gathered before any is told.
-    static void Tell(Collider* c, const std::function<void(CollisionListener*)>& call) {
-        std::vector<std::pair<Handle<Component>, CollisionListener*>> listeners;
+    template <typename Call>
+    void Tell(Collider* c, const Call& call) {
+        listeners.clear();
         auto gather = [&](GameObject* o) {
             for (const auto& comp : o->Components())
                 if (auto* l = dynamic_cast<CollisionListener*>(comp.get())) listeners.emplace_back(comp.get(), l);
@@ -155,15 +185,15 @@ struct PhysicsWorld::Impl {
     static bool InWorld(Collider* c) { return c && c->IsInWorld(); }
 
     void Deliver(const Event& e) {
-        Collider* a = e.pair.first.Get();
-        Collider* b = e.pair.second.Get();
+        Collider* a = e.pair->first.Get();
+        Collider* b = e.pair->second.Get();
         if (!InWorld(a) || !InWorld(b)) return;
         switch (e.kind) {
             case Kind::Enter:
             case Kind::Stay: {
                 bool enter = e.kind == Kind::Enter;
-                Collision forA = Describe(a, b, e.pair.points, 1.0f);
-                Collision forB = Describe(b, a, e.pair.points, -1.0f);
+                Describe(forA, a, b, e.pair->points, 1.0f);
+                Describe(forB, b, a, e.pair->points, -1.0f);
                 Tell(a, [&](CollisionListener* l) { enter ? l->OnCollisionEnter(forA) : l->OnCollisionStay(forA); });
                 if (InWorld(a) && InWorld(b))
                     Tell(b, [&](CollisionListener* l) { enter ? l->OnCollisionEnter(forB) : l->OnCollisionStay(forB); });
@@ -217,6 +247,7 @@ void PhysicsWorld::Add(Collider* c) {
         object->setRestitution(c->sharedMaterial->bounciness);
     }
     c->mShape->object->setWorldTransform(ColliderShape::PlaceOf(*c->transform()) * c->mShape->offset);
+    c->mPlacedVersion = UINT64_MAX;
     int group = c->mBody ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
     int mask = c->mBody ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
     mImpl->world.addCollisionObject(object.get(), group, mask);
@@ -228,13 +259,19 @@ void PhysicsWorld::Remove(Collider* c) {
     if (c->mWorld != this) return;
     mImpl->world.removeCollisionObject(c->mShape->object.get());
     std::erase(mImpl->colliders, c);
-    std::erase_if(mImpl->touching, [c](const auto& entry) { return entry.first.first == c->mSerial || entry.first.second == c->mSerial; });
+    // Out of the pairs touching: a later detection tells no exit of it. Marked, not moved, as the pairs
+    // being told of may be the ones touching.
+    for (size_t i = 0; i < mImpl->touchingCount; ++i) {
+        Impl::Pair& p = mImpl->touching[i];
+        if (p.key.first == c->mSerial || p.key.second == c->mSerial) p.gone = true;
+    }
     c->mWorld = nullptr;
     c->mBody = nullptr;
 }
 
 void PhysicsWorld::Refresh(GameObject* subtree) {
-    for (Collider* c : std::vector<Collider*>(mImpl->colliders))
+    std::vector<Collider*> all = mImpl->colliders;
+    for (Collider* c : all)
         if (c->gameObject()->IsChildOf(subtree)) {
             Remove(c);
             Add(c);
@@ -242,41 +279,54 @@ void PhysicsWorld::Refresh(GameObject* subtree) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (Collider* c : std::vector<Collider*>(mImpl->colliders)) {
-        if (!SameScale(Abs(c->transform()->LossyScale()), c->mShape->scale)) {
+    // A copy, as a collider whose scale changed leaves and joins again; kept to spare a list every frame.
+    std::vector<Collider*>& all = mImpl->snapshot;
+    all = mImpl->colliders;
+    for (Collider* c : all) {
+        // Not moved since it was placed: placing it again would change nothing.
+        Transform* t = c->transform();
+        if (c->mPlacedVersion == t->WorldVersion()) continue;
+        if (!SameScale(Abs(t->LossyScale()), c->mShape->scale)) {
             c->mShapeDirty = true;
             Remove(c);
             Add(c);
             continue;
         }
         mImpl->Place(c);
+        c->mPlacedVersion = t->WorldVersion();
     }
 }
 
 void PhysicsWorld::Detect() {
     SyncTransforms();
     mImpl->world.performDiscreteCollisionDetection();
-    std::map<Impl::Key, Impl::Pair> now = mImpl->FindTouching();
-    std::vector<Impl::Event> exits, events;
-    auto next = now.begin();
-    auto before = mImpl->touching.begin();
-    // Both maps are sorted by key: one walk gives enters, stays and exits in a fixed order. Exits go first,
+    mImpl->FindTouching();
+    std::vector<Impl::Event>& events = mImpl->events;
+    events.clear();
+    const Impl::Pair* next = mImpl->now.data();
+    const Impl::Pair* nextEnd = next + mImpl->nowCount;
+    const Impl::Pair* before = mImpl->touching.data();
+    const Impl::Pair* beforeEnd = before + mImpl->touchingCount;
+    // Both lists are sorted by key: one walk gives enters, stays and exits in a fixed order. Exits go first,
     // so a racer passing from one zone into the next leaves the old one before it enters the new one.
-    while (next != now.end() || before != mImpl->touching.end()) {
-        if (before == mImpl->touching.end() || (next != now.end() && next->first < before->first)) {
-            events.push_back({next->second.trigger ? Impl::Kind::TriggerEnter : Impl::Kind::Enter, next->second});
-            ++next;
-        } else if (next == now.end() || before->first < next->first) {
-            if (before->second.trigger) exits.push_back({Impl::Kind::TriggerExit, before->second});
-            ++before;
-        } else {
-            if (!next->second.trigger) events.push_back({Impl::Kind::Stay, next->second});
-            ++next;
-            ++before;
-        }
+    for (const Impl::Pair* p = before; p != beforeEnd; ++p) {
+        if (p->gone) continue;
+        while (next != nextEnd && next->key < p->key) ++next;
+        if ((next == nextEnd || p->key < next->key) && p->trigger) events.push_back({Impl::Kind::TriggerExit, p});
     }
-    events.insert(events.begin(), exits.begin(), exits.end());
-    mImpl->touching = std::move(now);
+    next = mImpl->now.data();
+    while (next != nextEnd) {
+        while (before != beforeEnd && (before->gone || before->key < next->key)) ++before;
+        if (before == beforeEnd || next->key < before->key)
+            events.push_back({next->trigger ? Impl::Kind::TriggerEnter : Impl::Kind::Enter, next});
+        else if (!next->trigger)
+            events.push_back({Impl::Kind::Stay, next});
+        ++next;
+    }
+    // The pairs of this detection become the touching ones; the exits still read the old ones, which stay
+    // untouched in the other list until the next detection.
+    std::swap(mImpl->touching, mImpl->now);
+    std::swap(mImpl->touchingCount, mImpl->nowCount);
     for (const Impl::Event& e : events) mImpl->Deliver(e);
 }
 

@@ -264,8 +264,10 @@ void LogicGame::DoUpdate(float deltaTime) {
 
 void LogicGame::UpdateRacers(float deltaTime) {
     std::shared_ptr<IRaceMenu> hud = mUIPage.lock();
-    // A copy: a racer removed during its own step stays alive until the step returns.
-    std::vector<std::shared_ptr<NPC>> racers = mPlayersList;
+    // A copy: a racer removed during its own step stays alive until the step returns. Kept between frames
+    // for its storage.
+    std::vector<std::shared_ptr<NPC>>& racers = mTickedRacers;
+    racers = mPlayersList;
     mTicking = true;
     for (const std::shared_ptr<NPC>& racer : racers) {
         if (std::find(mRemoved.begin(), mRemoved.end(), racer) != mRemoved.end()) continue;
@@ -280,6 +282,7 @@ void LogicGame::UpdateRacers(float deltaTime) {
         racer->DoUpdate(deltaTime);
     }
     mTicking = false;
+    racers.clear();
     FlushRemovedRacers();
 }
 

@@ -451,6 +451,8 @@ private:
     /// Racers removed during the frame's tick, dropped from the list after it.
     std::vector<std::shared_ptr<NPC>> mRemoved;
     bool mTicking = false;
+    /// The racers of the step under way (UpdateRacers).
+    std::vector<std::shared_ptr<NPC>> mTickedRacers;
     /// The materials of the track's arrow strips, whose offset runs every frame.
     std::vector<std::shared_ptr<engine::Material>> mArrowStripMaterials;
 };
