@@ -14,4 +14,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int3
 
 void Physics::SyncTransforms() { PhysicsWorld::Current().SyncTransforms(); }
 
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) { PhysicsWorld::Current().IgnoreLayerCollision(layer1, layer2, ignore); }
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return PhysicsWorld::Current().GetIgnoreLayerCollision(layer1, layer2); }
+
 }  // namespace engine

@@ -24,6 +24,9 @@ public:
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity, int32_t layerMask = DefaultRaycastLayers);
     /// Move every collider to its object now (the frame does it before detection).
     static void SyncTransforms();
+    /// Colliders on these two layers touch without contact or trigger calls (rays still hit both).
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
 namespace engine {
 namespace {
@@ -51,11 +54,44 @@ struct PhysicsWorld::Impl {
     };
 
     struct Dispatcher : btCollisionDispatcher {
-        using btCollisionDispatcher::btCollisionDispatcher;
+        explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) { setNearCallback(&Near); }
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
             return Meet(ColliderOf(a), ColliderOf(b));
         }
         bool needsResponse(const btCollisionObject*, const btCollisionObject*) override { return false; }
+
+        bool Ignored(const Collider* a, const Collider* b) const {
+            int la = a->gameObject()->Layer() & 31, lb = b->gameObject()->Layer() & 31;
+            return (ignoredLayers[la] >> lb) & 1u;
+        }
+
+        // A pair of ignored layers keeps its place in the broadphase and its collision algorithm, made when
+        // Bullet would make it, so every other pair's contacts come in the order they always did; only its
+        // own contacts are not computed (which costs the most for a car on a large ground mesh).
+        static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+            auto& self = static_cast<Dispatcher&>(dispatcher);
+            auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+            auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+            if (!self.needsCollision(a, b) || !self.Ignored(ColliderOf(a), ColliderOf(b))) {
+                defaultNearCallback(pair, dispatcher, info);
+                return;
+            }
+            if (!pair.m_algorithm) {
+                btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+                btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+                pair.m_algorithm = dispatcher.findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+            }
+            // Contacts found before the layers were ignored are dropped.
+            if (pair.m_algorithm) {
+                self.ignoredManifolds.resize(0);
+                pair.m_algorithm->getAllContactManifolds(self.ignoredManifolds);
+                for (int i = 0; i < self.ignoredManifolds.size(); ++i) self.ignoredManifolds[i]->clearManifold();
+            }
+        }
+
+        // For each layer, the layers it does not meet (a bit each).
+        std::array<uint32_t, 32> ignoredLayers{};
+        btManifoldArray ignoredManifolds;
     };
 
     // One contact point as the pair's first collider (the lower serial) sees it.
@@ -222,6 +258,22 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld& PhysicsWorld::Current() { return Runtime::Current()->Service<PhysicsWorld>(); }
 
 size_t PhysicsWorld::ColliderCount() const { return mImpl->colliders.size(); }
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    uint32_t a = static_cast<uint32_t>(layer1 & 31), b = static_cast<uint32_t>(layer2 & 31);
+    auto& layers = mImpl->dispatcher.ignoredLayers;
+    if (ignore) {
+        layers[a] |= 1u << b;
+        layers[b] |= 1u << a;
+    } else {
+        layers[a] &= ~(1u << b);
+        layers[b] &= ~(1u << a);
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    return (mImpl->dispatcher.ignoredLayers[layer1 & 31] >> (layer2 & 31)) & 1u;
+}
 
 void PhysicsWorld::Add(Collider* c) {
     if (c->mWorld) return;

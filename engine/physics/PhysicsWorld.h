@@ -34,6 +34,10 @@ public:
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int32_t layerMask, RaycastHit* hit);
     /// Colliders in the world.
     size_t ColliderCount() const;
+    /// Colliders on these two layers (or both on the one) touch without being told: no contact nor trigger
+    /// calls, and no contacts computed for them. Rays still hit both.
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
 private:
     friend class Collider;

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Instantiate.h"
@@ -126,6 +127,9 @@ void LogicGame::InitScenePhysics() {
         object->SetLayer(GROUND_LAYER);
     }
     if (engine::GameObject* rails = engine::GameObject::Find("Hulan")) SetMeshColliderMaterial(rails, "PhyMaterials/Hulan");
+    // The ground and the ramps are only ever asked by rays; their contacts with the cars, the costliest in
+    // the frame, would go unread.
+    for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(GROUND_LAYER, layer);
 }
 
 void LogicGame::ClearResults() {

@@ -243,5 +243,39 @@ TEST_F(ContactTest, ABodyAddedOrRemovedLaterChangesWhatItsCollidersMeet) {
     EXPECT_TRUE(log->Take().empty());
 }
 
+TEST_F(ContactTest, IgnoredLayersTouchSilentlyWhileRaysStillHitThem) {
+    GameObject* car = Vehicle("Car", {0, 10, 0});
+    MeshObject("Ground001", Floor(50, 0), 10);
+    GameObject* pad = Trigger("JiaSu", {0, 0.5f, 0}, {10, 2, 4});
+    pad->SetLayer(12);
+    Recorder* log = Listen(car);
+    Frame();
+    car->transform()->SetPosition({0, 0.5f, 0});
+    Frame();
+    EXPECT_EQ(log->Take(), (Lines{"enter Ground001", "trigger+ JiaSu"}));
+
+    Physics::IgnoreLayerCollision(10, 0);
+    Physics::IgnoreLayerCollision(0, 12);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(0, 10));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(12, 0));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(10, 12));
+    Frame();
+    EXPECT_EQ(log->Take(), Lines{"trigger- JiaSu"}) << "the contact goes; the trigger is left once";
+    Frame();
+    car->transform()->SetPosition({0, 10, 0});
+    Frame();
+    car->transform()->SetPosition({0, 0.5f, 0});
+    Frame();
+    EXPECT_TRUE(log->Take().empty());
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, hit, 10));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f) << "the ground still answers rays";
+
+    Physics::IgnoreLayerCollision(10, 0, false);
+    Physics::IgnoreLayerCollision(0, 12, false);
+    Frame();
+    EXPECT_EQ(log->Take(), (Lines{"enter Ground001", "trigger+ JiaSu"}));
+}
+
 }  // namespace
 }  // namespace engine
