@@ -2,16 +2,13 @@
 // result page's follow-ups and the rating prompt; the endless finish's points, best score and coin cap; the
 // revive offer, its message box and the ad callback.
 
-#include <sqlite3.h>
-
 #include <array>
-#include <functional>
-#include <map>
 
 #include "data/archive/ArchiveHooks.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "foundation/SimpleLSManager.h"
 #include "game/app/support/GameProcess.h"
+#include "game/data/archive/DiskWatch.h"
 #include "race/LogicEndless.h"
 #include "race/RaceMetaServices.h"
 #include "race/RaceResultPages.h"
@@ -177,39 +174,6 @@ TEST_F(RaceFinishTest, AWinGrantsAtOnceReportsAfter2Point3SecondsAndTheResultPag
     EXPECT_EQ(game.pBattleMode(), EBattleMode::MissionMode);
 }
 
-// What is on disk, read by a connection of its own as the next run would read it after a kill.
-std::map<std::string, std::string> OnDisk(const std::filesystem::path& file) {
-    std::map<std::string, std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr) == SQLITE_OK)
-            while (sqlite3_step(select) == SQLITE_ROW) {
-                const unsigned char* value = sqlite3_column_text(select, 1);
-                rows[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] = value ? reinterpret_cast<const char*>(value) : "";
-            }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
-/// The archive on the real store, whose file drops everything not saved; the disk is looked at before each write.
-class DiskWatch : public ArchiveStore {
-public:
-    explicit DiskWatch(std::function<void()> look) : mLook(std::move(look)) { Install(this); }
-    ~DiskWatch() override { Install(nullptr); }
-    DiskWatch(const DiskWatch&) = delete;
-    DiskWatch& operator=(const DiskWatch&) = delete;
-    void SetUInt(std::string_view key, uint32_t value) override { mLook(), ArchiveStore::SetUInt(key, value); }
-    void SetInt(std::string_view key, int32_t value) override { mLook(), ArchiveStore::SetInt(key, value); }
-    void SetBoolean(std::string_view key, bool value) override { mLook(), ArchiveStore::SetBoolean(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { mLook(), ArchiveStore::SetString(key, value); }
-
-private:
-    std::function<void()> mLook;
-};
-
 TEST_F(RaceFinishTest, AWonRaceReachesTheDiskWholeAtItsFinishItsStarsCountersUnlocksAndGrantsInOneSave) {
     kivo::testing::ScratchFolder folder;
     const std::filesystem::path file = folder.Path() / "preferences.db";
@@ -222,7 +186,7 @@ TEST_F(RaceFinishTest, AWonRaceReachesTheDiskWholeAtItsFinishItsStarsCountersUnl
     Archive().mMap1UnLock = 0;
     Archive().mMaxEndlessCnt = 5;
     Own(PlayerArchiveMgr::ENDLESSTICKET_ITEM_ID).mCount = 1;
-    const std::map<std::string, std::string> before = OnDisk(file);
+    const Rows before = OnDisk(file);
     const uint64_t saves = SimpleLSManager::instance().pSaveCount();
     const uint32_t coins = PlayerArchiveMgr::instance().GetCoin();
     int looks = 0;

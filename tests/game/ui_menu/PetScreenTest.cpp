@@ -2,16 +2,12 @@
 // restart, a clock set back and a crash), paid summons and the top-rank countdown, the list with its
 // selection, equipping, the bottom bar by get type, attribute bars and level texts, and refusals.
 
-#include <sqlite3.h>
-
 #include <cmath>
-#include <filesystem>
-#include <functional>
-#include <map>
 
 #include "PetScreenFixture.h"
 #include "data/archive/ArchiveStore.h"
 #include "data/archive/LocalStorgeConst.h"
+#include "game/data/archive/DiskWatch.h"
 #include "ui_menu/UIAttrBarForDirver.h"
 
 namespace menu_frame_test {
@@ -20,44 +16,6 @@ namespace {
 constexpr uint32_t COIN = PlayerArchiveMgr::COIN_ITEM_ID;
 constexpr uint32_t DIAMOND = PlayerArchiveMgr::DIAMOND_ITEM_ID;
 constexpr uint32_t WAIT = LogicPet::FREE_PET_WAIT_SECONDS;
-
-using Rows = std::map<std::string, std::string>;
-
-// The store on disk, read by a connection of its own as the next run would read it.
-Rows OnDisk(const std::filesystem::path& file) {
-    Rows rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &select, nullptr) == SQLITE_OK)
-            while (sqlite3_step(select) == SQLITE_ROW) {
-                const unsigned char* value = sqlite3_column_text(select, 1);
-                rows[reinterpret_cast<const char*>(sqlite3_column_text(select, 0))] =
-                    value ? reinterpret_cast<const char*>(value) : "";
-            }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
-// The archive's store with a look at the disk before every write and after every save.
-class DiskWatch : public ArchiveStore {
-public:
-    explicit DiskWatch(std::function<void()> look) : mLook(std::move(look)) { Install(this); }
-    ~DiskWatch() override { Install(nullptr); }
-    void SetUInt(std::string_view key, uint32_t value) override { mLook(), ArchiveStore::SetUInt(key, value); }
-    void SetString(std::string_view key, std::string_view value) override {
-        mLook(), ArchiveStore::SetString(key, value);
-    }
-    void Save() override {
-        ArchiveStore::Save();
-        mLook();
-    }
-
-private:
-    std::function<void()> mLook;
-};
 
 TEST_F(PetScreenTest, ANewPlayersFreeSummonIsReadyAndClaimingItStartsAFourHourWaitThatSurvivesARestart) {
     const uint32_t coins = Archive().GetCoin();
