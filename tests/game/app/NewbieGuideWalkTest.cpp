@@ -90,8 +90,10 @@ TEST_F(NewbieGuideWalkTest, AFreshSaveIsGuidedFromTheSignInAwardToTheFirstRace) 
     EXPECT_TRUE(NewbieGuideMgr::isBattleFinish());
     EXPECT_EQ(Info().pCurGunId(), NewbieGuideMgr::FIRST_GUN_ID);
     EXPECT_EQ(Info().pSignInDays(), 1u);
-    // A new player's 100 energy paid the race's 16.
-    EXPECT_EQ(saved.GetEnergy(), 84u);
+    // A new player's 100 energy paid the race's 16; the wall clock gives a point back every 10 s, which a slow
+    // run (under the sanitizers) may reach before the walk ends.
+    EXPECT_GE(saved.GetEnergy(), 84u);
+    EXPECT_LE(saved.GetEnergy(), 90u);
     engine::PreferenceStore::SetLocation({});
 
     GameExit again = Walk(folder.Path(), 700, {"800,370@1"});

@@ -120,8 +120,14 @@ GameExit GameProcess::Wait(std::chrono::milliseconds timeout) {
 
 GameExit RunGame(const std::vector<std::string>& args, const std::filesystem::path& workDir, const Environment& env) {
     GameProcess game(args, workDir, env);
-    // A scripted run ends by itself; the limit only catches a hang, so it leaves room for a loaded machine.
-    return game.Wait(std::chrono::seconds(300));
+    // A scripted run ends by itself; the limit only catches a hang, so it leaves room for a loaded machine, and
+    // more for the sanitizers' build, where the game runs several times slower.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr std::chrono::seconds kLimit(1500);
+#else
+    constexpr std::chrono::seconds kLimit(300);
+#endif
+    return game.Wait(kLimit);
 }
 
 int ReadSavedInt(const std::filesystem::path& dataDir, const std::string& key, int defaultValue) {
