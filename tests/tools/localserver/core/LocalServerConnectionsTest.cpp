@@ -255,6 +255,8 @@ TEST_F(LocalServerConnections, AnAcceptThatFailsForWantOfDescriptorsIsLoggedAndT
         WireClient warmUp(Port(), kMask);
         ASSERT_TRUE(warmUp.Ask(Ask(1)));
     }
+    // The server's end of it must be gone too, or its descriptor would come free under the cap.
+    ASSERT_TRUE(WaitUntil([this] { return mServer->OpenConnections() == 0; }));
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     int highest = 0;
