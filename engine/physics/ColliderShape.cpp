@@ -179,6 +179,26 @@ std::unique_ptr<ColliderShape> ColliderShape::ConvexParts(const Mesh& mesh, Vect
         compound->addChildShape(place, part.get());
         s->parts.push_back(std::move(part));
     }
+    // The tree of a compound built child by child along a track is a long chain whose every node bounds
+    // the rest of the track: a car beside the rails visited most of it, for its contacts and for every ray.
+    // Walk it once for the order of its children, then let Bullet rebuild it balanced.
+    s->childOrder.assign(partFaces.size(), 0);
+    if (btDbvt* tree = compound->getDynamicAabbTree(); tree && tree->m_root) {
+        std::vector<const btDbvtNode*> stack{tree->m_root};
+        int next = 0;
+        while (!stack.empty()) {
+            const btDbvtNode* n = stack.back();
+            stack.pop_back();
+            if (n->isinternal()) {
+                stack.push_back(n->childs[0]);
+                stack.push_back(n->childs[1]);
+            } else {
+                s->childOrder[static_cast<size_t>(n->dataAsInt)] = next++;
+            }
+        }
+        tree->optimizeTopDown();
+        compound->setUserPointer(&s->childOrder);
+    }
     s->shape = std::move(compound);
     return s;
 }

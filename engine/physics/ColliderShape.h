@@ -48,6 +48,9 @@ struct ColliderShape {
     /// The shape's place in the object's frame.
     btTransform offset = btTransform::getIdentity();
     std::vector<Solid> solids;
+    /// Of a compound: each child's place in the order its tree of bounds, as first built, gives children
+    /// touching a shape (contacts are found in that order); the tree is rebuilt balanced afterwards.
+    std::vector<int> childOrder;
     /// The world scale it was built for.
     Vector3 scale = Vector3::One();
     std::unique_ptr<btCollisionObject> object;

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/CompoundPairAlgorithm.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -54,7 +55,15 @@ struct PhysicsWorld::Impl {
     };
 
     struct Dispatcher : btCollisionDispatcher {
-        explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) { setNearCallback(&Near); }
+        explicit Dispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+            setNearCallback(&Near);
+            swappedCompound.m_swapped = true;
+            for (int other = 0; other < MAX_BROADPHASE_COLLISION_TYPES; ++other) {
+                if (other == COMPOUND_SHAPE_PROXYTYPE) continue;
+                registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, other, &compound);
+                registerCollisionCreateFunc(other, COMPOUND_SHAPE_PROXYTYPE, &swappedCompound);
+            }
+        }
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
             return Meet(ColliderOf(a), ColliderOf(b));
         }
@@ -89,6 +98,7 @@ struct PhysicsWorld::Impl {
             }
         }
 
+        CompoundPairAlgorithm::CreateFunc compound, swappedCompound;
         // For each layer, the layers it does not meet (a bit each).
         std::array<uint32_t, 32> ignoredLayers{};
         btManifoldArray ignoredManifolds;
@@ -116,7 +126,14 @@ struct PhysicsWorld::Impl {
         const Pair* pair;
     };
 
-    btDefaultCollisionConfiguration config;
+    static btDefaultCollisionConstructionInfo ConfigInfo() {
+        btDefaultCollisionConstructionInfo info;
+        // The pool's algorithms are at least as large as ours.
+        info.m_customCollisionAlgorithmMaxElementSize = static_cast<int>(sizeof(CompoundPairAlgorithm));
+        return info;
+    }
+
+    btDefaultCollisionConfiguration config{ConfigInfo()};
     Dispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     PairFilter filter;
