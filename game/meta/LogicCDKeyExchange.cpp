@@ -53,7 +53,7 @@ void LogicCDKeyExchange::BeginSubmit(const std::string& content) {
     }
     if (engine::Time::RealtimeSinceStartup() - mLastSendTime < MIN_SEND_FRE) {
         tips.PopAllTips();
-        tips.Show("请休息一下...");
+        tips.Show_GT("CDKey.TooOften");
         return;
     }
     C2G_ExchangeCDkey record;

@@ -14,9 +14,9 @@ namespace {
 
 ServerRequest::Texts RequestTexts() {
     ServerRequest::Texts texts;
-    texts.mFailure = ServerRequest::Tip::Literal(LogicCustomService::TEXT_NET_ERROR);
+    texts.mFailure = ServerRequest::Tip::Key(LogicCustomService::TEXT_NET_ERROR);
     texts.mFailureWithoutWait = true;
-    texts.mTimeout = ServerRequest::Tip::Literal(LogicCustomService::TEXT_NET_ERROR);
+    texts.mTimeout = ServerRequest::Tip::Key(LogicCustomService::TEXT_NET_ERROR);
     return texts;
 }
 
@@ -32,7 +32,7 @@ void LogicCustomService::BeginSubmit(const std::string& content) {
     UIFloatTips& tips = UISystem::pFloatTips();
     if (!NetMgr::instance().pIsNetworkReachable()) {
         tips.PopAllTips();
-        tips.Show(TEXT_NOT_REACHABLE);
+        tips.Show_GT(TEXT_NOT_REACHABLE);
         return;
     }
     const float since = engine::Time::RealtimeSinceStartup() - mLastSendTime;

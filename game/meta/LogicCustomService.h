@@ -18,8 +18,8 @@ public:
     /// Seconds of real time after a confirmed message before the next one is sent.
     static constexpr float MIN_SEND_FRE = 600.0f;
     static constexpr const char* PAGE_NAME = "UIPCustomService";
-    static constexpr const char* TEXT_NOT_REACHABLE = "网络不可用，请检查你的网络";
-    static constexpr const char* TEXT_NET_ERROR = "网络通信异常，请稍后再试";
+    static constexpr const char* TEXT_NOT_REACHABLE = "Feedback.NotReachable";
+    static constexpr const char* TEXT_NET_ERROR = "Feedback.NetError";
 
     LogicCustomService();
     static LogicCustomService& instance();

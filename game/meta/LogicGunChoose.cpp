@@ -124,7 +124,7 @@ bool LogicGunChoose::UpGunParamLevel_ToMax(uint32_t curSelectGunId) {
     std::vector<uint32_t*> levels = Levels(*record);
     bool below = std::any_of(levels.begin(), levels.end(), [&item](uint32_t* lv) { return *lv < item->gunCfg->mR_MaxLv; });
     if (!below) {
-        MetaTips::Show("战车已满级");
+        MetaTips::Show("ChooseGun.AlreadyMax");
         return false;
     }
     if (LogicGiftSystem::instance().Request_Gun_LvToMax()) return true;

@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/resources/Instantiate.h"
+#include "foundation/TextSystem.h"
 #include "race/IRaceMenu.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
@@ -20,12 +21,13 @@ using engine::Vector3;
 
 namespace {
 
-constexpr const char* TIP_NO_SPEED_DOWN = "碰撞不减速！";
-constexpr const char* TIP_MISS_MAFENGWO = "抵御导弹！";
-constexpr const char* TIP_INVISIBLE = "触发隐身！";
-constexpr const char* TIP_DOUBLE_COIN = "金币翻倍！";
-constexpr const char* TIP_SPEED_UP = "获得小喷！";
-constexpr const char* TIP_DRIFT = "飘后小喷！";
+// The text keys of the tips over the pet when one of its perks fires.
+constexpr const char* TIP_NO_SPEED_DOWN = "Pet.Tip.NoSpeedDown";
+constexpr const char* TIP_MISS_MAFENGWO = "Pet.Tip.MissMissile";
+constexpr const char* TIP_INVISIBLE = "Pet.Tip.Invisible";
+constexpr const char* TIP_DOUBLE_COIN = "Pet.Tip.DoubleCoin";
+constexpr const char* TIP_SPEED_UP = "Pet.Tip.SpeedUp";
+constexpr const char* TIP_DRIFT = "Pet.Tip.DriftBoost";
 
 }  // namespace
 
@@ -127,7 +129,7 @@ void Pet::ShowSkillTriggerEffect(const std::string& txtTip) {
     if (txtTip != mLastTxtTip) mLastShowTi = 0.0f;
     float now = engine::Time::RealtimeSinceStartup();
     if (now - mLastShowTi < TIP_SECONDS) return;
-    if (std::shared_ptr<IRaceMenu> hud = LogicGame::instance().mUIPage.lock()) hud->ShowPetSkillTip(mTrans.Get(), txtTip);
+    if (std::shared_ptr<IRaceMenu> hud = LogicGame::instance().mUIPage.lock()) hud->ShowPetSkillTip(mTrans.Get(), TextSystem::instance().pGameText().GetData(txtTip));
     mLastTxtTip = txtTip;
     mLastShowTi = now;
 }

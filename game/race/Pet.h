@@ -50,7 +50,7 @@ public:
     bool TriggerDriftSpeedAdd();
     /// The followed racer goes invisible for the perk's seconds; always fires.
     bool IfTriggerInvisibleJiasudai();
-    /// The perk's tip over the pet; the same tip at most every 3 s of real time.
+    /// The perk's tip (a text key) over the pet; the same tip at most every 3 s of real time.
     void ShowSkillTriggerEffect(const std::string& txtTip);
 
     /// The pet kind's item id, 0 without a pet record.

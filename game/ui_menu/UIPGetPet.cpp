@@ -145,7 +145,7 @@ void UIPGetPet::ShowModel(const ItemInfoPtr& pet) {
 void UIPGetPet::ShowUnderTips(const ItemInfoPtr& pet, const ItemArchiveInfo& record) {
     SetText(mPetNameTxt.Get(), pet->pRealName());
     if (engine::Image* rank = mPetRankIma.Get()) rank->SetSprite(LogicPet::GetPetRankPath(pet->petCfg->mRank));
-    SetText(mPetLvTxt.Get(), MetaTips::Text("PlayerInfo.Level") + "：" + std::to_string(record.mCharacterLevel));
+    SetText(mPetLvTxt.Get(), MetaTips::Text("Common.LabelValue", {MetaTips::Text("PlayerInfo.Level"), record.mCharacterLevel}));
     SetShown(mLvUpIma.Get(), record.mCharacterLevel < pet->petCfg->mR_MaxLv);
 }
 
@@ -160,7 +160,7 @@ void UIPGetPet::ShowCpInfo(const ItemInfoPtr& pet) {
 void UIPGetPet::ShowSkillTips(const ItemInfoPtr& pet) {
     const std::string skill = MetaTips::Text(pet->petCfg->mSkillName);
     SetText(mSkillTipsTxt_1.Get(), skill);
-    SetText(mSkillTipsTxt_2.Get(), MetaTips::Text("Pet.Speed.Text") + "：" + pet->petCfg->mSpeedDesc);
+    SetText(mSkillTipsTxt_2.Get(), MetaTips::Text("Common.LabelValue", {MetaTips::Text("Pet.Speed.Text"), pet->petCfg->mSpeedDesc}));
     SetText(mSkillTipsTxt_3.Get(), skill);
 }
 

@@ -243,7 +243,7 @@ void UIPMissionInfo::SetPowerTexts(const MissionCfg& mission) {
     if (curDPS_value < DpsMin_endless) color = POWER_LOW;
     else if (curDPS_value > DpsMax_endless) color = POWER_ABOVE_RANGE;
     SetColor(mCurDps.Get(), color);
-    SetText(mCurDps.Get(), MetaTips::Text("Mission.CurDps.Text") + "：" + std::to_string(curDPS_value));
+    SetText(mCurDps.Get(), MetaTips::Text("Common.LabelValue", {MetaTips::Text("Mission.CurDps.Text"), curDPS_value}));
 }
 
 void UIPMissionInfo::updateCurEquipBtn() {
@@ -327,7 +327,7 @@ void UIPMissionInfo::ClickStart() {
     PlayerArchiveInfo* player = Archive().pPlayerArchiveInfo();
     if (!mission || !player) return;
     if (!Archive().GetItemArchiveInfo(player->pCurGunId())) {
-        UISystem::pFloatTips().Show(NO_VEHICLE_TIP);
+        UISystem::pFloatTips().Show_GT(NO_VEHICLE_TIP);
         return;
     }
     if (!mission->pIsEndless() && Archive().GetEnergy() < static_cast<uint32_t>(ENERGY_COST)) {

@@ -30,7 +30,7 @@ public:
     static constexpr int32_t PROP_BUY_COUNT = 10;
     static constexpr float STEP_SECONDS = 0.3f;
     static constexpr size_t PROP_COUNT = 4;
-    static constexpr const char* NO_VEHICLE_TIP = "请先去装备赛车";
+    static constexpr const char* NO_VEHICLE_TIP = "Mission.NoVehicle.Tip";
     static constexpr engine::Color POWER_ENOUGH{1, 1, 1, 1};
     static constexpr engine::Color POWER_LOW{1, 0, 0, 1};
     static constexpr engine::Color POWER_ABOVE_RANGE{1, 0, 1, 1};

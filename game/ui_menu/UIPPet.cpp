@@ -291,7 +291,7 @@ void UIPPet::ShowFreeLabels() {
 void UIPPet::RefreshRemainCnt_LvS() {
     PlayerArchiveInfo* info = Archive().pPlayerArchiveInfo();
     const uint32_t count = info ? info->pLvSPetRemainCnt() : 0;
-    SetText(mTxtRemainCntSLv.Get(), count > 0 ? "再有" + std::to_string(count) + "次必得S级" : std::string("该次召唤必得S级！"));
+    SetText(mTxtRemainCntSLv.Get(), count > 0 ? MetaTips::Text("Pet.SLv.Countdown", {count}) : MetaTips::Text("Pet.SLv.Now"));
 }
 
 // Panels.
@@ -408,7 +408,7 @@ void UIPPet::UIPointerClick(engine::PointerEventData&, engine::GameObject* click
         RefreshCellLine(mCurSelectPet);
     } else if (Is(clicked, mUpLv_ToMax.Get())) {
         if (!pet || !mUpLv_ToMax->IsInteractable()) return;
-        if (!logic.UpPetParamLevel_ToMax(pet->mItemId)) MetaTips::Show("购买‘小伙伴满级’失败。");
+        if (!logic.UpPetParamLevel_ToMax(pet->mItemId)) MetaTips::Show("Pet.ToMax.Failed");
     } else if (mAttrOne && Is(clicked, mAttrOne->pImgClick())) {
         if (!pet) return;
         RefreshSliderList(pet);
@@ -484,7 +484,7 @@ void UIPPet::RefreshCellLine(UIPetButton* cell) {
     std::string line;
     if (auto record = Archive().GetItemArchiveInfo(pet->mItemId)) {
         cell->SetLock(false);
-        line = "等级:" + std::to_string(record->mCharacterLevel) + "/" + std::to_string(cfg.mR_MaxLv);
+        line = MetaTips::Text("Pet.Cell.Level", {record->mCharacterLevel, cfg.mR_MaxLv});
     } else {
         cell->SetLock(true);
         line = MetaTips::Text("Pet.Lock.Text");
@@ -598,7 +598,7 @@ void UIPPet::RefreshLevelText() {
     if (!pet) return;
     const uint32_t max = pet->petCfg->mR_MaxLv;
     auto record = Archive().GetItemArchiveInfo(pet->mItemId);
-    SetText(mPower.Get(), "等级: " + std::to_string(record ? record->mCharacterLevel : 0) + " / " + std::to_string(max));
+    SetText(mPower.Get(), MetaTips::Text("Pet.Info.Level", {record ? record->mCharacterLevel : 0u, max}));
 }
 
 void UIPPet::RefreshUI_Info() {
@@ -736,7 +736,7 @@ void UIPPet::RefreshPetLvText(const ItemInfoPtr& item) {
     auto value = [&](double v) { return percent ? Plain(v * 100.0) + "%" : Plain(v); };
     auto step = [&](double cur, double next) {
         return percent ? Plain(cur * 100.0) + "% -> " + Plain(next * 100.0) + "%"
-                       : Plain(cur) + "秒 -> " + Plain(next) + "秒";
+                       : MetaTips::Text("Pet.Seconds", {Plain(cur)}) + " -> " + MetaTips::Text("Pet.Seconds", {Plain(next)});
     };
     double cur, next;
     std::string line, speedLine;
@@ -744,7 +744,7 @@ void UIPPet::RefreshPetLvText(const ItemInfoPtr& item) {
     if (owned > 0) {
         cur = skill(owned - 1);
         next = skill(owned);
-        line = owned >= max ? std::string("满级！") : "下一级： " + step(cur, next);
+        line = owned >= max ? MetaTips::Text("Pet.MaxLevel") : MetaTips::Text("Pet.NextLevel", {step(cur, next)});
         speedLine = owned >= max ? speedName + sp(owned - 1) : speedName + sp(owned - 1) + " -> " + sp(owned);
         SetText(mUpLv_KillCnt.Get(), std::to_string(LogicPet::SoulPrice(cfg, owned)));
         SetText(mUpLv_CoinCnt.Get(), std::to_string(LogicPet::CoinPrice(cfg, owned)));

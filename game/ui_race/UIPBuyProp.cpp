@@ -51,7 +51,7 @@ void UIPBuyProp::ShowUI() {
         if (engine::Text* desc = pItemDesc(n)) desc->SetText(texts.GetData("Prop." + std::to_string(prop) + ".Desc_1"));
         std::shared_ptr<ItemArchiveInfo> record = archive.GetItemArchiveInfo(prop);
         uint32_t owned = record ? record->mCount : 0;
-        if (engine::Text* count = pItemCntText(n)) count->SetText("已有" + std::to_string(owned) + "个");
+        if (engine::Text* count = pItemCntText(n)) count->SetText(texts.GetData("Prop.Owned", owned));
     }
     AnimationShow();
 }

@@ -24,9 +24,6 @@ constexpr const char* MISSION_INFO_PAGE = "UIPMissionInfo";
 constexpr const char* MISSION_INFO_FOLDER = "QyxUI/Page/";
 constexpr const char* DESC_KEYS[] = {"Endless.Map1Desc", "Endless.Map2Desc", "Endless.Map3Desc"};
 constexpr const char* LOCKED_TIP_KEYS[] = {"EndlessTip.PlayMap1", "EndlessTip.PlayMap2", "EndlessTip.PlayMap3"};
-// A full-width colon, and two blanks before the unit.
-constexpr const char* COLON = "：";
-constexpr const char* UNIT = "  performance";
 
 const engine::Color BELOW_RANGE{1.0f, 0.0f, 0.0f, 1.0f};
 const engine::Color ABOVE_RANGE{1.0f, 0.0f, 1.0f, 1.0f};
@@ -142,10 +139,10 @@ void UIPEndlessChoose::RefreshMapCheck() {
     uint32_t lower = range ? range->mDpsLower : 0;
     uint32_t upper = range ? range->mDpsUpper : 0;
     uint32_t power = info ? archive.GetGunDps(info->pCurGunId()) : 0;
-    SetText(mBetterDps.Get(), Text("Mission.BetterDps.Text") + COLON + std::to_string(lower) + " ~ " +
-                                  std::to_string(upper) + UNIT);
+    const GameTextCollector& texts = TextSystem::instance().pGameText();
+    SetText(mBetterDps.Get(), texts.GetData("Endless.PowerRange", Text("Mission.BetterDps.Text"), lower, upper));
     if (engine::Text* current = mCurDps.Get()) {
-        current->SetText(Text("Mission.CurDps.Text") + COLON + std::to_string(power) + UNIT);
+        current->SetText(texts.GetData("Endless.PowerValue", Text("Mission.CurDps.Text"), power));
         current->SetColor(power < lower ? BELOW_RANGE : power > upper ? ABOVE_RANGE : IN_RANGE);
     }
 }

@@ -21,6 +21,9 @@ KIVO_REGISTER_PAGE(UIPRandomReward);
 
 namespace {
 
+/// A card's worth in diamonds.
+std::string Worth(uint32_t diamonds) { return TextSystem::instance().pGameText().GetData("RandomReward.Value", diamonds); }
+
 /// The engine's integer draw, from min to max both included.
 int32_t Draw(int32_t minInclusive, int32_t maxInclusive) { return engine::Random::Range(minInclusive, maxInclusive + 1); }
 
@@ -86,10 +89,10 @@ RandomRewardUnit UIPRandomReward::Deal(int32_t unit) {
 
 std::string UIPRandomReward::ValueText(uint32_t itemId) {
     switch (itemId) {
-        case 20003: return "价值：120钻石";
-        case 20005: case 30006: return "价值：280钻石";
-        case 30004: return "价值：180钻石";
-        case 40003: case 40005: return "价值：100钻石";
+        case 20003: return Worth(120);
+        case 20005: case 30006: return Worth(280);
+        case 30004: return Worth(180);
+        case 40003: case 40005: return Worth(100);
         default: return "";
     }
 }

@@ -6,6 +6,7 @@
 
 #include "data/StaticDef.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/TextSystem.h"
 #include "race/CameraMgr.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
@@ -124,7 +125,7 @@ void UIPTest::WriteSliderText(int32_t n, float value) {
 void UIPTest::RefreshKeepText() {
     engine::GameObject* button = mBtnNoChange.Get();
     engine::Text* text = button ? button->GetComponentInChildren<engine::Text>() : nullptr;
-    if (text) text->SetText(mNotChangeParam ? TEXT_KEEP : TEXT_CHANGE);
+    if (text) text->SetText(TextSystem::instance().pGameText().GetData(mNotChangeParam ? TEXT_KEEP : TEXT_CHANGE));
 }
 
 void UIPTest::UIPointerClick(engine::PointerEventData&, engine::GameObject* clicked) {

@@ -16,8 +16,8 @@
 class UIPTest : public UIPageCore, public ITuningPage {
 public:
     static constexpr int32_t SLIDER_CNT = 14;
-    static constexpr const char* TEXT_KEEP = "不切换镜头";
-    static constexpr const char* TEXT_CHANGE = "切换镜头";
+    static constexpr const char* TEXT_KEEP = "Tuning.KeepCamera";
+    static constexpr const char* TEXT_CHANGE = "Tuning.ChangeCamera";
 
     bool pNotChangeParam() const override { return mNotChangeParam; }
 

@@ -107,7 +107,7 @@ void UIPLuckyChest::RefreshUI() {
         if (item->pIconPath() == RED_CAR_ICON) const_cast<ItemInfo&>(*item).pIconPath("redcar");
         if (engine::Image* icon = mImgItemsIcon[k].Get()) icon->SetSprite(item->pIconPath());
         const std::string count = std::to_string(counts[k]);
-        SetText(mTxtItemsCnt[k].Get(), k == last ? item->pRealName() + "（×" + count + "）" : "×" + count);
+        SetText(mTxtItemsCnt[k].Get(), k == last ? MetaTips::Text("LuckyChest.BigPrizeCount", {item->pRealName(), count}) : "×" + count);
     }
     if (MetaPages::IsLive(FINISH_MISSION_PAGE)) MetaHooks::Current().mUIPFinishMissionRefrashChestCnt(chests);
 }

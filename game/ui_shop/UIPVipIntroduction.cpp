@@ -154,7 +154,7 @@ void UIPVipIntroduction::UIPointerClick(engine::PointerEventData&, engine::GameO
     } else if (clicked == mBtnBecomVip.Get()) {
         ShopPageServices::Current().ShowMoneyShoppingDiamondTab();
     } else if (clicked == mBtnToMax.Get()) {
-        if (!LogicVIP::instance().UpgradeVipLevel_ToMax()) UISystem::pFloatTips().Show(TO_MAX_FAILED_TIP);
+        if (!LogicVIP::instance().UpgradeVipLevel_ToMax()) UISystem::pFloatTips().Show_GT(TO_MAX_FAILED_TIP);
     } else if (clicked == mBtn_Left.Get()) {
         if (selected < 2) return;
         mSelectedlevel = static_cast<EVipLevel>(selected - 1);

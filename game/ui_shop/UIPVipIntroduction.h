@@ -18,7 +18,7 @@ class UIPVipIntroduction : public UIPageCore {
 public:
     static constexpr const char* PAGE_NAME = "UIPVipIntroduction";
     /// The fixed tip when the top-grade pack was refused.
-    static constexpr const char* TO_MAX_FAILED_TIP = "VIP申请满级失败";
+    static constexpr const char* TO_MAX_FAILED_TIP = "VIP.ToMax.Failed";
 
     /// The chosen grade becomes the player's; the grade text shows it (empty for grade 0).
     void ReflashSelectLevel();

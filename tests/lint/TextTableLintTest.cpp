@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "PageLayoutCheck.h"
 #include "TextTables.h"
 #include "engine/core/Log.h"
 #include "foundation/GameTextCollector.h"
@@ -141,3 +142,55 @@ TEST(TextTableLint, KeyFamiliesBuiltAtRunTimeAreComplete) {
 }
 
 }  // namespace
+
+// Texts once written into the code now come from the tables: the Chinese screens read them word for word as
+// before, and the English ones in English.
+TEST(TextTableLint, TextsTakenOutOfTheCodeReadAsBeforeInChinese) {
+    using Arg = GameTextCollector::Arg;
+    struct Case {
+        const char* key;
+        std::vector<Arg> args;
+        const char* chinese;
+    } cases[] = {
+        {"Pet.SLv.Countdown", {3u}, "再有3次必得S级"},
+        {"Pet.SLv.Now", {}, "该次召唤必得S级！"},
+        {"Pet.Cell.Level", {4u, 10u}, "等级:4/10"},
+        {"Pet.Info.Level", {4u, 10u}, "等级: 4 / 10"},
+        {"Pet.NextLevel", {std::string("1.1秒 -> 1.21秒")}, "下一级： 1.1秒 -> 1.21秒"},
+        {"Pet.Seconds", {std::string("1.1")}, "1.1秒"},
+        {"Pet.MaxLevel", {}, "满级！"},
+        {"Pet.ToMax.Failed", {}, "购买‘小伙伴满级’失败。"},
+        {"Pet.Tip.NoSpeedDown", {}, "碰撞不减速！"},
+        {"Pet.Tip.MissMissile", {}, "抵御导弹！"},
+        {"Pet.Tip.Invisible", {}, "触发隐身！"},
+        {"Pet.Tip.DoubleCoin", {}, "金币翻倍！"},
+        {"Pet.Tip.SpeedUp", {}, "获得小喷！"},
+        {"Pet.Tip.DriftBoost", {}, "飘后小喷！"},
+        {"RandomReward.Value", {120u}, "价值：120钻石"},
+        {"Common.LabelValue", {std::string("等级"), 3u}, "等级：3"},
+        {"Endless.PowerRange", {std::string("推荐性能"), 4338u, 7236u}, "推荐性能：4338 ~ 7236  performance"},
+        {"Endless.PowerValue", {std::string("当前性能"), 2900u}, "当前性能：2900  performance"},
+        {"Prop.Owned", {3u}, "已有3个"},
+        {"ChooseGun.AlreadyMax", {}, "战车已满级"},
+        {"CDKey.TooOften", {}, "请休息一下..."},
+        {"VIP.ToMax.Failed", {}, "VIP申请满级失败"},
+        {"Mission.NoVehicle.Tip", {}, "请先去装备赛车"},
+        {"Feedback.NotReachable", {}, "网络不可用，请检查你的网络"},
+        {"Feedback.NetError", {}, "网络通信异常，请稍后再试"},
+        {"Tuning.KeepCamera", {}, "不切换镜头"},
+        {"Tuning.ChangeCamera", {}, "切换镜头"},
+        {"LuckyChest.BigPrizeCount", {std::string("烈焰红"), 1u}, "烈焰红（×1）"},
+    };
+    for (ELangType lang : TextTables::Languages()) {
+        TextSystem::instance().DoReload(lang);
+        const auto& texts = TextSystem::instance().pGameText();
+        for (const Case& c : cases) {
+            const std::string text = texts.GetData(c.key, std::span<const Arg>(c.args));
+            if (lang == ELangType::CHS) {
+                EXPECT_EQ(text, c.chinese) << c.key;
+            } else if (lang == ELangType::ENG) {
+                EXPECT_FALSE(PageLayoutCheck::HasForeignCharacter(texts.GetData(c.key))) << c.key;
+            }
+        }
+    }
+}

@@ -129,7 +129,7 @@ TEST(SettingsWalk, TheCalendarOpensByItselfOnceADayThenTheSettingsServiceAndNoti
     EXPECT_TRUE(LinesInOrder(second.output,
                         {"game state GSMainMenu", "page UIPSetSystem shown", "page UIPAbout shown", "page UIPHelp shown",
                          "page UIPGotoRating shown", "float tip: " + Text("Rating.Unlike.Thanks"), "page UIPGiftNewPlayer shown",
-                         "page UIPCustomService shown", std::string("float tip: ") + LogicCustomService::TEXT_NOT_REACHABLE,
+                         "page UIPCustomService shown", "float tip: " + Text(LogicCustomService::TEXT_NOT_REACHABLE),
                          "page UIPNetNotice shown"}))
         << second.output;
     EXPECT_EQ(Count(second.output, "page UIPSetSystem shown"), 1u);

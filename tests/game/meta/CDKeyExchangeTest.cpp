@@ -140,7 +140,7 @@ TEST_F(CDKeyExchangeTest, TheThreeSecondGapCountsFromTheLastAnswer) {
     Advance(2.9f);
     ClearTips();
     Submit("THREE");
-    EXPECT_EQ(Tips(), std::vector<std::string>{"请休息一下..."});
+    EXPECT_EQ(Tips(), std::vector<std::string>{Text("CDKey.TooOften")});
     EXPECT_FALSE(Blocking());
     PumpFor(std::chrono::milliseconds(100));
     EXPECT_EQ(Received(REQUEST).size(), 2u);

@@ -51,10 +51,10 @@ TEST_F(CustomServiceTest, AConfirmedMessageClosesThePageAndTheNextWaitsTenMinute
     ASSERT_TRUE(PumpUntilReceived(REQUEST, 2)) << "600 s after the confirmation";
 }
 
-TEST_F(CustomServiceTest, OfflineTheLiteralTipShowsAndNothingIsSent) {
+TEST_F(CustomServiceTest, OfflineTheNoNetworkTipShowsAndNothingIsSent) {
     NetSettings::instance().mReachability = "never";
     Submit("Hello");
-    EXPECT_EQ(Tips(), std::vector<std::string>{LogicCustomService::TEXT_NOT_REACHABLE});
+    EXPECT_EQ(Tips(), std::vector<std::string>{Text(LogicCustomService::TEXT_NOT_REACHABLE)});
     EXPECT_FALSE(Blocking());
     PumpFor(std::chrono::milliseconds(100));
     EXPECT_TRUE(server.Frames().empty());
@@ -65,17 +65,17 @@ TEST_F(CustomServiceTest, AfterATimeOutANewMessageGoesOutAtOnce) {
     Submit("First");
     ASSERT_TRUE(PumpUntilReceived(REQUEST));
     Advance(10.1f);
-    EXPECT_EQ(Tips(), std::vector<std::string>{LogicCustomService::TEXT_NET_ERROR});
+    EXPECT_EQ(Tips(), std::vector<std::string>{Text(LogicCustomService::TEXT_NET_ERROR)});
     EXPECT_FALSE(Blocking());
     EXPECT_TRUE(PageVisible(LogicCustomService::PAGE_NAME)) << "the text is kept for another try";
     Submit("Second");
     ASSERT_TRUE(PumpUntilReceived(REQUEST, 2));
 }
 
-TEST_F(CustomServiceTest, ARefusedConnectShowsTheLiteralTipAndEndsTheWait) {
+TEST_F(CustomServiceTest, ARefusedConnectShowsTheNetworkErrorTipAndEndsTheWait) {
     NetCodeMgr::instance()->m_GSPort = netpeer::FakePeer::UnusedPort();
     Submit("Hello");
     ASSERT_TRUE(Pump([] { return !Blocking(); }));
-    EXPECT_EQ(Tips(), std::vector<std::string>{LogicCustomService::TEXT_NET_ERROR});
+    EXPECT_EQ(Tips(), std::vector<std::string>{Text(LogicCustomService::TEXT_NET_ERROR)});
     EXPECT_EQ(Service().mRequest.mGSConnId, 0u);
 }

@@ -119,7 +119,7 @@ TEST_F(MissionInfoTest, WithoutAVehicleTheStartOnlyShowsTheTipWhateverTheEnergy)
         EXPECT_EQ(CurrentState(), "GSMissionChoose") << energy;
         EXPECT_EQ(Archive().GetEnergy(), energy);
         ASSERT_FALSE(UISystem::pFloatTips().pFloatTipsList().empty());
-        EXPECT_EQ(UISystem::pFloatTips().pFloatTipsList().back()->pPage()->pTxtContent()->GetText(), "请先去装备赛车");
+        EXPECT_EQ(UISystem::pFloatTips().pFloatTipsList().back()->pPage()->pTxtContent()->GetText(), Text(UIPMissionInfo::NO_VEHICLE_TIP));
         page->Hide();
     }
 }
@@ -155,7 +155,7 @@ TEST_F(MissionInfoTest, OneBelowTheRecommendedPowerWarnsAndGoRacesWhileUpgradeGo
     EXPECT_EQ(InfoPage()->pMissionInfo()->pItemId(), 4u);
 }
 
-TEST_F(MissionInfoTest, TheEndlessMapsColourThePowerByTheirRangeWithTheFullWidthColon) {
+TEST_F(MissionInfoTest, TheEndlessMapsColourThePowerByTheirRange) {
     struct Case {
         int32_t map;
         uint32_t power;
@@ -175,7 +175,7 @@ TEST_F(MissionInfoTest, TheEndlessMapsColourThePowerByTheirRangeWithTheFullWidth
         UIPMissionInfo* page = OpenInfo(mission);
         auto* cur = page->GetChildCtrl<engine::Text>("ImgMission/Txt_dps_cur");
         EXPECT_EQ(cur->GetColor(), c.colour);
-        EXPECT_EQ(cur->GetText(), Text("Mission.CurDps.Text") + "：" + std::to_string(c.power));
+        EXPECT_EQ(cur->GetText(), Text("Mission.CurDps.Text") + ": " + std::to_string(c.power));
         const auto* range = LogicEndless::GetEndlessMap(c.map);
         EXPECT_EQ(TextAt(page, "ImgMission/Txt_dps_better"), Text("Mission.BetterDps.Text") + ": " +
                                                                  std::to_string(range->mDpsLower) + "~" +

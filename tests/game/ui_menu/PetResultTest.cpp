@@ -40,7 +40,7 @@ TEST_F(PetResultTest, FirstTimeDuplicateAndTopLevelShowTheirTipsAndMarks) {
         EXPECT_EQ(Shown(result, "UpBtn"), c.upShown) << c.tip;
         EXPECT_EQ(Shown(result, "ImaMaxLv"), !c.upShown) << c.tip;
         EXPECT_EQ(Shown(result, "ImgPlayerBG/ImaUpLv"), c.upShown) << c.tip;
-        EXPECT_EQ(TextAt(result, "ImgPlayerBG/PetLv"), Text("PlayerInfo.Level") + "：" + std::to_string(c.levelBefore + 1));
+        EXPECT_EQ(TextAt(result, "ImgPlayerBG/PetLv"), Text("PlayerInfo.Level") + ": " + std::to_string(c.levelBefore + 1));
         EXPECT_EQ(TextAt(result, "ImgPlayerBG/ImgInfo/PetName"), name);
         EXPECT_EQ(TextAt(result, "Tips_nengli/Tip1"), TextAt(result, "Tips_nengli/Tip3"));
         EXPECT_EQ(TextAt(result, "Tips_nengli/Tip1"), Text(Item(40001)->petCfg->mSkillName));
@@ -103,7 +103,7 @@ TEST_F(PetResultTest, RankTwoOffersCoinsRankFourDiamondsAndBackStaysOffUntilClos
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Item(again->pShowPetId())->petCfg->mRank, 3u);
     EXPECT_TRUE(DoNotEscape());
-    EXPECT_EQ(TextAt(page, "ImgSuperHatch/SLvText"), "再有2次必得S级");
+    EXPECT_EQ(TextAt(page, "ImgSuperHatch/SLvText"), "S-rank pet in 2 more summons");
 
     // Unaffordable: the page stays, Back stays off until the close button.
     SetCount(DIAMOND, 0);

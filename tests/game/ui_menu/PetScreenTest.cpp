@@ -128,11 +128,11 @@ TEST_F(PetScreenTest, ADiamondSummonMovesTheCountdownAndARefusedSummonChangesNot
     Info().pLvSPetRemainCnt(3);
     UIPPet* page = OpenPets();
     Tap(page, "ImgGetPet/Btn");
-    EXPECT_EQ(TextAt(page, "ImgSuperHatch/SLvText"), "再有3次必得S级");
+    EXPECT_EQ(TextAt(page, "ImgSuperHatch/SLvText"), "S-rank pet in 3 more summons");
     Tap(page, "ImgSuperHatch/Btn");
     EXPECT_EQ(Info().pLvSPetRemainCnt(), 2u);
     FinishWait();
-    EXPECT_EQ(TextAt(page, "ImgSuperHatch/SLvText"), "再有2次必得S级");
+    EXPECT_EQ(TextAt(page, "ImgSuperHatch/SLvText"), "S-rank pet in 2 more summons");
     ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(Item(Result()->pShowPetId())->petCfg->mRank, 3u);
     Tap(Result(), "BtnClose");
@@ -141,7 +141,7 @@ TEST_F(PetScreenTest, ADiamondSummonMovesTheCountdownAndARefusedSummonChangesNot
     Info().pLvSPetRemainCnt(0);
     page->Hide();
     page->Show();
-    EXPECT_EQ(TextAt(page, "ImgSuperHatch/SLvText"), "该次召唤必得S级！");
+    EXPECT_EQ(TextAt(page, "ImgSuperHatch/SLvText"), "This summon brings an S-rank pet!");
 
     // No coins and no free summon: the logic's prompt, nothing else.
     SetCount(COIN, 0);
@@ -152,7 +152,7 @@ TEST_F(PetScreenTest, ADiamondSummonMovesTheCountdownAndARefusedSummonChangesNot
     EXPECT_FALSE(Waiting());
     EXPECT_FALSE(DoNotEscape());
     EXPECT_EQ(TextAt(page, "ImgCommonHatch/TimeText"), time);
-    EXPECT_EQ(TextAt(page, "ImgSuperHatch/SLvText"), "该次召唤必得S级！");
+    EXPECT_EQ(TextAt(page, "ImgSuperHatch/SLvText"), "This summon brings an S-rank pet!");
     EXPECT_EQ(LogicPet::instance().pPageState(), 1);
 }
 
@@ -203,7 +203,7 @@ TEST_F(PetScreenTest, TheListSelectsTheEquippedPetOrTheFirstAndEquippingIsFlushe
     EXPECT_EQ(page->pCurSelectPet(), page->pPetBtnList().front()) << "no pet equipped";
     EXPECT_EQ(TextAt(page->pPetBtnList().front(), "Power/CC_Text"), Text("Pet.Lock.Text"));
     EXPECT_TRUE(page->pPetBtnList().front()->pIsLock());
-    EXPECT_EQ(TextAt(page, "PetState/CarRankBg/Power"), "等级: 0 / 10");
+    EXPECT_EQ(TextAt(page, "PetState/CarRankBg/Power"), "Level: 0 / 10");
     EXPECT_TRUE(Shown(page, "Bottom_Bar/Btn_Summon")) << "a summoned pet not owned";
     EXPECT_FALSE(Shown(page, "Bottom_Bar/Btn_Select"));
     EXPECT_FALSE(page->GetChildCtrl<engine::Button>("PetState/Btn_Upgrade")->Interactable());
@@ -213,11 +213,11 @@ TEST_F(PetScreenTest, TheListSelectsTheEquippedPetOrTheFirstAndEquippingIsFlushe
     page->Show();
     page->GoToPetUI();
     UIPetButton* owned = Cell(page, 40002);
-    EXPECT_EQ(TextAt(owned, "Power/CC_Text"), "等级:4/10");
+    EXPECT_EQ(TextAt(owned, "Power/CC_Text"), "Level 4/10");
     EXPECT_FALSE(owned->pIsLock());
     Tap(owned->gameObject());
     EXPECT_EQ(page->pCurSelectPet(), owned);
-    EXPECT_EQ(TextAt(page, "PetState/CarRankBg/Power"), "等级: 4 / 10");
+    EXPECT_EQ(TextAt(page, "PetState/CarRankBg/Power"), "Level: 4 / 10");
     EXPECT_TRUE(Shown(page, "Bottom_Bar/Btn_Select"));
     EXPECT_FALSE(Shown(page, "Bottom_Bar/Btn_Equiped"));
 
@@ -257,7 +257,7 @@ TEST_F(PetScreenTest, AFragmentPetAtItsMaximumShowsItsProgressWithTheLittleExcha
     EXPECT_FALSE(Shown(page, "Bottom_Bar/Btn_Exchange"));
     EXPECT_TRUE(Shown(page, "PetState/ImaLvMax"));
     EXPECT_FALSE(Shown(page, "PetState/Btn_Upgrade"));
-    EXPECT_EQ(TextAt(page, "PetState/CarAttrList/PetAttr_Damage/tAttr_Param"), "满级！");
+    EXPECT_EQ(TextAt(page, "PetState/CarAttrList/PetAttr_Damage/tAttr_Param"), "Max level!");
 
     Tap(Cell(page, 40005)->gameObject());
     EXPECT_TRUE(page->GetChildCtrl<engine::Button>("Bottom_Bar/BG_StarFragment/Btn_Exchange")->Interactable());
@@ -305,10 +305,10 @@ TEST_F(PetScreenTest, LevelTextsReadInPercentOrSecondsAndAnUpgradeRaisesThem) {
     page->GoToPetUI();
     Tap(Cell(page, 40003)->gameObject());
     // 40003: 1 x 1.1^n seconds.
-    EXPECT_EQ(TextAt(page, "PetState/CarAttrList/PetAttr_Damage/tAttr_Param"), "下一级： 1.1秒 -> 1.21秒");
+    EXPECT_EQ(TextAt(page, "PetState/CarAttrList/PetAttr_Damage/tAttr_Param"), "Next level: 1.1s -> 1.21s");
     Tap(Cell(page, 40001)->gameObject());
     // 40001: 0.2 x 1.08^n as a percentage.
-    EXPECT_EQ(TextAt(page, "PetState/CarAttrList/PetAttr_Damage/tAttr_Param"), "下一级： 21% -> 23%");
+    EXPECT_EQ(TextAt(page, "PetState/CarAttrList/PetAttr_Damage/tAttr_Param"), "Next level: 21% -> 23%");
     EXPECT_EQ(TextAt(page, "PetState/CarAttrList/PetAttr_Speed/tAttr_Name"), Text("Pet.Speed") + "  6.36 -> 6.741599");
     EXPECT_EQ(TextAt(page, "PetState/Cost/TxtCoinCost"), "2000");
     EXPECT_EQ(TextAt(page, "PetState/Cost/TxtKillCost"), "15");
@@ -324,8 +324,8 @@ TEST_F(PetScreenTest, LevelTextsReadInPercentOrSecondsAndAnUpgradeRaisesThem) {
     SetCount(PlayerArchiveMgr::MONSTERSOUL_ITEM_ID, 100);
     Tap(page, "PetState/Btn_Upgrade");
     EXPECT_EQ(Level(40001), 3u);
-    EXPECT_EQ(TextAt(page, "PetState/CarRankBg/Power"), "等级: 3 / 10");
-    EXPECT_EQ(TextAt(Cell(page, 40001), "Power/CC_Text"), "等级:3/10");
+    EXPECT_EQ(TextAt(page, "PetState/CarRankBg/Power"), "Level: 3 / 10");
+    EXPECT_EQ(TextAt(Cell(page, 40001), "Power/CC_Text"), "Level 3/10");
     EXPECT_EQ(TextAt(page, "PetState/ImgKillTips/ImgKill/TxtNum"), "85");
     EXPECT_NE(page->pRoundModelEffect(), nullptr);
     EXPECT_EQ(Tips(), std::vector<std::string>{Text("Buy.Upgrade.Succeed")});

@@ -136,8 +136,8 @@ TEST_F(DormantRacePagesTest, ThePropShopSellsTenForCoinsAndKeepsItsOwnedTextsTil
     EXPECT_TRUE(shop->pVisible());
     for (int32_t n = 1; n <= UIPBuyProp::OFFER_CNT; ++n)
         EXPECT_EQ(shop->pItemDesc(n)->GetText(), Text("Prop." + std::to_string(UIPBuyProp::OfferProp(n)) + ".Desc_1"));
-    EXPECT_EQ(shop->pItemCntText(1)->GetText(), "已有0个");
-    EXPECT_EQ(shop->pItemCntText(4)->GetText(), "已有3个");
+    EXPECT_EQ(shop->pItemCntText(1)->GetText(), "Owned: 0");
+    EXPECT_EQ(shop->pItemCntText(4)->GetText(), "Owned: 3");
 
     // Short of coins: nothing happens here.
     SetCount(PlayerArchiveMgr::COIN_ITEM_ID, 0);
@@ -151,7 +151,7 @@ TEST_F(DormantRacePagesTest, ThePropShopSellsTenForCoinsAndKeepsItsOwnedTextsTil
     EXPECT_EQ(Count(PlayerArchiveMgr::RACE_NO2_ITEM_ID), 10u);
     EXPECT_LT(Count(PlayerArchiveMgr::COIN_ITEM_ID), 1000000u);
     EXPECT_EQ(TextAt(hud, "BtnN2O/ItemCnt/Text"), "10");
-    EXPECT_EQ(shop->pItemCntText(1)->GetText(), "已有0个");
+    EXPECT_EQ(shop->pItemCntText(1)->GetText(), "Owned: 0");
     EXPECT_EQ(FloatTips(), std::vector<std::string>{Text("Buy.Item.Succeed.NoName")});
     EXPECT_NE(std::find(calls.begin(), calls.end(), "sound Character/GetReward"), calls.end());
     EXPECT_FALSE(shop->pVisible());
@@ -159,7 +159,7 @@ TEST_F(DormantRacePagesTest, ThePropShopSellsTenForCoinsAndKeepsItsOwnedTextsTil
 
     LogicGame::instance().PauseGame(true);
     shop->ShowUI();
-    EXPECT_EQ(shop->pItemCntText(1)->GetText(), "已有10个");
+    EXPECT_EQ(shop->pItemCntText(1)->GetText(), "Owned: 10");
     Click(shop->pBtnClose());
     EXPECT_FALSE(shop->pVisible());
     EXPECT_FALSE(LogicGame::instance().mPause);

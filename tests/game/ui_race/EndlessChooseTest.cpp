@@ -31,7 +31,7 @@ TEST_F(EndlessChooseTest, ThePowerTextIsColouredByTheSelectedMapsRange) {
     for (const Case& c : cases) {
         DriveGunOfPower(c.power);
         page->RefreshMapCheck();
-        EXPECT_EQ(page->pCurDps()->GetText(), Text("Mission.CurDps.Text") + "：" + std::to_string(c.power) + "  performance");
+        EXPECT_EQ(page->pCurDps()->GetText(), Text("Mission.CurDps.Text") + ": " + std::to_string(c.power));
         engine::Color colour = page->pCurDps()->GetColor();
         EXPECT_TRUE(colour.r == c.colour.r && colour.g == c.colour.g && colour.b == c.colour.b) << c.power;
     }
@@ -41,7 +41,7 @@ TEST_F(EndlessChooseTest, EachMapShowsItsRangeDescriptionBestScoreAndMark) {
     Archive().pMap2BestScore(812);
     Archive().pMap3UnLock(1);
     UIPEndlessChoose* page = OpenPastTheRules();
-    EXPECT_EQ(page->pBetterDps()->GetText(), Text("Mission.BetterDps.Text") + "：4338 ~ 7236  performance");
+    EXPECT_EQ(page->pBetterDps()->GetText(), Text("Mission.BetterDps.Text") + ": 4338 ~ 7236");
     struct Case {
         int32_t map;
         const char* range;
@@ -52,7 +52,7 @@ TEST_F(EndlessChooseTest, EachMapShowsItsRangeDescriptionBestScoreAndMark) {
         Click(page->pImgMapBg(static_cast<uint32_t>(c.map)));
         EXPECT_EQ(Endless().pSelectedMapId(), c.map);
         EXPECT_EQ(Endless().pCurMapId(), c.map) << "the leaderboard pages follow the map chosen";
-        EXPECT_EQ(page->pBetterDps()->GetText(), Text("Mission.BetterDps.Text") + "：" + c.range + "  performance");
+        EXPECT_EQ(page->pBetterDps()->GetText(), Text("Mission.BetterDps.Text") + ": " + c.range);
         EXPECT_EQ(page->pTxtMapDesc()->GetText(), Text(c.desc));
         EXPECT_EQ(page->pTxtMyBest()->GetText(), c.best);
         for (uint32_t m = 1; m <= 3; ++m)
@@ -64,7 +64,7 @@ TEST_F(EndlessChooseTest, EachMapShowsItsRangeDescriptionBestScoreAndMark) {
 
     Endless().pSelectedMapId(0);
     page->RefreshMapCheck();
-    EXPECT_EQ(page->pBetterDps()->GetText(), Text("Mission.BetterDps.Text") + "：0 ~ 0  performance");
+    EXPECT_EQ(page->pBetterDps()->GetText(), Text("Mission.BetterDps.Text") + ": 0 ~ 0");
     for (uint32_t m = 1; m <= 3; ++m) EXPECT_FALSE(page->pImgMapCheck(m)->ActiveSelf());
 }
 

@@ -56,7 +56,7 @@ TEST_F(TuningPageTest, WithoutAPlayerTheSlidersShowTheirStandInValuesAndTheRaceC
     EXPECT_NEAR(page->pSlider(13)->Value(), (280.0f - 50.0f) / 450.0f, 1e-5f);
     EXPECT_EQ(SliderText(10), "10.20");
     EXPECT_EQ(SliderText(4), "7.10");
-    EXPECT_EQ(TextAt(page, "BtnNoC/Text"), UIPTest::TEXT_CHANGE);
+    EXPECT_EQ(TextAt(page, "BtnNoC/Text"), TextSystem::instance().pGameText().GetData(UIPTest::TEXT_CHANGE));
     // A value below a slider's range sits at its start; one above at its end.
     EXPECT_EQ(UIPTest::SliderPosition(6, -100.0f), 0.0f);
     EXPECT_EQ(UIPTest::SliderPosition(6, 500.0f), 1.0f);
@@ -104,7 +104,7 @@ TEST_F(TuningPageTest, TheButtonsActOnTheRaceAndTheSwitchKeepsTheTunedCameraThro
 
     Click(page->pBtnNoChange());
     EXPECT_TRUE(page->pNotChangeParam());
-    EXPECT_EQ(TextAt(page, "BtnNoC/Text"), UIPTest::TEXT_KEEP);
+    EXPECT_EQ(TextAt(page, "BtnNoC/Text"), TextSystem::instance().pGameText().GetData(UIPTest::TEXT_KEEP));
     Click(page->pBtnClose());
     EXPECT_FALSE(page->pVisible());
 
@@ -118,7 +118,7 @@ TEST_F(TuningPageTest, TheButtonsActOnTheRaceAndTheSwitchKeepsTheTunedCameraThro
 
     page->Show();
     Click(page->pBtnNoChange());
-    EXPECT_EQ(TextAt(page, "BtnNoC/Text"), UIPTest::TEXT_CHANGE);
+    EXPECT_EQ(TextAt(page, "BtnNoC/Text"), TextSystem::instance().pGameText().GetData(UIPTest::TEXT_CHANGE));
     camera.SetFollow(player);
     EXPECT_TRUE(camera.mIsChanging);
     EXPECT_NE(camera.mTHeight, 5.0f);

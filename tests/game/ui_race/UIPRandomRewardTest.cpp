@@ -159,7 +159,7 @@ TEST_F(RandomRewardTest, ASecondDealAfterAPickAllowsASecondPick) {
     EXPECT_TRUE(page->pCard(0).mBG->ActiveSelf());
     Click(page->pCard(5).mBG.Get());
     EXPECT_EQ(page->pCurSelectNum(), 5);
-    EXPECT_EQ(UIPRandomReward::ValueText(20003), "价值：120钻石");
+    EXPECT_EQ(UIPRandomReward::ValueText(20003), "Worth 120 diamonds");
     EXPECT_EQ(UIPRandomReward::ValueText(10001), "");
 }
 

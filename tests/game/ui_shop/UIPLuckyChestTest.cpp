@@ -256,7 +256,7 @@ TEST_F(UIPLuckyChestTest, BalancesPrizesAndTheBigPrizePanel) {
     Chest().mItemIds.back() = 30007;
     page->RefreshUI();
     EXPECT_TRUE(page->pNoticePanel()->ActiveSelf());
-    EXPECT_EQ(page->pTxtItemsCnt()[7]->GetText(), Item(30007)->pRealName() + "（×1）");
+    EXPECT_EQ(page->pTxtItemsCnt()[7]->GetText(), Item(30007)->pRealName() + " (×1)");
     EXPECT_EQ(page->pImgItemsIcon()[7]->Sprite(), Item(30007)->pIconPath());
 
     // The result page gets the chest count while it lives.

@@ -169,7 +169,7 @@ TEST_F(UIPVipIntroductionTest, ToMaxBuysThePackOnceAndABoughtPackShowsTheFixedTi
     ASSERT_NE(prompt, nullptr);
     EXPECT_TRUE(prompt->pVisible());
     EXPECT_TRUE(page->pVisible());
-    for (const std::string& tip : Tips()) EXPECT_NE(tip, UIPVipIntroduction::TO_MAX_FAILED_TIP);
+    for (const std::string& tip : Tips()) EXPECT_NE(tip, Text(UIPVipIntroduction::TO_MAX_FAILED_TIP));
     prompt->Hide();
     Run(0.3f);
 
@@ -189,7 +189,7 @@ TEST_F(UIPVipIntroductionTest, ToMaxBuysThePackOnceAndABoughtPackShowsTheFixedTi
     Tap(page->pBtnToMax());
     EXPECT_EQ(CountOf(PlayerArchiveMgr::DIAMOND_ITEM_ID), 400u);
     EXPECT_EQ(Tips(), (std::vector<std::string>{MetaTips::Text("Buy.Gift.Exist", {Text("Gift.LvToMax.Vip.Title")}),
-                                                UIPVipIntroduction::TO_MAX_FAILED_TIP}));
+                                                Text(UIPVipIntroduction::TO_MAX_FAILED_TIP)}));
 }
 
 TEST_F(UIPVipIntroductionTest, BecomeVipOpensTheDiamondShopAndBackHidesThePage) {
