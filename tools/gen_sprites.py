@@ -6,7 +6,7 @@ prop-box icons, the HUD's flags, arrows, buttons and marks; the reward cell's sl
 glows and ring, and the free-gift mark;
 the main menu's badges, lock mark, plus and return buttons, mascot and button icons; the result page's
 stars, wings and labels and the card draw's card sides; the endless pages' medals,
-marks and map pictures; the gear screens' rank shields "Rank_0".."Rank_4"; the lucky chest's wheel, pointer and
+marks and map pictures; the gear screens' rank shields "Rank_0".."Rank_4" and the driver's stat icons; the lucky chest's wheel, pointer and
 start button; the settings page's vibration marks.
 
 Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
@@ -1181,6 +1181,15 @@ def label_plate(path, label, w, h, col, cjk, size):
     c.save(path)
 
 
+def chest_box(path):
+    """The result page's chest box: a dark tile like the other reward boxes, in a warm gold rim."""
+    w, h = 230, 110
+    c = Canvas(w, h)
+    c.rrect(2, 2, w - 2, h - 2, 12, (20, 28, 48), (150, 96, 40), 4)
+    c.rrect(8, 8, w - 8, h - 8, 8, None, (96, 66, 34), 2)
+    c.save(path)
+
+
 def card_back(path):
     w, h = 220, 250
     c = Canvas(w, h)
@@ -1205,8 +1214,9 @@ def result_pages(f):
     star_glow(f("ResultStarGlow"))
     wing(f("ResultWingL"), False)
     wing(f("ResultWingR"), True)
-    label_plate(f("宝箱"), "宝箱", 230, 110, (150, 96, 40), True, 40)
-    label_plate(f("宝箱_ENG"), "CHESTS", 230, 110, (150, 96, 40), False, 34)
+    # The chest box carries its word in its own label and count: its picture has none, in either language.
+    chest_box(f("宝箱"))
+    chest_box(f("宝箱_ENG"))
     label_plate(f("xiayiguanjiesuo"), "下一关已解锁", 280, 56, GREEN_DARK, True, 30)
     label_plate(f("xiayiguanjiesuo_ENG"), "NEXT UNLOCKED", 280, 56, GREEN_DARK, False, 24)
     label_plate(f("shoucitongguanjiangli"), "首次通关奖励", 280, 56, ORANGE_DARK, True, 30)
@@ -1417,9 +1427,45 @@ def gear_rank(path, rank):
     c.save(path)
 
 
+def attr_durability(path):
+    """The driver's durability: a red heart on a steel shield."""
+    c = Canvas(96)
+    c.poly([(48, 6), (86, 18), (82, 58), (48, 90), (14, 58), (10, 18)], (150, 164, 186), (74, 86, 108), 5)
+    c.circle(37, 42, 12, RED, RED_DARK, 2)
+    c.circle(59, 42, 12, RED, RED_DARK, 2)
+    c.poly([(26, 48), (70, 48), (48, 72)], RED)
+    c.circle(37, 42, 10, RED)
+    c.circle(59, 42, 10, RED)
+    c.save(path)
+
+
+def attr_driving(path):
+    """The driver's driving: a steering wheel."""
+    c = Canvas(96)
+    c.circle(48, 48, 40, None, INK, 12)
+    c.circle(48, 48, 38, None, (210, 216, 228), 8)
+    c.circle(48, 52, 12, (210, 216, 228), INK, 3)
+    for a in (-90, 30, 150):
+        x = 48 + 34 * math.cos(math.radians(a + 180))
+        y = 52 + 34 * math.sin(math.radians(a + 180))
+        c.line([(48, 52), (x, y)], (210, 216, 228), 8)
+    c.save(path)
+
+
+def attr_coin_bonus(path):
+    """The driver's coin bonus: a coin with a green arrow rising beside it."""
+    c = Canvas(96)
+    coin(c, 40, 54, 34)
+    c.poly([(76, 10), (94, 34), (82, 34), (82, 70), (70, 70), (70, 34), (58, 34)], GREEN, GREEN_DARK, 3)
+    c.save(path)
+
+
 def gear_pages(f):
     for rank in range(5):
         gear_rank(f(f"Rank_{rank}"), rank)
+    attr_durability(f("AttrDurability"))
+    attr_driving(f("AttrDriving"))
+    attr_coin_bonus(f("AttrCoinBonus"))
 
 
 def main():

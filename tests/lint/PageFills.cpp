@@ -110,6 +110,15 @@ const std::vector<PageFill>& PageFills() {
         {"UIPSignIn", "first entry of the day", [](W&) { W::EnterState("GSMainMenu"); }},
         // The choose screens with the top bar.
         {"UIPGunChoose", "vehicle screen", [](W&) { W::EnterState("GSGunChoose"); }},
+        {"UIPGunChoose", "vehicle screen after the first race",
+         [](W&) {
+             // The first race gives a new player the first vehicle.
+             PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
+             const uint32_t first = ItemSystem::instance().GetItemInfoList(EItemType::Gun).front()->pItemId();
+             if (!archive.IsOwnItem(first)) archive.UpdateItem(first, 1, false);
+             archive.pPlayerArchiveInfo()->pCurGunId(first);
+             W::EnterState("GSGunChoose");
+         }},
         {"UIPCharacterChoose", "driver screen", [](W&) { W::EnterState("GSCharacterChoose"); }},
         {"UIPPet", "pet screen", [](W&) { W::EnterState("GSPet"); }},
         {"UIPPet", "pet list",

@@ -7,6 +7,8 @@
 #include <regex>
 #include <set>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/text/TextLayout.h"
@@ -72,10 +74,34 @@ float SpriteAlpha(const std::string& sprite, float u, float v) {
     return png.At(x, y).a;
 }
 
-/// Whether the sprite is a picture of words: named in Chinese, or its English twin ("..._ENG").
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+/// Whether the sprite is a picture of words: one of a pair picked by language ("宝箱" and "宝箱_ENG"; one
+/// English name has a blank before its "_ENG") whose two pictures differ.
 bool WordSprite(const std::string& sprite) {
-    return PageLayoutCheck::HasForeignCharacter(sprite) ||
-           (sprite.size() > 4 && sprite.compare(sprite.size() - 4, 4, "_ENG") == 0);
+    static std::map<std::string, bool> known;
+    if (auto it = known.find(sprite); it != known.end()) return it->second;
+    const std::filesystem::path folder = std::filesystem::path(KIVO_TEST_RESOURCE_DIR) / "UISprites";
+    auto file = [&](const std::string& name) { return folder / (name + ".png"); };
+    std::filesystem::path chinese, english;
+    if (sprite.size() > 4 && sprite.compare(sprite.size() - 4, 4, "_ENG") == 0) {
+        std::string base = sprite.substr(0, sprite.size() - 4);
+        while (!base.empty() && base.back() == ' ') base.pop_back();
+        chinese = file(base);
+        english = file(sprite);
+    } else {
+        chinese = file(sprite);
+        english = std::filesystem::exists(file(sprite + "_ENG")) ? file(sprite + "_ENG") : file(sprite + " _ENG");
+    }
+    const bool words = std::filesystem::exists(chinese) && std::filesystem::exists(english) &&
+                       ReadBytes(chinese) != ReadBytes(english);
+    known[sprite] = words;
+    return words;
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {

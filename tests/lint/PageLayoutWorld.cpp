@@ -23,6 +23,7 @@
 #include "meta/LogicSkill.h"
 #include "meta/LogicVIP.h"
 #include "meta/NewbieGuideMgr.h"
+#include "meta/ReceptionMgr.h"
 #include "engine/ui/PointerEventData.h"
 #include "race/LogicGame.h"
 #include "ui/EventClickListener.h"
@@ -81,6 +82,9 @@ void PageLayoutWorld::UseSave(Save save) {
     // One write of the store for the whole save.
     SimpleLSManager::SaveScope scope;
     PlayerArchiveMgr& archive = NewPlayer();
+    // As the game's start-up: this run's check-in, so the comeback reward waits its hour.
+    ReceptionMgr::instance().isAlreadyCheck = false;
+    ReceptionMgr::instance().DoInitialize();
     if (save == Save::Fresh) return;
     PlayerArchiveInfo& info = Info();
     info.pIsFirstInGame(false);

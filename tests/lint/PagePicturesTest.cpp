@@ -21,7 +21,7 @@ struct Screen {
     const char* picture;
 };
 const Screen kScreens[] = {
-    {"UIPGunChoose", "vehicle screen", "screen_vehicle"},
+    {"UIPGunChoose", "vehicle screen after the first race", "screen_vehicle"},
     {"UIPCharacterChoose", "driver screen", "screen_driver"},
     {"UIPPet", "pet screen", "screen_pet"},
     {"UIPPet", "pet list", "screen_pet_list"},

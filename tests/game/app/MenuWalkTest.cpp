@@ -87,7 +87,7 @@ TEST(MenuWalk, AVehicleBoughtEquippedAndRaisedThenAnotherDriverViewed) {
     PrepareSave(folder.Path());
     GameExit run = RunGame({"--headless", "--dt", "0.02", "--data-dir", folder.Path().string(), "--frames", "1200",
                             "--tap", "800,370@1", "--tap", "100,78@7", "--tap", "800,276@9", "--tap", "141,584@10",
-                            "--tap", "800,60@11", "--tap", "800,60@12", "--tap", "1498,517@13", "--tap", "630,190@14",
+                            "--tap", "800,60@11", "--tap", "800,60@12", "--tap", "1498,443@13", "--tap", "630,190@14",
                             "--tap", "80,66@15", "--tap", "256,78@18", "--tap", "800,276@20", "--tap", "141,456@21",
                             "--tap", "80,66@22"},
                            folder.Path());
