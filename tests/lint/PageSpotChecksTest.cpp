@@ -128,6 +128,27 @@ TEST_F(PageSpotChecks, TheAboutTextKeepsAMarginInsideItsBox) {
     EXPECT_GE(left - At(box).x, 16.0f) << "the text against the box's side";
 }
 
+// The buy button's caption and its price stand one above the other, in the exchange and the energy dialog.
+TEST_F(PageSpotChecks, TheMessageDialogsPriceStandsUnderItsCaption) {
+    for (const char* fill : {"coin exchange", "buy energy"}) {
+        UseSave(Save::Fresh);
+        UIPageCore* page = OpenFill("UIPSysMsgDlg", fill);
+        ASSERT_NE(page, nullptr) << fill;
+        auto* caption = page->GetChildCtrl<engine::Text>("Button_Buy/Text");
+        engine::RectTransform* icon = page->GetChildCtrl("Button_Buy/Price/Image");
+        auto* price = page->GetChildCtrl<engine::Text>("Button_Buy/Price/Text");
+        ASSERT_TRUE(caption && icon && price) << fill;
+        float low = 1e9f;
+        const Rect rect = caption->rectTransform()->GetRect(), screen = At(caption);
+        for (const engine::TextGlyph& g : caption->Layout().Glyphs())
+            if (g.HasInk()) low = std::min(low, screen.y + (g.min.y - rect.y) * screen.height / rect.height);
+        ASSERT_LT(low, 1e9f) << fill << ": no caption";
+        EXPECT_GE(low, At(icon->gameObject()).YMax()) << fill << ": the pay icon runs into " << caption->GetText();
+        EXPECT_GE(low, At(price).YMax() - 6.0f) << fill << ": the price runs into " << caption->GetText();
+        Close();
+    }
+}
+
 // Every popup closes by one button: a red tile with a bold cross in its corner.
 TEST(CloseButtons, EveryPopupsCornerCloseButtonIsTheSame) {
     engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
