@@ -244,7 +244,7 @@ TEST_F(UIPLuckyChestTest, BalancesPrizesAndTheBigPrizePanel) {
     }
     // The big prize: the red car's name and count in the panel, drawn as "redcar" from here on.
     EXPECT_TRUE(page->pNoticePanel()->ActiveSelf());
-    EXPECT_EQ(page->pTxtItemsCnt()[7]->GetText(), Item(30008)->pRealName() + "（×1）");
+    EXPECT_EQ(page->pTxtItemsCnt()[7]->GetText(), Item(30008)->pRealName() + " (×1)");
     EXPECT_EQ(page->pImgItemsIcon()[7]->Sprite(), "redcar");
     EXPECT_EQ(Item(30008)->pIconPath(), "redcar");
 
