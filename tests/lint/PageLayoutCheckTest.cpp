@@ -24,11 +24,9 @@ struct KnownFault {
     const char* reason;
 };
 const std::vector<KnownFault> kKnownFaults = {
-    {"*", "*", "covered", "under UIPSysFloatTips", "float tips stand over the content: fixed by the other half of this issue"},
-    {"UIPSysFloatTips", "Text", "text-over-text", "", "float tips stand over the content: fixed by the other half of this issue"},
-    {"UIPMainTop", "*", "covered", "under UIPMissionChoose:Shade",
-     "the mission map's see-through shade lies over the top bar: fixed by the other half of this issue"},
-    {"UIPMainTop", "*", "covered", "under UIPSkill:Backdrop", "the skill screen dims the top bar: fixed by the other half of this issue"},
+    {"UIPSysFloatTips", "Text", "text-over-text", "over \"99999/300\" (UIPSignIn:Image_a2/Slider/Txt_Progress)",
+     "a float tip stands for a moment in its band along the bottom edge, in front of everything; the sign-in calendar "
+     "fills the screen's height, so no band is clear of its fragment bar (the rich save's achievement tip)"},
     {"UIPGetReward", "Text_Title/LingQuJiangLi/Rays", "off-canvas", "",
      "the celebration's rays turn round the popup's title and shine past the screen's top edge on purpose: light, no control"},
 };
