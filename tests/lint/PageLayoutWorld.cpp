@@ -11,6 +11,7 @@
 #include "app/menu/LogicMissionChoose.h"
 #include "app/state/GameStateMgr.h"
 #include "app/state/SceneMgr.h"
+#include "data/ItemSystem.h"
 #include "data/archive/MissionArchiveInfo.h"
 #include "data/archive/SkillArchiveInfo.h"
 #include "engine/core/GameObject.h"
@@ -136,6 +137,8 @@ void PageLayoutWorld::UseLanguage(const std::string& lang) {
     UISystem::instance().CloseAllPage();
     const ELangType type = lang == "CHS" ? ELangType::CHS : lang == "ZHT" ? ELangType::ZHT : ELangType::ENG;
     TextSystem::instance().DoReload(type);
+    // The game reads its tables after the texts of its language: names and descriptions are taken then.
+    ItemSystem::instance().DoInitialize();
     LogicMainMenu::instance().mLanguageType = type;
     mLanguage = type;
 }

@@ -1,6 +1,6 @@
 // The screens a player meets most, filled as the layout check fills them, drawn in a window under Xvfb in
-// English and Simplified Chinese and kept in the build's pictures/ folder for a look. With
-// KIVO_ALL_PAGE_PICTURES=1 in the environment every filling of every page is drawn too.
+// English and Simplified Chinese (a few in Traditional Chinese too) and kept in the build's pictures/ folder
+// for a look. With KIVO_ALL_PAGE_PICTURES=1 in the environment every filling of every page is drawn too.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,18 +19,20 @@ struct Screen {
     const char* page;
     const char* fill;
     const char* picture;
+    /// Drawn in Traditional Chinese too.
+    bool traditional = false;
 };
 const Screen kScreens[] = {
-    {"UIPGunChoose", "vehicle screen after the first race", "screen_vehicle"},
+    {"UIPGunChoose", "vehicle screen after the first race", "screen_vehicle", true},
     {"UIPCharacterChoose", "driver screen", "screen_driver"},
     {"UIPPet", "pet screen", "screen_pet"},
-    {"UIPPet", "pet list", "screen_pet_list"},
-    {"UIPFinishMission", "won", "screen_result_won"},
+    {"UIPPet", "pet list", "screen_pet_list", true},
+    {"UIPFinishMission", "won", "screen_result_won", true},
     {"UIPFinishMission", "lost", "screen_result_lost"},
     {"UIPSysMsgDlg", "coin exchange", "screen_exchange"},
     {"UIPSysMsgDlg", "buy energy", "screen_energy"},
     {"UIPMoneyShopping", "coins", "screen_shop"},
-    {"UIPMissionInfo", "mission 1", "screen_mission_info"},
+    {"UIPMissionInfo", "mission 1", "screen_mission_info", true},
 };
 
 class PagePicturesTest : public PageLayoutWorld {
@@ -63,12 +65,13 @@ protected:
 
 // One window for every picture: GPU copies of the sprites stay with the window that made them.
 TEST_F(PagePicturesTest, TheMainScreensInEnglishAndChinese) {
-    for (const char* lang : {"ENG", "CHS"}) {
+    for (const std::string lang : {"ENG", "CHS", "ZHT"}) {
         UseLanguage(lang);
         for (const Screen& s : kScreens)
             for (const PageFill& fill : FillsOf(s.page))
-                if (fill.name == s.fill) Picture(fill, Save::Fresh, std::string(s.picture) + "_" + lang);
-        if (!std::getenv("KIVO_ALL_PAGE_PICTURES")) continue;
+                if (fill.name == s.fill && (lang != "ZHT" || s.traditional))
+                    Picture(fill, Save::Fresh, std::string(s.picture) + "_" + lang);
+        if (lang == "ZHT" || !std::getenv("KIVO_ALL_PAGE_PICTURES")) continue;
         for (const std::string& page : ShippedPages())
             for (const PageFill& fill : FillsOf(page))
                 for (Save save : {Save::Fresh, Save::EverythingOwned}) {
