@@ -167,12 +167,8 @@ void CompoundPairAlgorithm::processCollision(const btCollisionObjectWrapper* bod
     } else {
         tree->collideTVNoStackAlloc(tree->m_root, bounds, mStack, callback);
     }
-    if (!mAdded.empty()) {
-        std::sort(mAdded.begin(), mAdded.end());
-        size_t middle = mActive.size();
-        mActive.insert(mActive.end(), mAdded.begin(), mAdded.end());
-        std::inplace_merge(mActive.begin(), mActive.begin() + static_cast<std::ptrdiff_t>(middle), mActive.end());
-    }
+    // A few at a time: each into its place (a merge would borrow a buffer every time).
+    for (int index : mAdded) mActive.insert(std::upper_bound(mActive.begin(), mActive.end(), index), index);
 
     // Drop the algorithms of the children no longer overlapping, in the order of the children.
     size_t kept = 0;
