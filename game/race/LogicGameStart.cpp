@@ -79,9 +79,10 @@ void LogicGame::After_Talk(const std::any&) {
     archive.SaveCurrGuideState(true);
     info->m_IsFirstInGame = false;
     archive.SaveIsFirstInGame(true);
-    UIFloatTips& tips = UISystem::pFloatTips();
-    tips.PopTips();
-    tips.Show_GT("Race.JingSuSai.Text");
+    UISystem::pFloatTips().PopTips();
+    // The first race may be of any mode: its tip, and a time limit's deadline and clock, as the countdown
+    // of a later race sets them; the speed race's tip alone left a time-limit race lost at once.
+    ShowModeTip();
     StartCountdown();
 }
 

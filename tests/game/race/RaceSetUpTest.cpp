@@ -103,6 +103,8 @@ TEST_F(RaceSetUpTest, TheStartSequenceWaitsForTheModeTipOnceAndForTheFirstRacesT
 
 TEST_F(RaceSetUpTest, ATimeLimitTipShowsWholeMinutesAndTwoDigitSeconds) {
     const std::pair<float, const char*> cases[] = {{125.0f, "2 05"}, {130.0f, "2 10"}, {59.0f, "0 59"}, {60.0f, "1 00"}};
+    UseMission(6);
+    const float shipped = pCfg()->mDeadline;
     for (auto [deadline, shown] : cases) {
         UseMission(6);
         pCfg()->mDeadline = deadline;
@@ -117,6 +119,48 @@ TEST_F(RaceSetUpTest, ATimeLimitTipShowsWholeMinutesAndTwoDigitSeconds) {
             << deadline;
         EXPECT_EQ(hud->limitTime, deadline);
         NextRace();
+    }
+    // The table is shared by every test of the process.
+    UseMission(6);
+    pCfg()->mDeadline = shipped;
+}
+
+TEST_F(RaceSetUpTest, TheVeryFirstRaceOfAnyModeCountsDownWithItsModesTipAndATimeLimitsClock) {
+    struct Case {
+        uint32_t mission;
+        std::string tip;
+        float limitTime;
+    };
+    const Case cases[] = {
+        {1, Text("Race.JingSuSai.Text"), -1.0f},
+        {8, Text("Race.TaoTaiSai.Text"), 25.0f},
+        {10, Text("Race.DuiKangSai.Text"), -1.0f},
+        {6, TextSystem::instance().pGameText().GetData("Race.XianShiSai.Text", "2", "05"), 125.0f},
+    };
+    for (const Case& c : cases) {
+        UseMission(c.mission);
+        Archive().mRaceModeTips.Clear();
+        Archive().m_IsFirstInGame = true;
+        hud->limitTime = -1.0f;
+        LogicGame& game = LogicGame::instance();
+        game.DoInit();
+        RunUnscaled(4.2f);
+        CloseMissionTip();
+        ASSERT_EQ(shownPages.back(), "UIPFirstGameTeach") << c.mission;
+        game.After_Talk({});
+        EXPECT_EQ(Tips().back(), c.tip) << c.mission;
+        RunUnscaled(3.1f);
+        ASSERT_TRUE(game.mStartRace) << c.mission;
+        // The elimination's first interval is set at the start, the time limit's with the tip; both then run.
+        EXPECT_NEAR(hud->limitTime, c.limitTime, 0.2f) << c.mission;
+        RunUnscaled(2.0f);
+        EXPECT_FALSE(game.mRaceOver) << c.mission << " is still on";
+        EXPECT_EQ(calls.end(), std::find(calls.begin(), calls.end(), "FinishGame lose")) << c.mission;
+        if (c.mission == 6) {
+            EXPECT_NEAR(game.mDeadline, 125.0f - game.mTimeEscape, 0.05f);
+        }
+        NextRace();
+        calls.clear();
     }
 }
 

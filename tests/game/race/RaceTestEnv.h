@@ -229,6 +229,15 @@ protected:
         game.mFinishGameTips.clear();
         game.mCarBaseParam = CarBaseParam();
         game.mIfProbationGun = false;
+        // What one race leaves for the next: its results, its clocks and the real time of the last aim, which
+        // a new runtime's clock, starting again at 0, would otherwise keep from aiming for a whole race.
+        game.mStarCnt = 0;
+        game.mGet3StarCnt = 0;
+        game.mScore = game.mCoin = game.mCrystal = game.mFragment = game.mChest = 0;
+        game.mBaseCoinCnt = game.mBaseCrystalCnt = game.mBaseFragmentCnt = 0;
+        game.mDeadline = 0.0f;
+        game.mLastTimeAimHost = 0.0f;
+        game.m_IsReLiveUI = false;
         game.StopAndResetCombo();
         CheckPoint::mDistanceOneLap = 0.0f;
     }
