@@ -156,6 +156,7 @@ struct Settings {
     std::string settingsFile;
     bool printSettings = false;
     int64_t mission = -1;
+    int64_t seed = ScriptedRace::RACE_SEED;
     bool autopilot = false;
     /// Where the game's settings come from (--settings, --set).
     engine::SettingsSource settingsSource;
@@ -228,7 +229,9 @@ engine::CommandLine Options(Settings& s) {
                  }})
         .Option("--mission", "N", "after the boot page, race mission N at once, on the track and in the mode its page would start",
                 CommandLine::PositiveInteger(s.mission))
-        .Flag("--autopilot", "steer the player's car along the track with the stick (tilt steering; scripted runs)",
+        .Option("--seed", "N", "start the random source of a --mission race from N (default 1), for another race of the same mission",
+                CommandLine::PositiveInteger(s.seed))
+        .Flag("--autopilot", "drive the player's car as a good player would, with the stick (tilt steering) and the HUD's power-up buttons (scripted runs)",
               [&s] { s.autopilot = true; })
         .Flag("--print-settings", "list every setting with its value and where it came from, then stop",
               [&s] { s.printSettings = true; })
@@ -364,6 +367,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         ScriptedRace::SetMission(static_cast<uint32_t>(settings.mission));
+        ScriptedRace::SetSeed(static_cast<uint32_t>(settings.seed));
     }
     ScriptedRace::SetAutopilot(settings.autopilot);
     engine::Application::Options options;

@@ -1,7 +1,13 @@
 #include "app/ScriptedRace.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+
+#include "app/RaceAutopilot.h"
 
 #include "app/menu/LogicMissionChoose.h"
 #include "data/ItemSystem.h"
@@ -14,16 +20,21 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "foundation/ConfigXml.h"
 #include "meta/LogicGiftSystem.h"
 #include "race/CheckPoint.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
+#include "ui/UIPageCore.h"
 #include "ui/UISystem.h"
 
 namespace {
 
 std::optional<uint32_t> gMission;
+uint32_t gSeed = ScriptedRace::RACE_SEED;
 bool gAutopilot = false;
 /// A scripted race was entered; its start and end are logged.
 bool gWatching = false;
@@ -35,12 +46,49 @@ bool gSawPause = false;
 /// Past the stick's dead zone the car's tilt gain of 7 turns any deflection into full lock, so the stick
 /// steers like a thumb on the keys: full one way, full the other, or straight on.
 constexpr float kStickLock = 0.3f;
-/// Degrees off the aim point the car may be before the stick turns it.
-constexpr float kAimSlackDegrees = 3.0f;
+constexpr const char* kRaceMenu = "UIPRaceMenu";
+
+RaceAutopilot gPilot;
+/// Where a HUD button is being tapped: pressed one frame, let go the next.
+std::optional<engine::Vector2> gTap;
+
+/// The race HUD's control at a path, when the HUD is up.
+engine::RectTransform* HudControl(const char* path) {
+    UIPageCore* hud = UISystem::instance().GetUIPage(std::string(kRaceMenu));
+    return hud && hud->pVisible() ? hud->GetChildCtrl(path) : nullptr;
+}
+
+/// How many of a power-up the HUD's button shows left (0 when the button is not shown).
+int32_t Offered(const char* button, const char* count) {
+    engine::RectTransform* rect = HudControl(button);
+    engine::RectTransform* text = HudControl(count);
+    if (!rect || !rect->gameObject()->ActiveInHierarchy() || !text) return 0;
+    auto* label = text->gameObject()->GetComponent<engine::Text>();
+    if (!label) return 0;
+    std::string_view shown = label->GetText();
+    int32_t left = 0;
+    std::from_chars(shown.data(), shown.data() + shown.size(), left);
+    return std::max(left, 0);
+}
+
+/// The HUD control a button of the autopilot is.
+const char* ControlOf(RaceAutopilot::Button button) {
+    switch (button) {
+        case RaceAutopilot::Button::Nitro: return "BtnN2O";
+        case RaceAutopilot::Button::Missile: return "BtnMafengwo";
+        case RaceAutopilot::Button::Invisibility: return "BtnYinshen";
+        case RaceAutopilot::Button::Shield: return "BtnHudun";
+        case RaceAutopilot::Button::PropBox: return "PropBtn/prop";
+        case RaceAutopilot::Button::None: break;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 void ScriptedRace::SetMission(std::optional<uint32_t> missionId) { gMission = missionId; }
+
+void ScriptedRace::SetSeed(uint32_t seed) { gSeed = seed; }
 
 std::optional<uint32_t> ScriptedRace::Mission() { return gMission; }
 
@@ -63,7 +111,7 @@ bool ScriptedRace::EnterPendingRace() {
     }
     EnsureVehicle();
     // The race's draws from one seed, so a scripted run races the same race every time.
-    engine::Random::InitState(RACE_SEED);
+    engine::Random::InitState(gSeed);
     gWatching = true;
     engine::Log::Info("scripted race: mission " + std::to_string(id) + " in " + mission->pMissionCfg()->pSceneName());
     LogicMissionChoose::instance().AnimationJumpToMissionBattle(mission);
@@ -149,13 +197,30 @@ void ScriptedRace::DeclineReLive(LogicGame& game) {
 }
 
 void ScriptedRace::DriveAutopilot(LogicGame& game) {
-    const std::shared_ptr<NPC>& player = game.mPlayerHost;
-    std::shared_ptr<CheckPoint> aim = player ? player->GetNextCP(1) : nullptr;
-    engine::Transform* body = player ? player->mRigidbodyTransform.Get() : nullptr;
-    float stick = 0.0f;
-    if (aim && body && game.mStartRace && !game.mRaceOver) {
-        float degrees = engine::Vector3::SignedAngle(body->Forward(), aim->GetPoint() - body->Position(), body->Up());
-        if (std::abs(degrees) > kAimSlackDegrees) stick = degrees > 0.0f ? kStickLock : -kStickLock;
+    // A tap of the last frame lifts first; the next one waits a frame.
+    bool lifting = gTap.has_value();
+    if (lifting) {
+        engine::Input::InjectPointer(engine::Input::kMouseLeft, *gTap, false);
+        gTap.reset();
     }
-    engine::Input::InjectStick(stick, 0.0f);
+    RaceAutopilot::Offers offers;
+    offers.nitro = Offered("BtnN2O", "BtnN2O/ItemCnt/Text");
+    offers.missile = Offered("BtnMafengwo", "BtnMafengwo/ItemCnt/Text");
+    offers.invisibility = Offered("BtnYinshen", "BtnYinshen/ItemCnt/Text");
+    offers.shield = Offered("BtnHudun", "BtnHudun/ItemCnt/Text");
+    engine::RectTransform* box = HudControl("PropBtn/prop");
+    if (box && box->gameObject()->ActiveInHierarchy() && game.mPlayerHost) offers.propBox = game.mPlayerHost->pCurPropItem();
+    if (!game.mStartRace) gPilot.Reset();
+
+    RaceAutopilot::Controls controls = gPilot.Drive(game, offers, engine::Time::UnscaledDeltaTime());
+    engine::Input::InjectStick(controls.steer * kStickLock, 0.0f);
+    const char* control = ControlOf(controls.press);
+    engine::RectTransform* rect = control && !lifting ? HudControl(control) : nullptr;
+    if (!rect) return;
+    // A finger on the button's middle, as a player taps it.
+    std::array<engine::Vector3, 4> corners = rect->GetWorldCorners();
+    engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(rect, (corners[0] + corners[2]) * 0.5f);
+    engine::Input::InjectMouseMove(at);
+    engine::Input::InjectPointer(engine::Input::kMouseLeft, at, true);
+    gTap = at;
 }
