@@ -158,8 +158,11 @@ void ScriptedRace::OnFrame() {
         }
         if (game.mRaceOver && !gSawOver) {
             gSawOver = true;
+            // What the finish paid: the mission's award and the coins picked up on the way.
             engine::Log::Info("scripted race: over after " + std::to_string(game.mTimeEscape) + " s of race, rank " +
-                              std::to_string(game.mCurRank) + ": " + game.mFinishGameTips);
+                              std::to_string(game.mCurRank) + ", " + std::to_string(game.mStarCnt) + " stars, " +
+                              std::to_string(game.mBaseCoinCnt) + " + " + std::to_string(game.mCoin) +
+                              " coins: " + game.mFinishGameTips);
         }
     }
     if (gAutopilot) {

@@ -118,6 +118,10 @@ void CameraMgr::DoLateUpdate(float deltaTime) {
 
     if (mBeginFinishAnimaCamera) StepFinishOrbit(deltaTime);
     if (mBeginStartAnimaCamera) StepStartFlyover(deltaTime);
+
+    engine::Transform* inUse = mBeginFinishAnimaCamera || mBeginStartAnimaCamera ? mAnimaCameraTrans.Get() : camera;
+    std::shared_ptr<NPC> followed = mFollowPlayer.lock();
+    if (inUse && LogicGame::isInstanceExist()) mLensGuard.Keep(*inUse, LogicGame::instance().mPlayersList, followed.get());
 }
 
 void CameraMgr::StepBlend(float deltaTime) {
@@ -319,6 +323,7 @@ void CameraMgr::SetTargetOnScreenCamera(engine::Transform* target, float x, floa
 }
 
 void CameraMgr::DoDestroyRace() {
+    mLensGuard.ShowAll();
     follow.Reset();
     followRigidbody.Reset();
     mFollowPlayer.reset();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "race/CameraLensGuard.h"
 
 namespace engine {
 class Camera;
@@ -127,6 +128,8 @@ public:
     float mTFov = 60.0f;
     /// The racers the flyover still has to show, the current one first.
     std::vector<engine::Handle<engine::Transform>> mAnimaFollowList;
+    /// Keeps the other vehicles out of the lens of the camera in use.
+    CameraLensGuard mLensGuard;
 
 private:
     void StepBlend(float deltaTime);

@@ -2,11 +2,14 @@
 // "--autopilot" steering it; an unknown mission is refused before the game starts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/support/XvfbSession.h"
 #include "game/app/support/GameProcess.h"
 
@@ -14,6 +17,7 @@ namespace {
 
 using kivo::testing::GameExit;
 using Args = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 GameExit RunGameWith(const Args& args, bool headless) {
     kivo::testing::ScratchFolder folder;
@@ -63,20 +67,33 @@ TEST(ScriptedRace, AnUnknownMissionIsRefusedWithCodeTwo) {
 
 // A new player's whole first race: boot page, mission 1 on map 1, the tip card's go button, the lesson's go
 // button and the choice's confirm button tapped, the controls guide's word tapped away, then the countdown and
-// the race on the autopilot.
-TEST(ScriptedRace, MissionOneRunsFromTheBootPageThroughTheCountdownToItsEnd) {
-    GameExit run = RunHeadless(MissionOne("14000"));
+// the race on the autopilot, which wins it with three stars; the save holds the stars, the next mission open
+// and the coins the race paid.
+TEST(ScriptedRace, MissionOneRunsFromTheBootPageThroughTheCountdownToAThreeStarWin) {
+    kivo::testing::ScratchFolder folder;
+    const fs::path save = folder.Path() / "save";
+    Args args{"--headless", "--data-dir", save.string()};
+    for (const std::string& arg : MissionOne("14000")) args.push_back(arg);
+    GameExit run = kivo::testing::RunGame(args, folder.Path());
     ASSERT_EQ(run.code, 0) << run.output;
     for (const char* line : {"scripted race: the player owns no vehicle, so races gun 30001", "scripted race: mission 1 in shouji01",
                              "game state GSRace in scene shouji01", "scripted race: started at "})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
-    // The autopilot keeps to the middle of the road, so traffic may knock it out before the line; then it
-    // declines the revive offer and the race ends lost.
-    EXPECT_NE(run.output.find("scripted race: over after "), std::string::npos) << run.output;
-    if (run.output.find("scripted race: knocked out on lap ") != std::string::npos) {
-        EXPECT_NE(run.output.find("scripted race: the autopilot declines the revive offer"), std::string::npos);
-    }
+    EXPECT_EQ(run.output.find("scripted race: knocked out"), std::string::npos) << run.output;
+    std::smatch over;
+    const std::regex won("scripted race: over after [0-9.]+ s of race, rank 1, 3 stars, 800 \\+ ([0-9]+) coins: "
+                         "You finished in the top three!");
+    ASSERT_TRUE(std::regex_search(run.output, over, won)) << run.output;
+    EXPECT_NE(run.output.find("page UIPFinishMission shown"), std::string::npos);
     EXPECT_EQ(run.output.find("GSMainMenu"), std::string::npos) << run.output;
+
+    engine::PreferenceStore store(save / "preferences.db");
+    const std::string missions = store.GetString("mission_list1");
+    EXPECT_EQ(missions.rfind("1,0,3,", 0), 0u) << missions;
+    EXPECT_NE(missions.find("|2,0,0,"), std::string::npos) << "mission 2 is open: " << missions;
+    // The new player's 20000, the first win's 800 and the coins picked up.
+    EXPECT_EQ(store.GetString("Key_Item_List_Coin").rfind("10001," + std::to_string(20800 + std::stoi(over[1])) + ",", 0), 0u)
+        << store.GetString("Key_Item_List_Coin");
 }
 
 // Headless the frame skips all drawing; in a window it draws. Either way the same seeded race is raced: six

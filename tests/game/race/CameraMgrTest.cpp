@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "race/AiCar.h"
 #include "race/CameraBlinkBehaviour.h"
 #include "race/CameraMgr.h"
@@ -314,6 +315,41 @@ TEST_F(CameraMgrTest, TheOrbitCirclesTheFollowedRacerAndTheTearDownKeepsTheFlyov
     // Nothing followed: the late step does nothing.
     camera.DoLateUpdate(0.1f);
     EXPECT_NEAR(camera.mFinishRotateAngle, start + 60.0f, 1e-3f);
+}
+
+TEST_F(CameraMgrTest, AVehicleInTheChaseCamerasLensIsNotDrawnUntilItIsClearAgain) {
+    auto player = Followed();
+    auto ai = Join(NPC::Create<AiCar>(false, nullptr));
+    PlaceAt(*ai, 4);
+    auto* body = engine::GameObject::Create("Body", ai->mRigidbodyTransform->gameObject())->AddComponent<engine::MeshRenderer>();
+    auto* off = engine::GameObject::Create("Lights", ai->mRigidbodyTransform->gameObject())->AddComponent<engine::MeshRenderer>();
+    off->SetEnabled(false);
+    CameraMgr& camera = CameraMgr::instance();
+    camera.DoLateUpdate(kDt);
+    EXPECT_TRUE(body->IsEnabled());
+
+    // Thrown into the lens: hidden, and still hidden just past the hiding distance.
+    auto toLens = [&](float distance) {
+        ai->mRigidbodyTransform->SetPosition(Chase()->Position() + Chase()->Forward() * distance);
+        camera.DoLateUpdate(kDt);
+    };
+    toLens(1.0f);
+    EXPECT_FALSE(body->IsEnabled());
+    EXPECT_TRUE(camera.mLensGuard.IsHidden(*ai));
+    toLens(0.5f * (CameraLensGuard::HIDE_DISTANCE + CameraLensGuard::SHOW_DISTANCE));
+    EXPECT_FALSE(body->IsEnabled());
+    // Clear again: drawn as it was, a mesh that was off left off; the followed car is never hidden.
+    toLens(CameraLensGuard::SHOW_DISTANCE + 1.0f);
+    EXPECT_TRUE(body->IsEnabled());
+    EXPECT_FALSE(off->IsEnabled());
+    EXPECT_FALSE(camera.mLensGuard.IsHidden(*ai));
+    EXPECT_FALSE(camera.mLensGuard.IsHidden(*player));
+
+    // The race's end draws whatever was hidden.
+    toLens(1.0f);
+    EXPECT_FALSE(body->IsEnabled());
+    camera.DoDestroyRace();
+    EXPECT_TRUE(body->IsEnabled());
 }
 
 }  // namespace
