@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/resources/ResourcePath.h"
 
 namespace engine {
@@ -14,6 +19,8 @@ constexpr int32_t kSize = 64;
 struct Cache {
     std::mutex mutex;
     std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+    /// The slice borders of the PNG sprites, read once from UISprites/Slices.txt.
+    std::optional<std::unordered_map<std::string, Vector4>> borders;
 };
 
 Cache& TheCache() {
@@ -44,6 +51,32 @@ Color HsvToRgb(float h, float s, float v) {
 }
 
 }  // namespace
+
+std::unordered_map<std::string, Vector4> SpriteGenerator::ParseSlices(std::string_view text) {
+    std::unordered_map<std::string, Vector4> borders;
+    std::istringstream lines{std::string(text)};
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        // The name may hold spaces: the four numbers are the last four fields.
+        std::vector<std::string> fields;
+        std::istringstream words(line);
+        for (std::string w; words >> w;) fields.push_back(w);
+        if (fields.size() < 5) continue;
+        float v[4];
+        bool ok = true;
+        for (int i = 0; i < 4; ++i) {
+            const std::string& f = fields[fields.size() - 4 + static_cast<size_t>(i)];
+            char* end = nullptr;
+            v[i] = std::strtof(f.c_str(), &end);
+            ok = ok && end && *end == '\0' && v[i] >= 0.0f;
+        }
+        if (!ok) continue;
+        std::string name = fields[0];
+        for (size_t i = 1; i + 4 < fields.size(); ++i) name += " " + fields[i];
+        borders[name] = {v[0], v[1], v[2], v[3]};
+    }
+    return borders;
+}
 
 Color SpriteGenerator::ColorFor(std::string_view name) {
     uint32_t h = NameHash(name);
@@ -107,6 +140,16 @@ std::shared_ptr<const Sprite> SpriteGenerator::Get(std::string_view name) {
             sprite->name = key;
             sprite->rect = Rect(0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height()));
             sprite->texture = std::move(tex);
+            if (!cache.borders) {
+                auto table = ResourcePath::ReadText("UISprites/Slices");
+                cache.borders = table ? ParseSlices(*table) : std::unordered_map<std::string, Vector4>{};
+            }
+            if (auto b = cache.borders->find(key); b != cache.borders->end()) {
+                // A border wider than the picture would fold the slices over each other; as wide leaves a bare middle.
+                const Vector2 size = sprite->rect.Size();
+                if (b->second.x + b->second.z <= size.x && b->second.y + b->second.w <= size.y) sprite->border = b->second;
+                else Log::Warning("sprite " + key + ": slice border larger than the picture, drawn unsliced");
+            }
         }
     }
     if (!sprite) sprite = Generate(name);
@@ -144,6 +187,7 @@ std::shared_ptr<Texture> SpriteGenerator::SoftDot() {
 void SpriteGenerator::Clear() {
     std::lock_guard lock(TheCache().mutex);
     TheCache().sprites.clear();
+    TheCache().borders.reset();
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@
 namespace engine {
 
 /// The one place where art comes from while the game has no art files: a sprite asked for by name is a
-/// PNG under the resource root's UISprites/ folder when there is one, otherwise a rounded shape whose
+/// PNG under the resource root's UISprites/ folder when there is one (its nine-slice border, if it has one,
+/// a line "NAME LEFT BOTTOM RIGHT TOP" of UISprites/Slices.txt, in pixels), otherwise a rounded shape whose
 /// colour and corner follow from the name (the same name always gives the same look).
 class SpriteGenerator {
 public:
@@ -25,6 +26,8 @@ public:
     static std::shared_ptr<Texture> White();
     /// A white dot whose alpha falls off softly to its rim (particles with no texture of their own).
     static std::shared_ptr<Texture> SoftDot();
+    /// The borders of a slice table's lines by sprite name; comment lines (#) and malformed lines are skipped.
+    static std::unordered_map<std::string, Vector4> ParseSlices(std::string_view text);
     /// Drop the cache (tests, resource root changes).
     static void Clear();
 };

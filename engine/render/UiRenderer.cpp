@@ -66,7 +66,7 @@ std::vector<Canvas*> UiRenderer::RootCanvases() {
 }
 
 const Texture* UiRenderer::TextureOf(const Graphic& g) const {
-    if (auto* image = dynamic_cast<const Image*>(&g)) return SpriteAtlas::Instance().PageOf(image->Sprite());
+    if (auto* image = dynamic_cast<const Image*>(&g)) return SpriteAtlas::Instance().PageOf(image->ActiveSprite());
     if (dynamic_cast<const Text*>(&g)) return GlyphAtlas::Instance().Atlas().get();
     if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
         if (raw->GetTexture()) return raw->GetTexture().get();

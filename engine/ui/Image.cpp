@@ -39,6 +39,12 @@ void Image::SetSprite(std::string name) {
     SetAllDirty();
 }
 
+void Image::SetOverrideSprite(std::string name) {
+    if (name == mOverrideSprite) return;
+    mOverrideSprite = std::move(name);
+    SetAllDirty();
+}
+
 void Image::SetType(Type type) {
     mType = type;
     SetVerticesDirty();
@@ -77,7 +83,7 @@ void Image::SetPreserveAspect(bool on) {
 }
 
 void Image::SetNativeSize() {
-    auto info = SpriteLookup::Find(mSprite);
+    auto info = SpriteLookup::Find(ActiveSprite());
     RectTransform* rt = rectTransform();
     if (!info || !rt) return;
     rt->SetAnchorMax(rt->AnchorMin());
@@ -85,12 +91,12 @@ void Image::SetNativeSize() {
 }
 
 float Image::PreferredWidth() const {
-    auto info = SpriteLookup::Find(mSprite);
+    auto info = SpriteLookup::Find(ActiveSprite());
     return info ? info->size.x : 0.0f;
 }
 
 float Image::PreferredHeight() const {
-    auto info = SpriteLookup::Find(mSprite);
+    auto info = SpriteLookup::Find(ActiveSprite());
     return info ? info->size.y : 0.0f;
 }
 
@@ -98,7 +104,7 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Rect r = rt->GetRect();
-    auto info = SpriteLookup::Find(mSprite);
+    auto info = SpriteLookup::Find(ActiveSprite());
     Rect uv = info ? info->uv : Rect(0, 0, 1, 1);
     if (mPreserveAspect && info && info->size.x > 0 && info->size.y > 0 && r.width > 0 && r.height > 0) {
         float spriteAspect = info->size.x / info->size.y;
@@ -126,7 +132,7 @@ void Image::Simple(VertexHelper& mesh, Rect r, Rect uv) {
 }
 
 void Image::Sliced(VertexHelper& mesh, Rect r, Rect uv) {
-    auto info = SpriteLookup::Find(mSprite);
+    auto info = SpriteLookup::Find(ActiveSprite());
     if (!info || info->size.x <= 0 || info->size.y <= 0 || info->border == Vector4()) {
         Simple(mesh, r, uv);
         return;

@@ -20,6 +20,11 @@ public:
     /// Sprite name in the atlas ("" draws a plain quad of the colour).
     const std::string& Sprite() const { return mSprite; }
     void SetSprite(std::string name);
+    /// A sprite drawn instead of the own one while set (a button's state); "" draws the own sprite again.
+    const std::string& OverrideSprite() const { return mOverrideSprite; }
+    void SetOverrideSprite(std::string name);
+    /// The sprite drawn now: the override when set, else the own sprite.
+    const std::string& ActiveSprite() const { return mOverrideSprite.empty() ? mSprite : mOverrideSprite; }
     Type GetType() const { return mType; }
     void SetType(Type type);
     FillMethod GetFillMethod() const { return mFillMethod; }
@@ -53,6 +58,7 @@ private:
     void Filled(VertexHelper& mesh, Rect r, Rect uv);
 
     std::string mSprite;
+    std::string mOverrideSprite;
     Type mType = Type::Simple;
     FillMethod mFillMethod = FillMethod::Radial360;
     float mFillAmount = 1.0f;

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -37,6 +38,44 @@ void Selectable::SetColors(const ColorBlock& colors) {
     Refresh(true);
 }
 
+void Selectable::SetSprites(const SpriteState& sprites) {
+    mSprites = sprites;
+    Refresh(true);
+}
+
+void Selectable::SetPressedSprite(std::string name) {
+    mSprites.pressedSprite = std::move(name);
+    Refresh(true);
+}
+
+void Selectable::SetDisabledSprite(std::string name) {
+    mSprites.disabledSprite = std::move(name);
+    Refresh(true);
+}
+
+void Selectable::SetHighlightedSprite(std::string name) {
+    mSprites.highlightedSprite = std::move(name);
+    Refresh(true);
+}
+
+void Selectable::SetSelectedSprite(std::string name) {
+    mSprites.selectedSprite = std::move(name);
+    Refresh(true);
+}
+
+void Selectable::SwapSprite(State state) {
+    auto* image = dynamic_cast<Image*>(mTargetGraphic.Get());
+    if (!image) return;
+    switch (state) {
+    case State::Highlighted: image->SetOverrideSprite(mSprites.highlightedSprite); break;
+    case State::Pressed: image->SetOverrideSprite(mSprites.pressedSprite); break;
+    case State::Selected: image->SetOverrideSprite(mSprites.selectedSprite); break;
+    case State::Disabled: image->SetOverrideSprite(mSprites.disabledSprite); break;
+    case State::Normal:
+    default: image->SetOverrideSprite({}); break;
+    }
+}
+
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     mTargetGraphic = graphic;
     Refresh(true);
@@ -57,6 +96,10 @@ void Selectable::Select() {
 
 void Selectable::Refresh(bool instant) {
     Graphic* g = mTargetGraphic.Get();
+    if (g && mTransition == Transition::SpriteSwap) {
+        SwapSprite(IsActiveAndEnabled() ? CurrentState() : State::Normal);
+        return;
+    }
     if (!g || mTransition != Transition::ColorTint) return;
     Color target;
     switch (CurrentState()) {

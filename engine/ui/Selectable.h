@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -10,7 +12,8 @@ namespace engine {
 class Graphic;
 
 /// Base of the interactive widgets: interactable flag (ANDed with the canvas groups above), the
-/// visual state from hover, press and selection, and a colour tint of the target graphic.
+/// visual state from hover, press and selection, and a colour tint of the target graphic or a sprite of
+/// its own per state on the target image.
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -19,7 +22,7 @@ class Selectable : public Component,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
-    enum class Transition { None, ColorTint };
+    enum class Transition { None, ColorTint, SpriteSwap };
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
     struct ColorBlock {
         Color normal = Color::White();
@@ -32,6 +35,14 @@ public:
         float fadeDuration = 0.1f;
     };
 
+    /// The sprites a sprite-swap transition shows per state; an empty name keeps the image's own sprite.
+    struct SpriteState {
+        std::string highlightedSprite;
+        std::string pressedSprite;
+        std::string selectedSprite;
+        std::string disabledSprite;
+    };
+
     bool Interactable() const { return mInteractable; }
     void SetInteractable(bool on);
     /// Interactable itself and allowed by every canvas group above.
@@ -40,6 +51,16 @@ public:
     void SetTransition(Transition t);
     const ColorBlock& Colors() const { return mColors; }
     void SetColors(const ColorBlock& colors);
+    const SpriteState& Sprites() const { return mSprites; }
+    void SetSprites(const SpriteState& sprites);
+    const std::string& PressedSprite() const { return mSprites.pressedSprite; }
+    void SetPressedSprite(std::string name);
+    const std::string& DisabledSprite() const { return mSprites.disabledSprite; }
+    void SetDisabledSprite(std::string name);
+    const std::string& HighlightedSprite() const { return mSprites.highlightedSprite; }
+    void SetHighlightedSprite(std::string name);
+    const std::string& SelectedSprite() const { return mSprites.selectedSprite; }
+    void SetSelectedSprite(std::string name);
     /// The graphic the tint goes to.
     Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
@@ -62,11 +83,14 @@ protected:
     void Update() override;
     /// Apply the state (instantly, or with the fade).
     void Refresh(bool instant = false);
+    /// Show the state's sprite on the target image (sprite-swap transition).
+    void SwapSprite(State state);
 
 private:
     bool mInteractable = true;
     Transition mTransition = Transition::ColorTint;
     ColorBlock mColors;
+    SpriteState mSprites;
     Handle<Graphic> mTargetGraphic;
     bool mPointerInside = false;
     bool mPointerDown = false;

@@ -41,6 +41,7 @@ KIVO_REGISTER_COMPONENT(RectTransform, "RectTransform") {
 
 KIVO_REGISTER_COMPONENT(Canvas, "Canvas") {
     type.Property("renderMode", &Canvas::GetRenderMode, &Canvas::SetRenderMode)
+        .Names({{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}})
         .Property("planeDistance", &Canvas::PlaneDistance, &Canvas::SetPlaneDistance)
         .Property("pixelPerfect", &Canvas::PixelPerfect, &Canvas::SetPixelPerfect)
         .Property("sortingOrder", &Canvas::SortingOrder, &Canvas::SetSortingOrder)
@@ -49,7 +50,9 @@ KIVO_REGISTER_COMPONENT(Canvas, "Canvas") {
 
 KIVO_REGISTER_COMPONENT(CanvasScaler, "CanvasScaler") {
     type.Property("uiScaleMode", &CanvasScaler::UiScaleMode, &CanvasScaler::SetUiScaleMode)
+        .Names({{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}})
         .Property("screenMatchMode", &CanvasScaler::GetScreenMatchMode, &CanvasScaler::SetScreenMatchMode)
+        .Names({{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}})
         .Property("referenceResolution", &CanvasScaler::ReferenceResolution, &CanvasScaler::SetReferenceResolution)
         .Property("matchWidthOrHeight", &CanvasScaler::MatchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight)
         .Property("scaleFactor", &CanvasScaler::ConstantScaleFactor, &CanvasScaler::SetConstantScaleFactor);
@@ -75,7 +78,9 @@ KIVO_REGISTER_COMPONENT(Image, "Image") {
         .Property("material", &Image::Material, &Image::SetMaterial)
         .Property("sprite", &Image::Sprite, &Image::SetSprite)
         .Property("type", &Image::GetType, &Image::SetType)
+        .Names({{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}})
         .Property("fillMethod", &Image::GetFillMethod, &Image::SetFillMethod)
+        .Names({{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}})
         .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount)
         .Property("fillClockwise", &Image::FillClockwise, &Image::SetFillClockwise)
         .Property("fillOrigin", &Image::FillOrigin, &Image::SetFillOrigin)
@@ -100,7 +105,12 @@ KIVO_REGISTER_COMPONENT(Outline, "Outline") { type.Base("Shadow"); }
 KIVO_REGISTER_COMPONENT(Selectable, "Selectable") {
     type.Property("interactable", &Selectable::Interactable, &Selectable::SetInteractable)
         .Property("transition", &Selectable::GetTransition, &Selectable::SetTransition)
-        .Property("targetGraphic", &Selectable::TargetGraphic, &Selectable::SetTargetGraphic);
+        .Names({{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}})
+        .Property("targetGraphic", &Selectable::TargetGraphic, &Selectable::SetTargetGraphic)
+        .Property("highlightedSprite", &Selectable::HighlightedSprite, &Selectable::SetHighlightedSprite)
+        .Property("pressedSprite", &Selectable::PressedSprite, &Selectable::SetPressedSprite)
+        .Property("selectedSprite", &Selectable::SelectedSprite, &Selectable::SetSelectedSprite)
+        .Property("disabledSprite", &Selectable::DisabledSprite, &Selectable::SetDisabledSprite);
 }
 
 KIVO_REGISTER_COMPONENT(Button, "Button") { type.Base("Selectable"); }

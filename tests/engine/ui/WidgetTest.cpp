@@ -128,6 +128,33 @@ TEST_F(WidgetTest, ButtonClicksOnlyWhileInteractableAndTints) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(WidgetTest, SpriteSwapShowsEachStatesSpriteAndKeepsTheOwnOne) {
+    Image* img = ImageBox("button", 0, 0, 100, 100);
+    img->SetSprite("Kit/Button");
+    auto* button = img->gameObject()->AddComponent<Button>();
+    button->SetTransition(Selectable::Transition::SpriteSwap);
+    button->SetPressedSprite("Kit/ButtonPressed");
+    button->SetDisabledSprite("Kit/ButtonDisabled");
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    EXPECT_EQ(img->ActiveSprite(), "Kit/Button");
+    Finger({50, 50}, true);
+    EXPECT_EQ(img->ActiveSprite(), "Kit/ButtonPressed");
+    EXPECT_EQ(img->Sprite(), "Kit/Button") << "the own sprite stays";
+    EXPECT_EQ(img->Tint(), Color::White()) << "no tint on top of the swap";
+    Finger({50, 50}, false);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(img->ActiveSprite(), "Kit/Button");
+    // A state without a sprite of its own shows the image's sprite, which the game may still change.
+    button->SetInteractable(false);
+    EXPECT_EQ(img->ActiveSprite(), "Kit/ButtonDisabled");
+    button->SetDisabledSprite("");
+    img->SetSprite("Kit/ButtonBusy");
+    EXPECT_EQ(img->ActiveSprite(), "Kit/ButtonBusy");
+    Tap({50, 50});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WidgetTest, ScrollListDragMovesContentAndCancelsTheItemsClick) {
     Image* view = ImageBox("view", 0, 0, 200, 300);
     view->gameObject()->AddComponent<RectMask2D>();
