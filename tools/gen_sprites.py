@@ -4,7 +4,9 @@ chapter title banners, the chapter pictures "xgt".."xgt5" and the mission number
 and the pictures the race pages name: rank badges, banners in both languages, the control-mode and
 prop-box icons, the HUD's flags, arrows, buttons and marks; the reward cell's slot, the UI effects' rays, sparkles,
 glows and ring, and the free-gift mark;
-the main menu's badges, lock mark, plus and return buttons, mascot and button icons; the result page's
+the main menu's badges, lock mark, plus and return buttons, mascot and button icons; the UI kit under "Kit/" (panels,
+title bars, buttons in their states, the close button, badges, ribbons, wells and bars) with its nine-slice borders
+in UISprites/Slices.txt; the result page's
 stars, wings and labels and the card draw's card sides; the endless pages' medals,
 marks and map pictures; the gear screens' rank shields "Rank_0".."Rank_4" and the driver's stat icons; the lucky chest's wheel, pointer and
 start button; the settings page's vibration marks.
@@ -18,7 +20,7 @@ import math
 import os
 import sys
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 SS = 4  # supersampling factor
 FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -1468,6 +1470,399 @@ def gear_pages(f):
     attr_coin_bonus(f("AttrCoinBonus"))
 
 
+# ---------------------------------------------------------------------------------------------- race moments
+
+def countdown_numeral(path, label, top, bottom, edge):
+    """A big countdown numeral: a gradient face, a thick dark outline, a soft drop shadow; shown at its size."""
+    w, h = (600, 300) if len(label) > 1 else (300, 300)
+    size = 210 if len(label) > 1 else 250
+    font = ImageFont.truetype(FONT_BOLD, size * SS)
+    W, H = w * SS, h * SS
+    cx, cy = W / 2, H / 2 - 6 * SS
+    shadow = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(shadow).text((cx, cy + 12 * SS), label, font=font, anchor="mm", fill=150, stroke_width=16 * SS,
+                                 stroke_fill=150)
+    shadow = shadow.filter(ImageFilter.GaussianBlur(8 * SS))
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    img.paste(Image.new("RGBA", (W, H), (0, 0, 0, 255)), (0, 0), shadow)
+    outline = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(outline).text((cx, cy), label, font=font, anchor="mm", fill=255, stroke_width=14 * SS, stroke_fill=255)
+    img.paste(Image.new("RGBA", (W, H), edge + (255,)), (0, 0), outline)
+    inner = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(inner).text((cx, cy), label, font=font, anchor="mm", fill=255, stroke_width=3 * SS, stroke_fill=255)
+    grad = Image.new("RGBA", (W, H))
+    gd = ImageDraw.Draw(grad)
+    for y in range(H):
+        t = min(1.0, max(0.0, (y - H * 0.12) / (H * 0.7)))
+        col = mix(top, bottom, t)
+        gd.line([(0, y), (W, y)], fill=col + (255,))
+    img.paste(grad, (0, 0), inner)
+    # a light band across the upper half of the face
+    gloss = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(gloss).rectangle([0, 0, W, int(H * 0.42)], fill=70)
+    img.paste(Image.new("RGBA", (W, H), (255, 255, 255, 255)), (0, 0), Image.composite(gloss, Image.new("L", (W, H), 0), inner))
+    out = img.resize((w, h), Image.LANCZOS)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    out.save(path, optimize=True)
+
+
+def race_moments(f):
+    for n in (3, 2, 1):
+        countdown_numeral(f(f"Count{n}"), str(n), (255, 236, 110), (255, 128, 24), (110, 36, 8))
+    countdown_numeral(f("CountGO"), "GO!", (190, 255, 120), (40, 180, 60), (16, 70, 24))
+
+
+# ---------------------------------------------------------------------------------------------- boot and loading
+
+def low_poly_ridge(c, y_base, peaks, col, seed):
+    """A ridge of faceted peaks along the horizon: each facet a shade of the colour."""
+    pts = [(0, y_base)] + peaks + [(c.w, y_base)]
+    c.poly(pts + [(c.w, c.h), (0, c.h)], col)
+    for i, (x, y) in enumerate(peaks):
+        nx = peaks[i + 1][0] if i + 1 < len(peaks) else c.w
+        px_ = peaks[i - 1][0] if i else 0
+        c.poly([(x, y), ((x + nx) / 2, y_base), (x, y_base)], shade(col, 0.86 + 0.06 * ((i + seed) % 3)))
+        c.poly([(x, y), ((x + px_) / 2, y_base), (x, y_base)], shade(col, 1.08))
+
+
+def landscape(c, w, h, theme):
+    """A low-poly track landscape in a theme's palette: sky, sun, ridges, hills and a road to the horizon."""
+    sky_top, sky_low, ridge, hill, near = theme
+    horizon = h * 0.56
+    c.gradient(0, 0, w, horizon + 4, 0, [(0, sky_top + (255,)), (1, sky_low + (255,))])
+    c.circle(w * 0.78, h * 0.2, h * 0.09, (255, 248, 214))
+    c.circle(w * 0.78, h * 0.2, h * 0.12, (255, 248, 214, 60))
+    for cx, cy, s_ in ((0.18, 0.16, 1.0), (0.42, 0.1, 0.7), (0.62, 0.26, 0.8)):
+        for dx, dy, r in ((0, 0, 0.035), (0.03, -0.015, 0.045), (0.065, 0, 0.035)):
+            c.circle(w * (cx + dx * s_), h * (cy + dy * s_), h * r * s_ * 1.3, (255, 255, 255, 220))
+    low_poly_ridge(c, horizon, [(w * k / 9, horizon - h * (0.12 + 0.1 * ((k * 7) % 5) / 4)) for k in range(1, 9)], ridge, 0)
+    c.poly([(0, horizon + h * 0.04), (w * 0.3, horizon - h * 0.02), (w * 0.62, horizon + h * 0.03), (w, horizon - h * 0.03),
+            (w, h), (0, h)], hill)
+    c.poly([(0, h * 0.78), (w * 0.25, h * 0.7), (w * 0.5, h * 0.76), (w, h * 0.72), (w, h), (0, h)], near)
+    # The road: from the bottom edge to a point on the horizon, kerbs on both sides, a dashed centre line.
+    vx, vy = w * 0.52, horizon + h * 0.01
+    left, right = (w * 0.14, h), (w * 0.9, h)
+    c.poly([(vx - 6, vy), (vx + 6, vy), right, left], (70, 74, 86))
+    for k in range(14):
+        t0, t1 = (k / 14) ** 1.8, ((k + 0.5) / 14) ** 1.8
+        for (bx, by), sgn in ((left, -1), (right, 1)):
+            def along(t, off):
+                return (vx + (bx - vx) * t + sgn * off * t, vy + (by - vy) * t)
+            col = RED if k % 2 == 0 else WHITE
+            c.poly([along(t0, 0), along(t1, 0), along(t1, w * 0.03), along(t0, w * 0.03)], col)
+    for k in range(8):
+        t0, t1 = ((k + 0.2) / 8) ** 1.8, ((k + 0.6) / 8) ** 1.8
+        mx0, my0 = vx + (w * 0.52 - vx) * t0, vy + (h - vy) * t0
+        mx1, my1 = vx + (w * 0.52 - vx) * t1, vy + (h - vy) * t1
+        c.poly([(mx0 - 2 - 8 * t0, my0), (mx0 + 2 + 8 * t0, my0), (mx1 + 2 + 8 * t1, my1), (mx1 - 2 - 8 * t1, my1)],
+               (250, 230, 120))
+    # Low-poly trees on the hills.
+    for k, (tx, ty, ts) in enumerate(((0.06, 0.7, 1.0), (0.1, 0.74, 1.3), (0.96, 0.7, 1.2), (0.86, 0.64, 0.8),
+                                      (0.3, 0.62, 0.6), (0.72, 0.6, 0.5))):
+        x, y, r = w * tx, h * ty, h * 0.06 * ts
+        c.poly([(x - r * 0.12, y + r * 0.6), (x + r * 0.12, y + r * 0.6), (x + r * 0.12, y), (x - r * 0.12, y)], (110, 72, 40))
+        c.poly([(x, y - r * 1.6), (x + r * 0.8, y + r * 0.1), (x - r * 0.8, y + r * 0.1)], shade(hill, 0.7))
+        c.poly([(x, y - r * 1.6), (x + r * 0.8, y + r * 0.1), (x, y + r * 0.1)], shade(hill, 0.55))
+
+
+MEADOW = ((93, 184, 245), (216, 240, 255), (120, 150, 190), (95, 170, 72), (76, 143, 60))
+THEMES = {
+    "shouji01": MEADOW,
+    "shouji02": ((79, 163, 232), (246, 217, 176), (142, 75, 45), (184, 100, 60), (122, 62, 38)),
+    "shouji03": ((63, 169, 245), (191, 233, 255), (47, 125, 181), (226, 205, 140), (201, 180, 121)),
+    "shouji04": ((30, 36, 82), (240, 138, 93), (50, 54, 80), (74, 78, 86), (58, 62, 70)),
+    "shouji05": ((127, 168, 224), (238, 244, 250), (169, 178, 186), (211, 220, 226), (237, 242, 245)),
+}
+
+
+def boot_art(path):
+    w, h = 1600, 740
+    c = KitCanvas(w, h)
+    landscape(c, w, h, MEADOW)
+    # A car on the road, from behind, racing towards the horizon.
+    cx, cy = w * 0.52, h * 0.86
+    c.shadow(cx - 120, cy - 10, cx + 120, cy + 40, 20, 8, 10, 120)
+    c.rrect(cx - 118, cy - 70, cx + 118, cy + 34, 26, RED_DARK)
+    c.rrect(cx - 112, cy - 76, cx + 112, cy + 22, 24, RED)
+    c.rrect(cx - 76, cy - 128, cx + 76, cy - 62, 18, shade(RED, 0.85))
+    c.rrect(cx - 64, cy - 120, cx + 64, cy - 72, 12, (150, 210, 250))
+    c.rrect(cx - 96, cy - 40, cx + 96, cy - 14, 6, INK)
+    for sx in (-1, 1):
+        c.rrect(cx + sx * 80 - 18, cy - 36, cx + sx * 80 + 18, cy - 20, 4, (255, 210, 80))
+        c.rrect(cx + sx * 104 - 22, cy + 4, cx + sx * 104 + 22, cy + 52, 8, INK)
+    c.rrect(cx - 130, cy - 96, cx + 130, cy - 82, 5, INK)
+    c.save(path)
+
+
+def boot_logo_motif(path):
+    """The logo's backing: a slanted chequered band with speed streaks, under the game's name."""
+    w, h = 1000, 240
+    c = KitCanvas(w, h)
+    skew = 40
+    # Speed streaks behind the band, out of both ends.
+    for k, (y, l) in enumerate(((78, 160), (118, 220), (158, 140))):
+        c.line([(10 + k * 10, y), (10 + k * 10 + l, y)], (255, 196, 46, 220), 8)
+        c.line([(w - 10 - k * 10, y), (w - 10 - k * 10 - l, y)], (255, 196, 46, 220), 8)
+    c.shadow(60, 40, w - 60, h - 40, 24, 8, 8, 120)
+    band = [(60 + skew, 40), (w - 60 + skew, 40), (w - 60 - skew, h - 40), (60 - skew, h - 40)]
+    c.poly(band, (34, 50, 96))
+    c.poly([(70 + skew, 48), (w - 70 + skew, 48), (w - 70 - skew * 0.2, 110), (70 - skew * 0.2, 110)], (52, 76, 140))
+    n = 18
+    for k in range(n):
+        for row in range(2):
+            if (k + row) % 2:
+                continue
+            x0 = 100 + k * (w - 200) / n
+            y0 = h - 62 + row * 10
+            c.poly([(x0, y0), (x0 + (w - 200) / n, y0), (x0 + (w - 200) / n - 4, y0 + 10), (x0 - 4, y0 + 10)], WHITE)
+    c.poly(band + [band[0]], None, GOLD, 6)
+    c.save(path)
+
+
+def loading_art(path, theme):
+    w, h = 1600, 740
+    c = KitCanvas(w, h)
+    landscape(c, w, h, theme)
+    # A dark band at the bottom for the bar and its figure.
+    band = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    bd = ImageDraw.Draw(band)
+    for y in range(int(h * 0.7 * SS), h * SS):
+        t = (y - h * 0.7 * SS) / (h * 0.3 * SS)
+        bd.line([(0, y), (w * SS, y)], fill=(8, 12, 24, int(200 * min(1.0, t * 1.4))))
+    c.img = Image.alpha_composite(c.img, band)
+    c.save(path)
+
+
+def boot_and_loading(f):
+    boot_art(f("BootArt"))
+    boot_logo_motif(f("BootLogo"))
+    for scene, theme in THEMES.items():
+        loading_art(f(f"Loading_{scene}"), theme)
+    loading_art(f("Loading_UIMainScene"), ((40, 60, 120), (120, 160, 230), (60, 70, 110), (70, 90, 140), (50, 64, 104)))
+
+
+# ---------------------------------------------------------------------------------------------- UI kit
+# Every page is built from these: white-based pictures that a template tints with its colour (the face keeps the
+# colour at its top and darkens towards its lip), drawn at the size they are shown, nine-sliced by the borders
+# listed in Slices.txt (left, bottom, right, top, in pixels). Shadows fall inside the picture's margins, so a
+# panel's corners stay clear and its face is a few pixels inside its rect.
+
+SLICES = {}
+
+
+def grey(v, a=255):
+    g = int(round(max(0.0, min(1.0, v)) * 255))
+    return (g, g, g, a)
+
+
+def mix(a, b, t):
+    return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+
+
+class KitCanvas(Canvas):
+    def mask(self, x0, y0, x1, y1, r, value=255):
+        m = Image.new("L", self.img.size, 0)
+        ImageDraw.Draw(m).rounded_rectangle(self.box(x0, y0, x1, y1), radius=r * SS, fill=value)
+        return m
+
+    def shadow(self, x0, y0, x1, y1, r, dy, blur, alpha):
+        """A soft shadow of the rounded rect, dy lower, under everything drawn after it."""
+        layer = Image.new("RGBA", self.img.size, (0, 0, 0, 0))
+        ImageDraw.Draw(layer).rounded_rectangle(self.box(x0, y0 + dy, x1, y1 + dy), radius=r * SS, fill=(0, 0, 0, alpha))
+        layer = layer.filter(ImageFilter.GaussianBlur(blur * SS))
+        self.img = Image.alpha_composite(self.img, layer)
+        self.d = ImageDraw.Draw(self.img)
+
+    def gradient(self, x0, y0, x1, y1, r, stops):
+        """Fill the rounded rect with a vertical gradient through (t, colour) stops, t from its top to its bottom."""
+        w, h = self.img.size
+        grad = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+        gd = ImageDraw.Draw(grad)
+        top, bottom = y0 * SS, y1 * SS
+        for y in range(int(top), min(h, int(math.ceil(bottom)) + 1)):
+            t = (y - top) / max(1.0, bottom - top)
+            col = stops[-1][1]
+            for (ta, ca), (tb, cb) in zip(stops, stops[1:]):
+                if ta <= t <= tb:
+                    col = mix(ca, cb, (t - ta) / max(1e-6, tb - ta))
+                    break
+            gd.line([(0, y), (w, y)], fill=col)
+        self.img.paste(grad, (0, 0), self.mask(x0, y0, x1, y1, r))
+        self.d = ImageDraw.Draw(self.img)
+
+
+def kit_save(c, name, path, border):
+    c.save(path)
+    SLICES[name] = border
+
+
+def kit_face(c, x0, y0, x1, y1, r, stops, rim, lip, lip_value, rim_width=2):
+    """A rounded face: a rim, a darker lip along its bottom and the gradient face above the lip."""
+    c.rrect(x0, y0, x1, y1, r, grey(rim))
+    ix0, iy0, ix1, iy1 = x0 + rim_width, y0 + rim_width, x1 - rim_width, y1 - rim_width
+    ir = max(1, r - rim_width)
+    if lip:
+        c.rrect(ix0, iy0, ix1, iy1, ir, grey(lip_value))
+    c.gradient(ix0, iy0, ix1, iy1 - lip, ir, stops)
+
+
+def kit_panel(path, name):
+    """The panel of every dialog and screen: face 1.0 to 0.9 under a lighter top, a lip and a soft shadow."""
+    w = h = 96
+    c = KitCanvas(w, h)
+    c.shadow(8, 6, 88, 82, 18, 5, 5, 120)
+    kit_face(c, 8, 6, 88, 82, 18, [(0, grey(1.0)), (1, grey(0.9))], 0.52, 4, 0.74)
+    c.line([(24, 9.5), (72, 9.5)], grey(1.0, 150), 1.5)
+    kit_save(c, name, path, (28, 34, 28, 28))
+
+
+def kit_inset(path, name):
+    """A recessed well inside a panel (lists, fields, counters): darker at its top as if in shade."""
+    w = h = 64
+    c = KitCanvas(w, h)
+    c.rrect(2, 2, 62, 62, 12, grey(0.55))
+    c.gradient(4, 4, 60, 60, 10, [(0, grey(0.62)), (0.18, grey(0.86)), (1, grey(0.92))])
+    c.line([(14, 60.5), (50, 60.5)], grey(1.0, 110), 1.5)
+    kit_save(c, name, path, (16, 16, 16, 16))
+
+
+def kit_title_bar(path, name):
+    """The title bar on top of a panel: a glossy band, lighter in its upper half."""
+    w, h = 96, 72
+    c = KitCanvas(w, h)
+    c.shadow(6, 4, 90, 62, 14, 3, 3, 100)
+    kit_face(c, 6, 4, 90, 62, 14, [(0, grey(1.0)), (0.45, grey(0.93)), (0.46, grey(0.84)), (1, grey(0.78))], 0.48, 3, 0.64)
+    kit_save(c, name, path, (22, 28, 22, 22))
+
+
+BUTTON = (6, 4, 106, 76, 18)  # face box and corner of the 112 x 88 button pictures
+BUTTON_BORDER = (26, 32, 26, 28)
+
+
+def kit_button(path, name, state):
+    """A button: glossy and raised on its lip (normal); sunk onto its lip and darker (pressed); flat and lipless
+    (disabled); flat with stripes and no shadow, plainly not pressable (in progress)."""
+    x0, y0, x1, y1, r = BUTTON
+    c = KitCanvas(112, 88)
+    if state == "normal":
+        c.shadow(x0, y0, x1, y1, r, 4, 4, 130)
+        kit_face(c, x0, y0, x1, y1, r, [(0, grey(1.0)), (0.42, grey(0.94)), (0.43, grey(0.86)), (1, grey(0.8))],
+                 0.42, 7, 0.6)
+        c.line([(x0 + 16, y0 + 5), (x1 - 16, y0 + 5)], grey(1.0, 170), 2)
+    elif state == "pressed":
+        c.shadow(x0, y0 + 6, x1, y1, r, 1, 2, 90)
+        kit_face(c, x0, y0 + 6, x1, y1, r, [(0, grey(0.74)), (0.5, grey(0.82)), (1, grey(0.86))], 0.4, 2, 0.62)
+    elif state == "disabled":
+        kit_face(c, x0, y0 + 3, x1, y1, r, [(0, grey(0.8)), (1, grey(0.8))], 0.62, 3, 0.7)
+    else:
+        kit_face(c, x0, y0 + 3, x1, y1, r, [(0, grey(0.86)), (1, grey(0.86))], 0.6, 0, 0.6)
+        band = Image.new("RGBA", c.img.size, (0, 0, 0, 0))
+        bd = ImageDraw.Draw(band)
+        for k in range(-4, 12):
+            x = k * 16
+            bd.polygon([((x) * SS, 88 * SS), ((x + 8) * SS, 88 * SS), ((x + 8 + 84) * SS, 4 * SS), ((x + 84) * SS, 4 * SS)],
+                       fill=grey(0.72))
+        c.img.paste(band, (0, 0), Image.composite(band.getchannel("A"), Image.new("L", c.img.size, 0),
+                                                   c.mask(x0 + 2, y0 + 5, x1 - 2, y1 - 2, r - 2)))
+    kit_save(c, name, path, BUTTON_BORDER)
+
+
+def kit_close(path, name, pressed):
+    """The one close button of every popup: a red disc with a white cross, raised on a darker lip."""
+    c = KitCanvas(80)
+    dy = 4 if pressed else 0
+    if not pressed:
+        c.shadow(8, 6, 72, 70, 32, 4, 3, 130)
+    c.circle(40, 38 + dy, 32, RED_DARK)
+    c.circle(40, 36 + dy if pressed else 35, 29, shade(RED, 0.8))
+    c.gradient(13, 9 + dy, 67, 63 + dy - (0 if pressed else 4), 27,
+               [(0, (255, 130, 120)), (0.45, RED), (0.46, shade(RED, 0.9)), (1, shade(RED, 0.8))] if not pressed else
+               [(0, shade(RED, 0.75)), (1, shade(RED, 0.9))])
+    strokes = [[(27, 23 + dy), (53, 49 + dy)], [(53, 23 + dy), (27, 49 + dy)]]
+    for pts in strokes:
+        c.line([(x, y + 1.5) for x, y in pts], shade(RED_DARK, 0.8), 9)
+    for pts in strokes:
+        c.line(pts, WHITE, 8)
+    kit_save(c, name, path, (0, 0, 0, 0))
+    del SLICES[name]
+
+
+def kit_badge(path, name):
+    """A count badge: a red pill with a white rim that stretches sideways for longer counts."""
+    c = KitCanvas(56, 44)
+    c.shadow(4, 4, 52, 38, 17, 2, 1.5, 110)
+    c.rrect(4, 4, 52, 38, 17, WHITE)
+    c.gradient(7, 7, 49, 35, 14, [(0, (255, 120, 110)), (0.5, RED), (1, RED_DARK)])
+    kit_save(c, name, path, (22, 20, 22, 20))
+
+
+def kit_ribbon(path, name):
+    """A ribbon banner with folded tails for headings and results, tinted by its template."""
+    w, h = 240, 96
+    c = KitCanvas(w, h)
+    c.shadow(10, 10, w - 10, 78, 10, 4, 4, 110)
+    for side in (0, 1):
+        pts = [(2, 30), (46, 30), (46, 90), (2, 90), (18, 60)]
+        if side:
+            pts = [(w - x, y) for x, y in pts]
+        c.poly(pts, grey(0.62), grey(0.42), 2)
+        fold = [(34, 72), (46, 72), (46, 86)] if not side else [(w - 34, 72), (w - 46, 72), (w - 46, 86)]
+        c.poly(fold, grey(0.4))
+    kit_face(c, 30, 8, w - 30, 74, 10, [(0, grey(1.0)), (0.5, grey(0.94)), (1, grey(0.84))], 0.45, 4, 0.66)
+    kit_save(c, name, path, (72, 40, 72, 30))
+
+
+def kit_track(path, name):
+    """The well a progress bar runs in: dark, rounded, shaded at its top."""
+    c = KitCanvas(64, 36)
+    c.rrect(1, 1, 63, 35, 17, (12, 18, 32, 235))
+    c.gradient(3, 3, 61, 33, 15, [(0, (6, 10, 20, 255)), (0.4, (26, 34, 56, 255)), (1, (34, 46, 74, 255))])
+    kit_save(c, name, path, (18, 18, 18, 18))
+
+
+def kit_fill(path, name, w, h):
+    """A progress bar's glossy fill, drawn at the size it is shown, so a horizontal fill never stretches its ends."""
+    c = KitCanvas(w, h)
+    r = h / 2
+    c.rrect(0, 0, w, h, r, grey(0.55))
+    c.gradient(2, 2, w - 2, h - 2, r - 2, [(0, grey(1.0)), (0.45, grey(0.95)), (0.46, grey(0.82)), (1, grey(0.74))])
+    c.line([(r, 5), (w - r, 5)], grey(1.0, 200), 2)
+    kit_save(c, name, path, (int(r) + 2, int(r), int(r) + 2, int(r)))
+
+
+def kit_glow(path, name):
+    """A soft round shadow or glow (behind icons, under the menu's car)."""
+    n = 128
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    px = img.load()
+    for y in range(n):
+        for x in range(n):
+            d = math.hypot(x + 0.5 - n / 2, y + 0.5 - n / 2) / (n / 2)
+            t = max(0.0, 1.0 - d)
+            px[x, y] = (255, 255, 255, int(255 * t * t * (3 - 2 * t)))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, optimize=True)
+
+
+def kit_sprites(f, root):
+    kit_panel(f("Kit/Panel"), "Kit/Panel")
+    kit_inset(f("Kit/Inset"), "Kit/Inset")
+    kit_title_bar(f("Kit/TitleBar"), "Kit/TitleBar")
+    for state, suffix in (("normal", ""), ("pressed", "Pressed"), ("disabled", "Disabled"), ("busy", "Busy")):
+        kit_button(f("Kit/Button" + suffix), "Kit/Button" + suffix, state)
+    kit_close(f("Kit/Close"), "Kit/Close", False)
+    kit_close(f("Kit/ClosePressed"), "Kit/ClosePressed", True)
+    kit_badge(f("Kit/Badge"), "Kit/Badge")
+    kit_ribbon(f("Kit/Ribbon"), "Kit/Ribbon")
+    kit_track(f("Kit/BarTrack"), "Kit/BarTrack")
+    kit_fill(f("Kit/BarFill"), "Kit/BarFill", 64, 28)
+    kit_glow(f("Kit/Glow"), "Kit/Glow")
+    lines = ["# Nine-slice borders of the UI kit's sprites, written by tools/gen_sprites.py: name left bottom right top"]
+    lines += [f"{name} {l} {b} {r} {t}" for name, (l, b, r, t) in sorted(SLICES.items())]
+    with open(os.path.join(root, "UISprites", "Slices.txt"), "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
     out = os.path.join(root, "UISprites")
@@ -1513,6 +1908,9 @@ def main():
     mission_pages(f)
     event_pages(f)
     lucky_pages(f)
+    race_moments(f)
+    boot_and_loading(f)
+    kit_sprites(f, root)
 
 
 if __name__ == "__main__":
