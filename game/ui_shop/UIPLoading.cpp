@@ -1,5 +1,10 @@
 #include "ui_shop/UIPLoading.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/resources/ResourcePath.h"
+#include "engine/ui/Text.h"
 #include "ui/UIPageRegistry.h"
 
 KIVO_REGISTER_PAGE(UIPLoading);
@@ -8,6 +13,13 @@ void UIPLoading::OnCreateChild() {
     mSliderProgress = GetChildCtrl<engine::Slider>("Slider_Progress");
     if (engine::RectTransform* text = GetChildCtrl("Slider_Progress/Text_Progress"))
         mTextLoadProgress = engine::Handle<engine::GameObject>(text->gameObject());
+    mImgArt = GetChildCtrl<engine::Image>("Image_Art");
+}
+
+void UIPLoading::SetSceneArt(const std::string& sceneName) {
+    engine::Image* art = mImgArt.Get();
+    const std::string sprite = "Loading_" + sceneName;
+    if (art && engine::ResourcePath::Resolve("UISprites/" + sprite, {".png"})) art->SetSprite(sprite);
 }
 
 void UIPLoading::OnShow() {
@@ -17,4 +29,7 @@ void UIPLoading::OnShow() {
 
 void UIPLoading::SetProgress(float progress) {
     if (engine::Slider* slider = mSliderProgress.Get()) slider->SetValue(slider->MaxValue() * progress);
+    if (engine::GameObject* text = mTextLoadProgress.Get())
+        if (auto* label = text->GetComponent<engine::Text>())
+            label->SetText(std::to_string(static_cast<int>(std::lround(std::clamp(progress, 0.0f, 1.0f) * 100.0f))) + "%");
 }

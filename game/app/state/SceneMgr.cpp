@@ -39,6 +39,7 @@ void SceneMgr::ChangeToScene(const std::string& sceneName, const std::string& gs
     m_IsLoadDone = false;
     m_LoadingPage = engine::Handle<UIPLoading>(UISystem::instance().CreateAndGetUIPage<UIPLoading>("QyxUI/Page/"));
     if (UIPLoading* page = m_LoadingPage.Get()) {
+        page->SetSceneArt(sceneName);
         page->SetProgress(0.0f);
         page->Show();
     }

@@ -14,6 +14,7 @@
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "ui/UISystem.h"
 #include "ui_shop/UIPLoading.h"
 
@@ -55,6 +56,7 @@ protected:
             if (path != "QyxUI/Page/UIPLoading") return nullptr;
             auto* rt = engine::RectTransform::Create("UIPLoading");
             rt->gameObject()->AddComponent<UIPageInterface>();
+            engine::RectTransform::Create("Image_Art", rt)->gameObject()->AddComponent<engine::Image>();
             auto* bar = engine::RectTransform::Create("Slider_Progress", rt);
             // A template's bar may stand anywhere; the switch starts it at 0.
             bar->gameObject()->AddComponent<engine::Slider>()->SetValue(0.5f);
