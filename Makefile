@@ -7,7 +7,7 @@ LOCAL_SERVER_BIN := $(BUILD_DIR)/tools/localserver/local-server
 ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: help play test build deps configure install uninstall bench sanitize fuzz tsan clean
+.PHONY: help play test build deps configure install uninstall bench gallery sanitize fuzz tsan clean
 
 # `make` alone lists the targets.
 help:
@@ -17,6 +17,7 @@ help:
 	@echo "make install    install into PREFIX (default /usr/local; DESTDIR is honoured)"
 	@echo "make uninstall  remove what the last install put there (with the same DESTDIR)"
 	@echo "make bench      run the benchmarks, then one summary table (BENCH_FILTER narrows them)"
+	@echo "make gallery    a picture of every screen and race, one contact sheet per language, in $(BUILD_DIR)/gallery/"
 	@echo "make sanitize   every test again under AddressSanitizer and UBSan, in $(BUILD_DIR)-asan/"
 	@echo "make tsan       the network tests under ThreadSanitizer, in $(BUILD_DIR)-tsan/"
 	@echo "make fuzz       the network codec's fuzz targets, FUZZ_SECONDS each (default 300)"
@@ -81,6 +82,11 @@ tsan: deps
 # Every benchmark binary, then one summary table (BENCH_FILTER narrows to matching benchmarks).
 bench: build
 	@python3 bench/run $(BUILD_DIR) $(if $(BENCH_FILTER),--filter '$(BENCH_FILTER)')
+
+# Every screen from a fresh and a rich save and the five tracks' races, in a window (a private Xvfb without a
+# display), one contact sheet per language (GALLERY_ARGS="--lang ENG --only races" narrows it).
+gallery: build
+	@/usr/bin/python3 tools/gallery $(BUILD_DIR) $(GALLERY_ARGS)
 
 clean:
 	@rm -rf $(BUILD_DIR)
