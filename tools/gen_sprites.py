@@ -1530,11 +1530,15 @@ def landscape(c, w, h, theme):
     sky_top, sky_low, ridge, hill, near = theme
     horizon = h * 0.56
     c.gradient(0, 0, w, horizon + 4, 0, [(0, sky_top + (255,)), (1, sky_low + (255,))])
-    c.circle(w * 0.78, h * 0.2, h * 0.09, (255, 248, 214))
-    c.circle(w * 0.78, h * 0.2, h * 0.12, (255, 248, 214, 60))
-    for cx, cy, s_ in ((0.18, 0.16, 1.0), (0.42, 0.1, 0.7), (0.62, 0.26, 0.8)):
+    # The sun's halo blends into the sky (a plain draw would punch a see-through hole), then the disc and clouds.
+    halo = Image.new("RGBA", c.img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(halo).ellipse(c.box(w * 0.88 - h * 0.13, h * 0.02, w * 0.88 + h * 0.13, h * 0.28), fill=(255, 248, 214, 70))
+    c.img = Image.alpha_composite(c.img, halo)
+    c.d = ImageDraw.Draw(c.img)
+    c.circle(w * 0.88, h * 0.15, h * 0.085, (255, 248, 214))
+    for cx, cy, s_ in ((0.06, 0.1, 0.8), (0.42, 0.07, 0.7), (0.7, 0.3, 0.8)):
         for dx, dy, r in ((0, 0, 0.035), (0.03, -0.015, 0.045), (0.065, 0, 0.035)):
-            c.circle(w * (cx + dx * s_), h * (cy + dy * s_), h * r * s_ * 1.3, (255, 255, 255, 220))
+            c.circle(w * (cx + dx * s_), h * (cy + dy * s_), h * r * s_ * 1.3, (255, 255, 255))
     low_poly_ridge(c, horizon, [(w * k / 9, horizon - h * (0.12 + 0.1 * ((k * 7) % 5) / 4)) for k in range(1, 9)], ridge, 0)
     c.poly([(0, horizon + h * 0.04), (w * 0.3, horizon - h * 0.02), (w * 0.62, horizon + h * 0.03), (w, horizon - h * 0.03),
             (w, h), (0, h)], hill)
@@ -1579,18 +1583,22 @@ def boot_art(path):
     w, h = 1600, 740
     c = KitCanvas(w, h)
     landscape(c, w, h, MEADOW)
-    # A car on the road, from behind, racing towards the horizon.
-    cx, cy = w * 0.52, h * 0.86
-    c.shadow(cx - 120, cy - 10, cx + 120, cy + 40, 20, 8, 10, 120)
-    c.rrect(cx - 118, cy - 70, cx + 118, cy + 34, 26, RED_DARK)
-    c.rrect(cx - 112, cy - 76, cx + 112, cy + 22, 24, RED)
-    c.rrect(cx - 76, cy - 128, cx + 76, cy - 62, 18, shade(RED, 0.85))
-    c.rrect(cx - 64, cy - 120, cx + 64, cy - 72, 12, (150, 210, 250))
-    c.rrect(cx - 96, cy - 40, cx + 96, cy - 14, 6, INK)
+    # A car on the road, from behind, racing towards the horizon, above the tap-to-start prompt.
+    cx, cy, k = w * 0.52, h * 0.66, 0.62
+
+    def part(x0, y0, x1, y1, r, col):
+        c.rrect(cx + x0 * k, cy + y0 * k, cx + x1 * k, cy + y1 * k, r * k, col)
+
+    c.shadow(cx - 120 * k, cy - 10 * k, cx + 120 * k, cy + 40 * k, 20 * k, 8 * k, 10 * k, 120)
+    part(-118, -70, 118, 34, 26, RED_DARK)
+    part(-112, -76, 112, 22, 24, RED)
+    part(-76, -128, 76, -62, 18, shade(RED, 0.85))
+    part(-64, -120, 64, -72, 12, (150, 210, 250))
+    part(-96, -40, 96, -14, 6, INK)
     for sx in (-1, 1):
-        c.rrect(cx + sx * 80 - 18, cy - 36, cx + sx * 80 + 18, cy - 20, 4, (255, 210, 80))
-        c.rrect(cx + sx * 104 - 22, cy + 4, cx + sx * 104 + 22, cy + 52, 8, INK)
-    c.rrect(cx - 130, cy - 96, cx + 130, cy - 82, 5, INK)
+        part(sx * 80 - 18, -36, sx * 80 + 18, -20, 4, (255, 210, 80))
+        part(sx * 104 - 22, 4, sx * 104 + 22, 52, 8, INK)
+    part(-130, -96, 130, -82, 5, INK)
     c.save(path)
 
 
