@@ -85,7 +85,9 @@ int main(int argc, char** argv)
     sigemptyset(&quit);
     sigaddset(&quit, SIGINT);
     sigaddset(&quit, SIGTERM);
-    sigaddset(&quit, SIGHUP);
+    // A SIGHUP the parent set to be ignored (nohup) stays ignored: a blocked signal would still reach sigwait.
+    struct sigaction hangUp {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) != 0 || hangUp.sa_handler != SIG_IGN) sigaddset(&quit, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &quit, nullptr);
 
     GameService game(database, switches);

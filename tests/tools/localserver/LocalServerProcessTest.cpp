@@ -109,4 +109,21 @@ TEST(LocalServerProgram, ItServesWithTheGamesMaskAndSaltLogsEveryRequestOnceAndN
     EXPECT_EQ(end.output.find(salt), std::string::npos) << end.output;
 }
 
+TEST(LocalServerProgram, UnderNohupTheTerminalClosingIsIgnoredAndATermStillStopsIt)
+{
+    ScratchFolder folder;
+    kivo::testing::GameProcess server(
+        "/usr/bin/nohup",
+        {KIVO_LOCAL_SERVER_BINARY, "--dir-port", "0", "--game-port", "0", "--db", (folder.Path() / "server.db").string()},
+        folder.Path());
+    ASSERT_TRUE(server.WaitForOutput("local-server: directory on", std::chrono::seconds(20))) << server.Output();
+    server.Signal(SIGHUP);
+    EXPECT_FALSE(server.WaitForOutput("local-server: stopped", std::chrono::seconds(1))) << server.Output();
+    server.Signal(SIGTERM);
+    GameExit end = server.Wait(std::chrono::seconds(20));
+    EXPECT_EQ(end.signal, 0) << end.output;
+    EXPECT_EQ(end.code, 0) << end.output;
+    EXPECT_NE(end.output.find("local-server: stopped"), std::string::npos) << end.output;
+}
+
 }  // namespace
