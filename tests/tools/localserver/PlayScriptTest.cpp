@@ -52,9 +52,10 @@ TEST(PlayScript, TheLocalServerListensOnThePortsOfTheGamesSettingsFileAndSet) {
     const std::filesystem::path settings = folder.Path() / "settings.ini";
     std::ofstream(settings) << "[net]\ndir_port = " << dirPort << "\n";
     const std::filesystem::path save = folder.Path() / "save";
+    // Paced frames (no --dt): the servers answer in wall time, which an unpaced run can outrun.
     GameProcess play("/bin/bash",
                      {KIVO_PLAY_SCRIPT, KIVO_GAME_BINARY, "--data-dir", save.string(), "--settings", settings.string(), "--set",
-                      "ads.dir_port=" + std::to_string(adsDirPort), "--frames", "20000", "--dt", "0.016"},
+                      "ads.dir_port=" + std::to_string(adsDirPort), "--frames", "900"},
                      folder.Path(),
                      {{"KIVO_LOCAL_SERVER", KIVO_LOCAL_SERVER_BINARY},
                       {"LOCAL_SERVER", std::nullopt},
