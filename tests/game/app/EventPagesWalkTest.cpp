@@ -60,8 +60,9 @@ std::string Text(std::string_view key) { return TextSystem::instance().pGameText
 
 GameExit Walk(const std::filesystem::path& folder, std::vector<std::string> net, double seconds,
               const std::vector<std::vector<std::string>>& taps) {
-    std::vector<std::string> args{"--headless", "--dt", "0.02", "--lang", "ENG", "--data-dir", (folder / "save").string(),
-                                  "--frames", std::to_string(static_cast<int>(seconds / 0.02))};
+    // Paced frames (no --dt): the servers answer in wall time, which an unpaced run outruns.
+    std::vector<std::string> args{"--headless", "--lang", "ENG", "--data-dir", (folder / "save").string(),
+                                  "--frames", std::to_string(static_cast<int>(seconds * 60))};
     args.insert(args.end(), net.begin(), net.end());
     for (const auto& tap : taps) args.insert(args.end(), tap.begin(), tap.end());
     return kivo::testing::RunGame(args, folder, {{"TZ", "UTC"}});
