@@ -90,10 +90,11 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uProj;
+uniform vec2 uUvScale;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vUv = aUv;
+    vUv = aUv * uUvScale;
     vColor = aColor;
     gl_Position = uProj * vec4(aPos, 1.0);
 }
@@ -207,7 +208,7 @@ struct GlGraphicsDevice::Impl {
     GLuint screenVao = 0, screenVbo = 0, screenEbo = 0;
     GLuint instanceVbo = 0;
     struct {
-        GLint proj, mode, tex;
+        GLint proj, mode, tex, uvScale;
     } su{};
     RenderTexture* target = nullptr;
     int32_t targetHeight = 0;
@@ -283,6 +284,20 @@ struct GlGraphicsDevice::Impl {
     }
 
     void Upload(const Texture& t) {
+        // A texture this context holds already takes only the rows changed since, in place.
+        if (t.gpuContext == context && t.gpuHandle[0] && !t.IsRenderTarget()) {
+            Texture::RowBand rows = t.ChangedRowsSince(t.gpuVersion);
+            if (rows.first > 0 || rows.end < t.Height()) {
+                glBindTexture(GL_TEXTURE_2D, t.gpuHandle[0]);
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                bool alpha = t.PixelFormat() == Texture::Format::Alpha8;
+                if (rows.end > rows.first)
+                    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, t.Width(), rows.end - rows.first, alpha ? GL_RED : GL_RGBA,
+                                    GL_UNSIGNED_BYTE, t.Pixels().data() + static_cast<size_t>(rows.first) * t.Width() * t.BytesPerPixel());
+                t.gpuVersion = t.Version();
+                return;
+            }
+        }
         Adopt(t);
         if (!t.gpuHandle[0]) glGenTextures(1, &t.gpuHandle[0]);
         glBindTexture(GL_TEXTURE_2D, t.gpuHandle[0]);
@@ -373,7 +388,7 @@ GlGraphicsDevice::GlGraphicsDevice() : mImpl(std::make_unique<Impl>()) {
     auto& d = *mImpl;
     d.screenProgram = Link(kScreenVertex, kScreenFragment, "#version 330 core\n");
     auto sloc = [&](const char* n) { return glGetUniformLocation(d.screenProgram, n); };
-    d.su = {sloc("uProj"), sloc("uMode"), sloc("uTex")};
+    d.su = {sloc("uProj"), sloc("uMode"), sloc("uTex"), sloc("uUvScale")};
     glGenBuffers(1, &d.instanceVbo);
 
     glGenVertexArrays(1, &d.screenVao);
@@ -541,6 +556,7 @@ void GlGraphicsDevice::DrawScreen(const std::vector<ScreenVertex>& vertices, con
             glDisable(GL_SCISSOR_TEST);
         }
         glUniform1i(d.su.mode, ModeOf(b.shader));
+        glUniform2f(d.su.uvScale, b.uvScale.x, b.uvScale.y);
         d.Bind(b.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));

@@ -72,7 +72,7 @@ const GlyphInfo& GlyphAtlas::Glyph(char32_t cp, int32_t pixelSize, FontStyle sty
             mFullLogged = true;
             info.size = {0, 0};
         } else {
-            auto& px = mTexture->MutablePixels();
+            auto& px = mTexture->MutableRows(mY, h);
             // Bitmap rows run top-down; the atlas runs bottom-up.
             for (int32_t y = 0; y < h; ++y)
                 for (int32_t x = 0; x < w; ++x)

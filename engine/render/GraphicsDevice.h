@@ -55,6 +55,8 @@ struct ScreenBatch {
     bool clipped = false;
     /// Clip rect in target pixels from the bottom left.
     Rect clip;
+    /// Texture coordinates are multiplied by this (an atlas page that holds only its lower rows so far).
+    Vector2 uvScale{1.0f, 1.0f};
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
 };

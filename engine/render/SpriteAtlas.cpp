@@ -43,6 +43,12 @@ std::optional<Vector2> SpriteAtlas::WhiteUv(const Texture* page) const {
     return std::nullopt;
 }
 
+std::optional<Vector2> SpriteAtlas::UvScale(const Texture* page) const {
+    for (const Page& p : mPages)
+        if (p.texture.get() == page) return Vector2(1.0f, static_cast<float>(kPageSize) / static_cast<float>(page->Height()));
+    return std::nullopt;
+}
+
 void SpriteAtlas::Clear() {
     mEntries.clear();
     mPages.clear();
@@ -65,7 +71,7 @@ const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
     };
     if (mPages.empty() || !fits(mPages.back())) {
         Page page;
-        page.texture = std::make_shared<Texture>(kPageSize, kPageSize, "SpriteAtlas" + std::to_string(mPages.size()));
+        page.texture = std::make_shared<Texture>(kPageSize, kFirstRows, "SpriteAtlas" + std::to_string(mPages.size()));
         for (int32_t y = 0; y < kWhiteBlock; ++y)
             for (int32_t x = 0; x < kWhiteBlock; ++x) page.texture->SetPixel(x, y, Color::White());
         page.x = kWhiteBlock;
@@ -79,7 +85,13 @@ const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
         page.rowHeight = 0;
     }
     int32_t ox = page.x + 1, oy = page.y + 1;
-    auto& dst = page.texture->MutablePixels();
+    Texture& texture = *page.texture;
+    if (oy + h + 1 > texture.Height()) {
+        int32_t rows = texture.Height();
+        while (rows < oy + h + 1) rows *= 2;
+        texture.SetHeightKeepingRows(std::min(rows, kPageSize));
+    }
+    auto& dst = texture.MutableRows(oy - 1, h + 2);
     // Copy with the edge pixels repeated into the gutter, so filtering never bleeds in a neighbour.
     for (int32_t y = -1; y <= h; ++y) {
         int32_t sy = static_cast<int32_t>(sprite->rect.y) + std::clamp(y, 0, h - 1);

@@ -14,10 +14,14 @@
 namespace engine {
 
 /// Packs the sprites the UI asks for by name into atlas pages (rows of sprites, each with a 1-pixel
-/// gutter) and answers the UI's sprite look-ups from them.
+/// gutter) and answers the UI's sprite look-ups from them. Texture coordinates are of a square page of
+/// kPageSize; a page's texture holds only the rows packed so far (growing as rows are added), so a draw
+/// scales them by UvScale.
 class SpriteAtlas {
 public:
     static constexpr int32_t kPageSize = 2048;
+    /// The rows a page's texture starts with.
+    static constexpr int32_t kFirstRows = 256;
 
     /// The atlas (one per process).
     static SpriteAtlas& Instance();
@@ -31,6 +35,9 @@ public:
     /// A texture coordinate of plain white on that page, so untextured quads can join the page's batch;
     /// none when the texture is not a page.
     std::optional<Vector2> WhiteUv(const Texture* page) const;
+    /// What to multiply this atlas's texture coordinates by to sample the page's texture; none when the
+    /// texture is not a page.
+    std::optional<Vector2> UvScale(const Texture* page) const;
     /// The first page (nullptr before any sprite was packed).
     const Texture* FirstPage() const { return mPages.empty() ? nullptr : mPages.front().texture.get(); }
     /// Forget every page (tests).

@@ -46,6 +46,34 @@ void Texture::SetPixel(int32_t x, int32_t y, Color c) {
     p[3] = ToByte(c.a);
 }
 
+std::vector<uint8_t>& Texture::MutableRows(int32_t first, int32_t count) {
+    int32_t end = std::clamp(first + std::max(count, 0), 0, mHeight);
+    first = std::clamp(first, 0, mHeight);
+    if (mBandTip != Version()) {
+        mBandBase = Version();
+        mBandFirst = first;
+        mBandEnd = end;
+    } else {
+        mBandFirst = std::min(mBandFirst, first);
+        mBandEnd = std::max(mBandEnd, end);
+    }
+    MarkChanged();
+    mBandTip = Version();
+    return mPixels;
+}
+
+Texture::RowBand Texture::ChangedRowsSince(uint32_t version) const {
+    if (mBandTip == Version() && version >= mBandBase && version <= mBandTip) return {mBandFirst, mBandEnd};
+    return {0, mHeight};
+}
+
+void Texture::SetHeightKeepingRows(int32_t height) {
+    mHeight = std::max(height, 1);
+    mPixels.resize(static_cast<size_t>(mWidth) * mHeight * BytesPerPixel(), 0);
+    mPixels.shrink_to_fit();
+    MarkChanged();
+}
+
 void Texture::Resize(int32_t width, int32_t height) {
     mWidth = std::max(width, 1);
     mHeight = std::max(height, 1);

@@ -31,11 +31,23 @@ public:
     /// Pixels as RGBA bytes (alpha bytes for alpha only), row 0 at the bottom.
     const std::vector<uint8_t>& Pixels() const { return mPixels; }
     std::vector<uint8_t>& MutablePixels() { MarkChanged(); return mPixels; }
+    /// Pixels to change rows [first, first + count) of, the rest left as it is: the device then sends only
+    /// the rows changed since it last took the texture.
+    std::vector<uint8_t>& MutableRows(int32_t first, int32_t count);
+    /// Rows [first, end) that hold every change since the given version; all rows when a change since then
+    /// was not one of rows, or the version is not one this texture had.
+    struct RowBand {
+        int32_t first = 0;
+        int32_t end = 0;
+    };
+    RowBand ChangedRowsSince(uint32_t version) const;
     Color GetPixel(int32_t x, int32_t y) const;
     /// Set one pixel (out of range is ignored; alpha only keeps the alpha); call MarkChanged after a batch of writes.
     void SetPixel(int32_t x, int32_t y, Color c);
     /// Change the size; the content is cleared.
     void Resize(int32_t width, int32_t height);
+    /// Change the height, keeping the rows both heights have (rows added at the top are clear).
+    void SetHeightKeepingRows(int32_t height);
 
     Filter filter = Filter::Bilinear;
     Wrap wrap = Wrap::Clamp;
@@ -49,6 +61,11 @@ protected:
     int32_t mHeight = 0;
     Format mFormat = Format::Rgba8;
     std::vector<uint8_t> mPixels;
+
+private:
+    /// The rows changed from version mBandBase to mBandTip (if that is still the current version).
+    uint32_t mBandBase = 0, mBandTip = 0;
+    int32_t mBandFirst = 0, mBandEnd = 0;
 };
 
 /// A texture that a camera draws into (an off-screen frame buffer with depth).

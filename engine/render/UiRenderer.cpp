@@ -136,6 +136,9 @@ void UiRenderer::Draw(GraphicsDevice& device, int32_t width, int32_t height) {
         }
     }
     if (mBatches.empty()) return;
+    // Pages may have grown while the batches were gathered: their scale is taken once all is packed.
+    for (ScreenBatch& b : mBatches)
+        if (auto scale = SpriteAtlas::Instance().UvScale(b.texture)) b.uvScale = *scale;
     Matrix4x4 proj = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
     device.DrawScreen(mVertices, mIndices, mBatches, proj);
 }

@@ -17,5 +17,46 @@ TEST(TextureTest, AnAlphaOnlyTextureIsWhiteWithItsAlphaInAQuarterOfTheBytes) {
     EXPECT_EQ(alpha.GetPixel(8, 0), Color::Clear());
 }
 
+// What the device sends of a texture it holds at some version: the changed rows, or all of it.
+TEST(TextureTest, ChangedRowsSinceAVersionHoldEveryChangeOrTheWholeTexture) {
+    Texture t(4, 16, "rows");
+    const uint32_t fresh = t.Version();
+    t.MutableRows(2, 3);
+    const uint32_t afterFirst = t.Version();
+    t.MutableRows(10, 1)[10 * 4 * 4] = 7;
+    EXPECT_EQ(t.Pixels()[10 * 4 * 4], 7);
+    struct Case {
+        uint32_t since;
+        int32_t first, end;
+    };
+    // Since before the first row change or in between: one band over both; never held: everything.
+    for (Case c : {Case{fresh, 2, 11}, Case{afterFirst, 2, 11}, Case{0, 0, 16}}) {
+        Texture::RowBand band = t.ChangedRowsSince(c.since);
+        EXPECT_EQ(band.first, c.first) << c.since;
+        EXPECT_EQ(band.end, c.end) << c.since;
+    }
+    // A change not of rows makes it all new; rows past the end are clipped.
+    t.MutablePixels();
+    EXPECT_EQ(t.ChangedRowsSince(afterFirst).end, 16);
+    const uint32_t whole = t.Version();
+    t.MutableRows(14, 5);
+    EXPECT_EQ(t.ChangedRowsSince(whole).first, 14);
+    EXPECT_EQ(t.ChangedRowsSince(whole).end, 16);
+    EXPECT_EQ(t.ChangedRowsSince(afterFirst).first, 0);
+}
+
+TEST(TextureTest, AHeightChangeKeepsTheRowsBothHeightsHave) {
+    Texture t(2, 2, "grow");
+    t.SetPixel(1, 1, Color::Red());
+    uint32_t before = t.Version();
+    t.SetHeightKeepingRows(8);
+    EXPECT_GT(t.Version(), before);
+    EXPECT_EQ(t.Height(), 8);
+    EXPECT_EQ(t.Pixels().size(), 2u * 8u * 4u);
+    EXPECT_EQ(t.GetPixel(1, 1), Color::Red());
+    EXPECT_EQ(t.GetPixel(1, 7), Color::FromBytes(0, 0, 0, 0));
+    EXPECT_EQ(t.ChangedRowsSince(before).end, 8);
+}
+
 }  // namespace
 }  // namespace engine

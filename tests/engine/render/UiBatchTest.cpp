@@ -40,7 +40,9 @@ TEST_F(UiBatchTest, PlainQuadsJoinTheSpriteBatchThroughTheAtlasWhite) {
     auto uv = SpriteAtlas::Instance().WhiteUv(page);
     ASSERT_TRUE(uv);
     for (auto [dx, dy] : {std::pair{-1, -1}, {0, -1}, {-1, 0}, {0, 0}}) {
-        Color c = page->GetPixel(static_cast<int32_t>(uv->x * page->Width()) + dx, static_cast<int32_t>(uv->y * page->Height()) + dy);
+        // Atlas coordinates are of the whole square page, whatever rows its texture holds yet.
+        Color c = page->GetPixel(static_cast<int32_t>(uv->x * SpriteAtlas::kPageSize) + dx,
+                                 static_cast<int32_t>(uv->y * SpriteAtlas::kPageSize) + dy);
         EXPECT_EQ(c, Color::White());
     }
     EXPECT_FALSE(SpriteAtlas::Instance().WhiteUv(nullptr));
