@@ -158,11 +158,12 @@ void DrawList::CollectParticles(const Camera& camera, const Matrix4x4& view, con
     }
 }
 
-void DrawList::Submit(GraphicsDevice& device, const DrawContext& ctx) {
+void DrawList::Submit(GraphicsDevice& device, const DrawContext& ctx, const SkyLook* sky) {
     for (size_t i : mGroupOrder) {
         const Group& g = mGroups[i];
         device.DrawMeshes(*g.mesh, *g.material, g.instances, g.ranges, ctx);
     }
+    if (sky) device.DrawSky(*sky, ctx);
     size_t usedParticleMeshes = 0;
     for (size_t i = 0; i < mTransparent.size(); ++i) {
         const Transparent& t = mTransparent[i];

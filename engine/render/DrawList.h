@@ -34,8 +34,9 @@ public:
 
     /// Gather what the camera sees.
     void Build(const Camera& camera, const Matrix4x4& view, const Frustum& frustum);
-    /// Draw it: the solid groups, then the transparent things.
-    void Submit(GraphicsDevice& device, const DrawContext& ctx);
+    /// Draw it: the solid groups, then the sky if one is given (only over the pixels they left), then the
+    /// transparent things.
+    void Submit(GraphicsDevice& device, const DrawContext& ctx, const SkyLook* sky = nullptr);
 
 private:
     /// What makes solid copies of a mesh look alike but for their colour.

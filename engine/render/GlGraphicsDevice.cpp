@@ -60,6 +60,10 @@ uniform vec3 uLightDir;
 uniform vec4 uLightColor;
 uniform vec4 uAmbient;
 uniform vec3 uCamPos;
+uniform vec4 uSkyLight;
+uniform vec4 uGroundLight;
+uniform vec4 uFog;
+uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
@@ -70,7 +74,9 @@ void main() {
 #if defined(LIT) || defined(REFLECTIVE)
     vec3 n = normalize(vNormal);
     float d = max(dot(n, -uLightDir), 0.0);
-    vec3 lit = base.rgb * (uAmbient.rgb + uLightColor.rgb * d);
+    // Hemisphere ambient: faces turned up take the sky's tint, faces turned down the ground's.
+    vec3 ambient = uAmbient.rgb * mix(uGroundLight.rgb, uSkyLight.rgb, n.y * 0.5 + 0.5);
+    vec3 lit = base.rgb * (ambient + uLightColor.rgb * d);
 #ifdef REFLECTIVE
     vec3 v = normalize(uCamPos - vWorld);
     float f = pow(1.0 - max(dot(n, v), 0.0), 2.0);
@@ -81,7 +87,59 @@ void main() {
     float l = dot(base.rgb, vec3(0.299, 0.587, 0.114));
     base = vec4(l, l, l, base.a);
 #endif
+#ifndef GREY
+    // Distance fog into the horizon's haze.
+    float fog = clamp((length(vWorld - uCamPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) * uFog.a;
+    base.rgb = mix(base.rgb, uFog.rgb, fog);
+#endif
     fragColor = base;
+}
+)";
+
+// The sky: one triangle over the viewport at the far plane; each pixel looks along its ray for the gradient from the horizon
+// to the zenith, the sun's disc and halo against the light's direction, and a layer of soft low-poly clouds.
+const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uLightDir;
+uniform vec4 uLightColor;
+uniform vec4 uZenith;
+uniform vec4 uHorizon;
+uniform float uClouds;
+out vec4 fragColor;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    float up = dir.y;
+    vec3 sky = mix(uHorizon.rgb, uZenith.rgb, pow(clamp(up, 0.0, 1.0), 0.6));
+    if (up < 0.0) sky = uHorizon.rgb * (1.0 - 0.12 * clamp(-up * 5.0, 0.0, 1.0));
+    float s = max(dot(dir, -uLightDir), 0.0);
+    sky += uLightColor.rgb * (0.9 * smoothstep(0.9993, 0.9996, s) + 0.22 * pow(s, 16.0));
+    if (uClouds > 0.0 && up > 0.02) {
+        vec2 p = dir.xz / (up + 0.15) * 1.4;
+        float n = 0.62 * Noise(p) + 0.28 * Noise(p * 2.7 + 7.1) + 0.1 * Noise(p * 6.3 + 3.3);
+        float edge = 1.0 - uClouds;
+        float c = smoothstep(edge, edge + 0.08, n) * smoothstep(0.02, 0.2, up);
+        vec3 cloud = mix(vec3(1.0), uHorizon.rgb, 0.2) * (0.9 + 0.15 * smoothstep(edge, edge + 0.3, n));
+        sky = mix(sky, cloud, c * 0.92);
+    }
+    fragColor = vec4(sky, 1.0);
 }
 )";
 
@@ -199,12 +257,16 @@ struct GlGraphicsDevice::Impl {
     struct MeshProgram {
         GLuint id = 0;
         GLint viewProj = -1, texOffset = -1, texScale = -1, reflect = -1, tex = -1, lightDir = -1, lightColor = -1, ambient = -1,
-              camPos = -1;
+              camPos = -1, skyLight = -1, groundLight = -1, fog = -1, fogRange = -1;
         /// The draw context its uniforms were last set from.
         uint64_t contextSerial = 0;
     };
     MeshProgram meshPrograms[8];
     GLuint screenProgram = 0;
+    GLuint skyProgram = 0;
+    struct {
+        GLint invViewProj, camPos, lightDir, lightColor, zenith, horizon, clouds;
+    } sky{};
     GLuint screenVao = 0, screenVbo = 0, screenEbo = 0;
     GLuint instanceVbo = 0;
     struct {
@@ -256,6 +318,10 @@ struct GlGraphicsDevice::Impl {
         p.lightColor = loc("uLightColor");
         p.ambient = loc("uAmbient");
         p.camPos = loc("uCamPos");
+        p.skyLight = loc("uSkyLight");
+        p.groundLight = loc("uGroundLight");
+        p.fog = loc("uFog");
+        p.fogRange = loc("uFogRange");
         UseProgram(p.id);
         glUniform1i(p.tex, 0);
         return p;
@@ -275,6 +341,10 @@ struct GlGraphicsDevice::Impl {
         glUniform4f(p.lightColor, ctx.lightColor.r, ctx.lightColor.g, ctx.lightColor.b, 1.0f);
         glUniform4f(p.ambient, ctx.ambient.r, ctx.ambient.g, ctx.ambient.b, 1.0f);
         glUniform3f(p.camPos, ctx.cameraPosition.x, ctx.cameraPosition.y, ctx.cameraPosition.z);
+        glUniform4f(p.skyLight, ctx.skyLight.r, ctx.skyLight.g, ctx.skyLight.b, 1.0f);
+        glUniform4f(p.groundLight, ctx.groundLight.r, ctx.groundLight.g, ctx.groundLight.b, 1.0f);
+        glUniform4f(p.fog, ctx.fogColor.r, ctx.fogColor.g, ctx.fogColor.b, ctx.fogColor.a);
+        glUniform2f(p.fogRange, ctx.fogStart, std::max(ctx.fogEnd, ctx.fogStart + 1e-3f));
     }
 
     void Bind(const Texture* texture) {
@@ -434,6 +504,7 @@ GlGraphicsDevice::~GlGraphicsDevice() {
     for (const auto& p : mImpl->meshPrograms)
         if (p.id) glDeleteProgram(p.id);
     glDeleteProgram(mImpl->screenProgram);
+    if (mImpl->skyProgram) glDeleteProgram(mImpl->skyProgram);
 }
 
 void GlGraphicsDevice::SetTarget(RenderTexture* target, int32_t width, int32_t height) {
@@ -462,6 +533,36 @@ void GlGraphicsDevice::Clear(bool color, bool depth, Color c) {
     glDepthMask(GL_TRUE);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0u) | (depth ? GL_DEPTH_BUFFER_BIT : 0u));
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlGraphicsDevice::DrawSky(const SkyLook& look, const DrawContext& ctx) {
+    auto& d = *mImpl;
+    if (!d.skyProgram) {
+        d.skyProgram = Link(kSkyVertex, kSkyFragment, "#version 330 core\n");
+        auto loc = [&d](const char* n) { return glGetUniformLocation(d.skyProgram, n); };
+        d.sky = {loc("uInvViewProj"), loc("uCamPos"), loc("uLightDir"), loc("uLightColor"), loc("uZenith"), loc("uHorizon"), loc("uClouds")};
+    }
+    d.UseProgram(d.skyProgram);
+    // The eye's rays without its position: the sky stays at any distance.
+    Matrix4x4 invViewProj = (ctx.projection * ctx.view).Inverse();
+    glUniformMatrix4fv(d.sky.invViewProj, 1, GL_FALSE, invViewProj.Data());
+    glUniform3f(d.sky.camPos, ctx.cameraPosition.x, ctx.cameraPosition.y, ctx.cameraPosition.z);
+    glUniform3f(d.sky.lightDir, ctx.lightDirection.x, ctx.lightDirection.y, ctx.lightDirection.z);
+    glUniform4f(d.sky.lightColor, ctx.lightColor.r, ctx.lightColor.g, ctx.lightColor.b, 1.0f);
+    glUniform4f(d.sky.zenith, look.zenith.r, look.zenith.g, look.zenith.b, 1.0f);
+    glUniform4f(d.sky.horizon, look.horizon.r, look.horizon.g, look.horizon.b, 1.0f);
+    glUniform1f(d.sky.clouds, std::clamp(look.clouds, 0.0f, 1.0f));
+    // Drawn after the solid things at the far plane: the depth test leaves it only the pixels they did not cover.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(d.screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++drawCalls;
+    ++triangles;
 }
 
 void GlGraphicsDevice::DrawMeshes(const Mesh& mesh, const Material& material, std::span<const MeshInstance> instances,

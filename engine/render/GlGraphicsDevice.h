@@ -16,6 +16,7 @@ public:
     void SetTarget(RenderTexture* target, int32_t width, int32_t height) override;
     void SetViewport(Rect pixels) override;
     void Clear(bool color, bool depth, Color clearColor) override;
+    void DrawSky(const SkyLook& sky, const DrawContext& ctx) override;
     void DrawMeshes(const Mesh& mesh, const Material& material, std::span<const MeshInstance> instances,
                     std::span<const IndexRange> ranges, const DrawContext& ctx) override;
     void DrawScreen(const std::vector<ScreenVertex>& vertices, const std::vector<uint32_t>& indices,

@@ -27,6 +27,21 @@ struct DrawContext {
     Vector3 lightDirection{0.3f, -0.8f, 0.5f};
     Color lightColor = Color::White();
     Color ambient{0.35f, 0.35f, 0.38f, 1.0f};
+    /// The ambient light's tint on faces turned up and down (white: plain ambient).
+    Color skyLight = Color::White();
+    Color groundLight = Color::White();
+    /// Fog towards its colour from fogStart to fogEnd metres, up to its alpha (0: no fog).
+    Color fogColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float fogStart = 0.0f;
+    float fogEnd = 1.0f;
+};
+
+/// A sky behind everything: a gradient from the horizon to the zenith with clouds, and the sun's glow
+/// against the light's direction.
+struct SkyLook {
+    Color zenith;
+    Color horizon;
+    float clouds = 0.0f;
 };
 
 /// One drawn copy of a mesh: where it stands, and its colour in place of the material's.
@@ -73,6 +88,9 @@ public:
     /// The pixel rect of the current target to draw in.
     virtual void SetViewport(Rect pixels) = 0;
     virtual void Clear(bool color, bool depth, Color clearColor) = 0;
+    /// Fill what the solid draws left of the viewport (pixels still at the far depth) with the sky seen with
+    /// the context's eye and light; writes no depth.
+    virtual void DrawSky(const SkyLook& sky, const DrawContext& ctx) = 0;
     /// Draw copies of a mesh with a material, each with its own model matrix and colour: the whole mesh, or
     /// only the given runs of its indices (in draw order).
     virtual void DrawMeshes(const Mesh& mesh, const Material& material, std::span<const MeshInstance> instances,

@@ -12,6 +12,10 @@ public:
     void SetTarget(RenderTexture*, int32_t, int32_t) override {}
     void SetViewport(Rect) override {}
     void Clear(bool, bool, Color) override {}
+    void DrawSky(const SkyLook&, const DrawContext&) override {
+        ++drawCalls;
+        ++triangles;
+    }
     void DrawMeshes(const Mesh& mesh, const Material&, std::span<const MeshInstance> instances, std::span<const IndexRange> ranges,
                     const DrawContext&) override {
         if (instances.empty()) return;

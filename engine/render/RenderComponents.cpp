@@ -1,4 +1,5 @@
 // Registrations of the rendering components, so templates and scenes can carry meshes, cameras and lights.
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -78,4 +79,16 @@ KIVO_REGISTER_COMPONENT(engine::Camera, "Camera") {
 
 KIVO_REGISTER_COMPONENT(engine::Light, "Light") {
     type.Field("color", &engine::Light::color).Field("intensity", &engine::Light::intensity).Field("ambient", &engine::Light::ambient);
+}
+
+KIVO_REGISTER_COMPONENT(engine::Atmosphere, "Atmosphere") {
+    using A = engine::Atmosphere;
+    type.Field("zenith", &A::zenith)
+        .Field("horizon", &A::horizon)
+        .Field("clouds", &A::clouds)
+        .Field("skyLight", &A::skyLight)
+        .Field("groundLight", &A::groundLight)
+        .Field("fogColor", &A::fogColor)
+        .Field("fogStart", &A::fogStart)
+        .Field("fogEnd", &A::fogEnd);
 }

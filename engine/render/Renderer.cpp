@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Frustum.h"
@@ -82,6 +83,16 @@ void Renderer::RenderCameras() {
     } else {
         ctx.lightDirection = Vector3(0.3f, -0.8f, 0.5f).Normalized();
     }
+    const Atmosphere* air = Atmosphere::Active();
+    SkyLook sky;
+    if (air) {
+        ctx.skyLight = air->skyLight;
+        ctx.groundLight = air->groundLight;
+        ctx.fogColor = air->fogColor;
+        ctx.fogStart = air->fogStart;
+        ctx.fogEnd = std::max(air->fogEnd, air->fogStart + 1.0f);
+        sky = {air->zenith, air->horizon, air->clouds};
+    }
     for (Camera* cam : Camera::AllCameras()) {
         RenderTexture* target = cam->targetTexture.get();
         int32_t tw = target ? target->Width() : mWidth, th = target ? target->Height() : mHeight;
@@ -95,8 +106,10 @@ void Renderer::RenderCameras() {
         ctx.view = cam->WorldToCameraMatrix();
         ctx.projection = cam->ProjectionMatrix(px.width / std::max(px.height, 1.0f));
         ctx.cameraPosition = cam->transform()->Position();
+        // A skybox camera shows the scene's sky; without an atmosphere it keeps its clear colour.
+        bool showsSky = air && cam->clearFlags == Camera::ClearFlags::Skybox && !cam->orthographic;
         mDrawList->Build(*cam, ctx.view, Frustum(ctx.projection * ctx.view));
-        mDrawList->Submit(mDevice, ctx);
+        mDrawList->Submit(mDevice, ctx, showsSky ? &sky : nullptr);
     }
 }
 

@@ -83,6 +83,16 @@ std::vector<std::string> TrackGenerator::Generate(const std::filesystem::path& r
     SceneXml& light = build.scene.Node("Directional Light");
     light.Transform(Vector3::Zero(), engine::Quaternion::Euler(pal.lightAngles));
     light.Child("Light").Set("color", pal.light).Set("ambient", pal.ambient);
+    build.scene.Node("Atmosphere")
+        .Child("Atmosphere")
+        .Set("zenith", pal.zenith)
+        .Set("horizon", pal.horizon)
+        .Set("clouds", pal.clouds)
+        .Set("skyLight", pal.skyLight)
+        .Set("groundLight", pal.groundLight)
+        .Set("fogColor", pal.fog)
+        .Set("fogStart", pal.fogStart)
+        .Set("fogEnd", pal.fogEnd);
     build.scene.Node("Terrain").Mesh(build.AddMesh("Terrain", ground.terrain), Color::White());
     SceneXml& road = build.scene.Node("Ground001", "", 10);
     std::string groundPath = build.AddMesh("Ground001", ground.ground);

@@ -137,12 +137,19 @@ TrackSpec TrackSpec::Read(const std::filesystem::path& file) {
                 {"kerb2", &Palette::kerb2},       {"verge", &Palette::verge},     {"terrain", &Palette::terrain},
                 {"skirt", &Palette::skirt},       {"shoulder", &Palette::shoulder}, {"rail", &Palette::rail},
                 {"rail2", &Palette::rail2},       {"water", &Palette::water},     {"light", &Palette::light},
-                {"ambient", &Palette::ambient},
+                {"ambient", &Palette::ambient},   {"zenith", &Palette::zenith},   {"horizon", &Palette::horizon},
+                {"fog", &Palette::fog},           {"skylight", &Palette::skyLight}, {"groundlight", &Palette::groundLight},
             };
             std::string name = r.Word();
             auto it = names.find(name);
             if (it == names.end()) r.Fail("no such colour: " + name);
             spec.palette.*(it->second) = r.Colour();
+        } else if (key == "clouds") {
+            spec.palette.clouds = r.Number();
+        } else if (key == "fog") {
+            spec.palette.fogStart = r.Number();
+            spec.palette.fogEnd = r.Number();
+            if (spec.palette.fogEnd <= spec.palette.fogStart) r.Fail("the fog ends farther than it starts");
         } else if (key == "sun") {
             spec.palette.lightAngles = {r.Number(), r.Number(), 0.0f};
         } else if (key == "decor") {

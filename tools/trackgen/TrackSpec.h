@@ -62,6 +62,16 @@ struct Palette {
     engine::Color light{1.0f, 0.97f, 0.9f};
     engine::Color ambient{0.42f, 0.42f, 0.46f};
     engine::Vector3 lightAngles{50.0f, -30.0f, 0.0f};
+    // The sky and the air: the gradient from the horizon up, the fog into the horizon's haze, the hemisphere
+    // tints of the ambient light.
+    engine::Color zenith{0.36f, 0.72f, 0.96f};
+    engine::Color horizon{0.85f, 0.94f, 1.0f};
+    engine::Color fog{0.85f, 0.94f, 1.0f, 0.8f};
+    engine::Color skyLight{1.1f, 1.12f, 1.2f};
+    engine::Color groundLight{0.78f, 0.74f, 0.66f};
+    float clouds = 0.35f;
+    float fogStart = 150.0f;
+    float fogEnd = 1100.0f;
 };
 
 struct TrackSpec {
