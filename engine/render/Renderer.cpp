@@ -106,6 +106,8 @@ void Renderer::RenderCameras() {
         ctx.view = cam->WorldToCameraMatrix();
         ctx.projection = cam->ProjectionMatrix(px.width / std::max(px.height, 1.0f));
         ctx.cameraPosition = cam->transform()->Position();
+        // Fog thickens with the distance from an eye; a flat view (a map from above) has none.
+        ctx.fogColor.a = air && !cam->orthographic ? air->fogColor.a : 0.0f;
         // A skybox camera shows the scene's sky; without an atmosphere it keeps its clear colour.
         bool showsSky = air && cam->clearFlags == Camera::ClearFlags::Skybox && !cam->orthographic;
         mDrawList->Build(*cam, ctx.view, Frustum(ctx.projection * ctx.view));

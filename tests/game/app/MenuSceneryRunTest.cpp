@@ -41,14 +41,23 @@ TEST(MenuSceneryRun, TheDriverIsOnScreenInTheTurntablesPlace) {
     ASSERT_NE(run.output.find(kScenery), std::string::npos) << run.output;
     engine::testing::Png png = engine::testing::ReadPng(shot);
     ASSERT_GT(png.w, 0) << run.output;
-    // The menu camera's clear colour, and the driver's place: the middle of the screen, a little below centre.
-    const engine::Color background = engine::Color::FromBytes(0x30, 0x38, 0x4A, 0xFF);
+    // The driver's place: the middle of the screen, a little below centre. The stage round it is cool navy
+    // and cyan, the driver's suit warm.
     float sx = png.w / 1600.0f, sy = png.h / 740.0f;
     engine::Rect turntable(760 * sx, 300 * sy, 80 * sx, 160 * sy);
     engine::Rect side(100 * sx, 300 * sy, 80 * sx, 160 * sy);
+    auto warm = [&png](engine::Rect r) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                engine::Color c = png.At(x, y);
+                if (c.r > c.b + 0.15f) ++n;
+            }
+        return n;
+    };
     int area = static_cast<int>(turntable.width * turntable.height);
-    EXPECT_LT(engine::testing::CountNear(png, turntable, background), area / 2) << "the driver covers the turntable";
-    EXPECT_GT(engine::testing::CountNear(png, side, background), area * 9 / 10) << "beside it the menu is empty";
+    EXPECT_GT(warm(turntable), area / 4) << "the driver stands on the turntable";
+    EXPECT_LT(warm(side), area / 50) << "beside it only the stage";
 }
 
 }  // namespace

@@ -72,6 +72,16 @@ protected:
                 sum += Brightness(png.At(x, y));
         return n ? static_cast<float>(sum / n) : 0.0f;
     }
+    /// Pixels of a region in the guide arrow's gold (bright red and green, little blue).
+    static int Golden(const Png& png, Rect r) {
+        int n = 0;
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(png.h, static_cast<int>(r.y + r.height)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(png.w, static_cast<int>(r.x + r.width)); ++x) {
+                Color c = png.At(x, y);
+                if (c.r > 0.6f && c.g > 0.4f && c.b < c.g - 0.2f) ++n;
+            }
+        return n;
+    }
     static Rect Inset(Rect r, float by) { return Rect(r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by); }
 
     std::unique_ptr<engine::testing::ScreenshotWindow> screen;
@@ -120,7 +130,8 @@ TEST_F(NewbieGuideScreenshotTest, TheVehicleGuidesArrowPointsAtTheBuyButtonWithT
     // The arrow stands up and to the left of the button, and is drawn there.
     EXPECT_LT(ax, button.x + button.width / 2);
     EXPECT_GT(ay, button.y + button.height / 2);
-    EXPECT_GT(std::fabs(Mean(guided, arrow) - Mean(bare, arrow)), 0.05f) << "the arrow is drawn";
+    // The arrow's gold, whatever the stage behind it shows.
+    EXPECT_GT(Golden(guided, arrow), Golden(bare, arrow) + 150) << "the arrow is drawn";
     // The button shows as it is; the screen round it (the vehicle's name bar, the list, a form button) darker.
     EXPECT_NEAR(Mean(guided, Inset(button, 4)), Mean(bare, Inset(button, 4)), 0.02f);
     for (Rect around : {Rect(1080, 655, 300, 40), Rect(470, 180, 80, 40), Rect(40, 560, 180, 60)}) {
