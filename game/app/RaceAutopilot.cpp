@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "race/CheckPoint.h"
 #include "race/LogicGame.h"
@@ -19,8 +20,10 @@ namespace {
 
 /// How far a rail is looked for beside a checkpoint.
 constexpr float kRailProbe = 40.0f;
-/// Room kept from a rail: half the car, and the slow shoulders that line some edges.
-constexpr float kRailMargin = 5.4f;
+/// Room kept from a rail and from a slow zone: half the car and a margin.
+constexpr float kRailMargin = 3.0f;
+constexpr float kSlowMargin = 1.8f;
+constexpr float kNoSlowZone = 1e9f;
 /// Room assumed where no rail is found.
 constexpr float kOpenRoom = 12.0f;
 /// Passes of the smoothing that lays the racing line.
@@ -31,6 +34,10 @@ constexpr float kCarLength = 4.6f;
 constexpr float kCarWidth = 2.3f;
 /// Seconds before reaching a car in its lane when a pass comes too late.
 constexpr float kTooLate = 0.8f;
+/// A car sliding sideways faster than this, and reaching a slow zone within the seconds, slides into it.
+constexpr float kSlideSpeed = 1.5f;
+constexpr float kSlideSeconds = 0.6f;
+constexpr float kSlideLook = 20.0f;
 /// Cars ahead within this distance of the nearest one are passed in one go.
 constexpr float kGroupGap = 25.0f;
 /// The nearest point ahead that a pass aims at, so the car holds its new lane rather than swerving.
@@ -41,12 +48,18 @@ constexpr float kSightAhead = 110.0f;
 constexpr float kPassHorizon = 3.2f;
 /// Degrees off the aim point before the stick turns the car.
 constexpr float kAimSlack = 1.5f;
-constexpr float kMissileRange = 550.0f;
-constexpr float kMissileLane = 1.4f;
-/// How fast a missile gains on the rival it flies at: its 150 a second less the rival's speed.
+constexpr float kMissileRange = 350.0f;
+constexpr float kMissileLane = 1.2f;
+/// How fast a missile flies, and how fast it gains on the rival it flies at.
+constexpr float kMissileSpeed = 150.0f;
 constexpr float kMissileClosing = 100.0f;
 constexpr float kPressSeconds = 0.4f;
 constexpr const char* kAimWarning = "BeiMiaoZhun";
+/// A pick-up is driven over when it lies this close to the line, within this far ahead, and not nearer than
+/// the point where the car could still reach it.
+constexpr float kPickDetour = 9.0f;
+constexpr float kPickSight = 70.0f;
+constexpr float kPickNear = 6.0f;
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -64,7 +77,10 @@ void RaceAutopilot::Reset() {
     mRight.clear();
     mRoomLeft.clear();
     mRoomRight.clear();
+    mSlowLeft.clear();
+    mSlowRight.clear();
     mLine.clear();
+    mPicks.clear();
     mLapLength = 0.0f;
     mSurveyed = nullptr;
     mPassed = nullptr;
@@ -102,6 +118,32 @@ void RaceAutopilot::Survey(const LogicGame& game) {
         mRoomRight.push_back(room[1]);
     }
 
+    // The slow zones along some edges: the line keeps off them.
+    const size_t count = mPoint.size();
+    auto Nearest = [this, count](Vector3 at) {
+        size_t nearest = 0;
+        for (size_t i = 1; i < count; ++i)
+            if (Vector3::Distance(at, mPoint[i]) < Vector3::Distance(at, mPoint[nearest])) nearest = i;
+        return nearest;
+    };
+    mSlowLeft.assign(count, kNoSlowZone);
+    mSlowRight.assign(count, kNoSlowZone);
+    for (engine::GameObject* zone : engine::GameObject::FindGameObjectsWithTag("JianSu")) {
+        auto* collider = zone->GetComponent<engine::MeshCollider>();
+        if (!collider || !collider->SharedMesh()) continue;
+        for (Vector3 corner : collider->SharedMesh()->vertices) {
+            Vector3 at = zone->transform()->TransformPoint(corner);
+            size_t i = Nearest(at);
+            float lateral = Vector3::Dot(at - mPoint[i], mRight[i]);
+            float& edge = lateral > 0.0f ? mSlowRight[i] : mSlowLeft[i];
+            edge = std::min(edge, std::fabs(lateral));
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        mRoomLeft[i] = std::max(0.0f, std::min(mRoomLeft[i], mSlowLeft[i] - kSlowMargin));
+        mRoomRight[i] = std::max(0.0f, std::min(mRoomRight[i], mSlowRight[i] - kSlowMargin));
+    }
+
     // The line of least bending within the room: each point is drawn toward where its neighbours would
     // have it, which rounds the bends out to the full width of the road. Long bends settle only slowly
     // point by point, so the line is first laid over every 16th checkpoint, then refined.
@@ -128,6 +170,32 @@ void RaceAutopilot::Survey(const LogicGame& game) {
             mLine[i] = Mathf::Clamp(offset, -mRoomLeft[i], mRoomRight[i]);
         }
     }
+
+    // Coins, crystals, fragments, chests and prop boxes, as they lie along the ring.
+    for (const char* tag : {"Coin", "ShuiJing", "SuiPian", "Chest", "PropBox"})
+        for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag(tag)) {
+            Vector3 at = object->transform()->Position();
+            size_t nearest = Nearest(at);
+            Vector3 offset = at - mPoint[nearest];
+            Vector3 forward = Flat(game.mCheckPointList[nearest]->GetDirection()).Normalized();
+            mPicks.push_back({Wrap(mStation[nearest] + Vector3::Dot(offset, forward), mLapLength),
+                              Vector3::Dot(offset, mRight[nearest]), engine::Handle<engine::GameObject>(object)});
+        }
+}
+
+bool RaceAutopilot::PickAhead(float station, float& lateral) const {
+    float nearest = kPickSight;
+    bool found = false;
+    for (const Pick& pick : mPicks) {
+        const engine::GameObject* object = pick.object.Get();
+        if (!object || !object->ActiveSelf()) continue;
+        float gap = Wrap(pick.station - station, mLapLength);
+        if (gap < kPickNear || gap > nearest || std::fabs(pick.lateral - LineAt(pick.station)) > kPickDetour) continue;
+        nearest = gap;
+        lateral = pick.lateral;
+        found = true;
+    }
+    return found;
 }
 
 RaceAutopilot::Place RaceAutopilot::PlaceOf(const LogicGame& game, const NPC& racer) const {
@@ -162,6 +230,21 @@ void RaceAutopilot::RoomAt(float station, float& left, float& right) const {
     size_t j = (i + 1) % mStation.size();
     left = std::min(mRoomLeft[i], mRoomLeft[j]);
     right = std::min(mRoomRight[i], mRoomRight[j]);
+}
+
+float RaceAutopilot::SlowEdgeAt(float station, float side) const {
+    size_t i = IndexAt(station);
+    size_t j = (i + 1) % mStation.size();
+    const std::vector<float>& edge = side > 0.0f ? mSlowRight : mSlowLeft;
+    return std::min(edge[i], edge[j]);
+}
+
+bool RaceAutopilot::SlidingIntoSlowZone(const Place& at, float lateralSpeed) const {
+    float side = lateralSpeed > 0.0f ? 1.0f : -1.0f;
+    if (std::fabs(lateralSpeed) < kSlideSpeed || at.lateral * side <= 0.0f) return false;
+    // Where the car will be in a moment, against where the zone begins.
+    float edge = std::min(SlowEdgeAt(at.station, side), SlowEdgeAt(at.station + kSlideLook, side));
+    return std::fabs(at.lateral) + std::fabs(lateralSpeed) * kSlideSeconds > edge - kCarWidth * 0.5f;
 }
 
 Vector3 RaceAutopilot::PointAt(float station, float lateral) const {
@@ -256,11 +339,16 @@ bool RaceAutopilot::RivalAhead(const LogicGame& game, const NPC& player, const P
         if (other->mIsLoseControl || other->mHp <= 0 || other->mStopRace) continue;
         Place place = PlaceOf(game, *other);
         float gap = Wrap(place.station - at.station, mLapLength);
-        if (gap > 8.0f && gap < nearest) {
-            nearest = gap;
-            rival = place;
-            found = true;
-        }
+        if (gap <= 8.0f || gap >= nearest) continue;
+        // Where it will be across the road when a missile fired now reaches it: it drifts sideways as it
+        // heads off the line.
+        const CheckPoint& cp = *game.mCheckPointList[static_cast<size_t>(other->mCurCPId)];
+        float heading = Vector3::SignedAngle(Flat(cp.GetDirection()), Flat(other->mRigidbodyTransform->Forward()), Vector3::Up());
+        float flight = gap / std::max(kMissileSpeed - other->mNowSpeed, 10.0f);
+        place.lateral += other->mNowSpeed * std::sin(heading * Mathf::Deg2Rad) * flight;
+        nearest = gap;
+        rival = place;
+        found = true;
     }
     return found;
 }
@@ -271,13 +359,16 @@ float RaceAutopilot::Remaining(const LogicGame& game, const NPC& player, const P
 }
 
 RaceAutopilot::Button RaceAutopilot::ChoosePowerUp(const LogicGame& game, const NPC& player, const Offers& offers,
-                                                   const Place& at, bool blocked, float nearestTraffic, bool aimed) {
+                                                   const Place& at, bool blocked, float nearestTraffic, bool aimed,
+                                                   bool sliding) {
     const EPropBoxItem box = offers.propBox;
     auto pick = [box](EPropBoxItem item, Button button) { return box == item ? Button::PropBox : button; };
     const int32_t shields = offers.shield + (box == EPropBoxItem::HuDun ? 1 : 0);
     engine::Transform* body = player.mBodyTransform.Get();
     engine::GameObject* warning = body ? body->gameObject()->FindChild(kAimWarning) : nullptr;
     if (!player.mIsInvincible && shields > 0 && warning && warning->ActiveSelf()) return pick(EPropBoxItem::HuDun, Button::Shield);
+    // A slow zone gives an invisible car a boost instead: the way through a bend too tight to keep off it.
+    if (sliding && !player.mIsInvisible && offers.invisibility > 0) return Button::Invisibility;
     // Traffic that cannot be passed would cost hit points: go through it unseen, or shielded.
     if (blocked && nearestTraffic < 30.0f && !player.mIsInvisible && !player.mIsInvincible) {
         if (offers.invisibility > 0) return Button::Invisibility;
@@ -324,6 +415,11 @@ RaceAutopilot::Controls RaceAutopilot::Drive(LogicGame& game, const Offers& offe
     mMissileFlight -= deltaTime;
 
     Place at = PlaceOf(game, *player);
+    // Measured against one checkpoint's line: the next one's stands at another angle in a bend.
+    float lateralSpeed = deltaTime > 0.0f && player->mCurCPId == mLastCheckPoint ? (at.lateral - mLastLateral) / deltaTime : 0.0f;
+    mLastLateral = at.lateral;
+    mLastCheckPoint = player->mCurCPId;
+    bool sliding = SlidingIntoSlowZone(at, lateralSpeed);
     float speed = player->mNowSpeed;
     float lookahead = Mathf::Clamp(0.55f * speed, 12.0f, 30.0f);
     float aimStation = at.station + lookahead;
@@ -334,6 +430,13 @@ RaceAutopilot::Controls RaceAutopilot::Drive(LogicGame& game, const Offers& offe
     float nearestTraffic = kSightAhead;
     for (const Obstacle& o : obstacles)
         if (o.traffic) nearestTraffic = std::min(nearestTraffic, o.gap);
+
+    // A pick-up near the line is worth the small detour.
+    float pickLateral = 0.0f;
+    if (PickAhead(at.station, pickLateral)) {
+        aimLateral = pickLateral;
+        aimStation = at.station + std::max(kPassAim, lookahead);
+    }
 
     // With a missile in hand, the lane of the rival ahead, so the missile flies into it.
     Place rival;
@@ -374,7 +477,7 @@ RaceAutopilot::Controls RaceAutopilot::Drive(LogicGame& game, const Offers& offe
     mLastSteer = controls.steer;
 
     if (!game.mPause && mPressCooldown <= 0.0f) {
-        controls.press = ChoosePowerUp(game, *player, offers, at, blocked, nearestTraffic, aimed);
+        controls.press = ChoosePowerUp(game, *player, offers, at, blocked, nearestTraffic, aimed, sliding);
         if (controls.press != Button::None) mPressCooldown = kPressSeconds;
     }
     return controls;

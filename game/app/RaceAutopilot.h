@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "race/EPropBoxItem.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class LogicGame;
 class NPC;
@@ -55,8 +60,17 @@ private:
         bool traffic = false;
     };
 
-    /// Measure the road's room at every checkpoint and lay the racing line within it.
+    /// A pick-up on the road: where it lies, and its object, hidden for a while once taken.
+    struct Pick {
+        float station = 0.0f;
+        float lateral = 0.0f;
+        engine::Handle<engine::GameObject> object;
+    };
+
+    /// Measure the road's room at every checkpoint, lay the racing line within it and note the pick-ups.
     void Survey(const LogicGame& game);
+    /// The sideways offset of the next pick-up ahead that lies near the line; false when there is none.
+    bool PickAhead(float station, float& lateral) const;
     Place PlaceOf(const LogicGame& game, const NPC& racer) const;
     /// The checkpoint index at a distance along the ring from checkpoint 0.
     size_t IndexAt(float station) const;
@@ -64,6 +78,11 @@ private:
     float LineAt(float station) const;
     /// The road's usable room to the left and right of the centre line at a distance along the ring.
     void RoomAt(float station, float& left, float& right) const;
+    /// How far from the centre line a slow zone begins on that side (1 right, -1 left) at a distance along
+    /// the ring; very far where there is none.
+    float SlowEdgeAt(float station, float side) const;
+    /// Whether the car is sliding into a slow zone beside it.
+    bool SlidingIntoSlowZone(const Place& at, float lateralSpeed) const;
     /// The point on the road at a distance along the ring, that far to the right of the centre line.
     engine::Vector3 PointAt(float station, float lateral) const;
     /// How far the road turns, in degrees, over the stretch ahead.
@@ -78,7 +97,7 @@ private:
     /// Metres left to the finish line, or a long way in a race without one.
     float Remaining(const LogicGame& game, const NPC& player, const Place& at) const;
     Button ChoosePowerUp(const LogicGame& game, const NPC& player, const Offers& offers, const Place& at, bool blocked,
-                         float nearestTraffic, bool aimed);
+                         float nearestTraffic, bool aimed, bool sliding);
 
     /// Per checkpoint: the distance from checkpoint 0, the centre point, the right direction on the ground,
     /// the room to each side and the racing line's offset.
@@ -87,7 +106,10 @@ private:
     std::vector<engine::Vector3> mRight;
     std::vector<float> mRoomLeft;
     std::vector<float> mRoomRight;
+    std::vector<float> mSlowLeft;
+    std::vector<float> mSlowRight;
     std::vector<float> mLine;
+    std::vector<Pick> mPicks;
     float mLapLength = 0.0f;
     /// The checkpoint list surveyed (its first entry), so a new race surveys again.
     const void* mSurveyed = nullptr;
@@ -99,6 +121,9 @@ private:
     /// Seconds until the missile in flight reaches the rival it was fired at, and how far ahead that rival is.
     float mMissileFlight = 0.0f;
     float mAimedGap = 0.0f;
+    /// The car's sideways offset last frame, and the checkpoint it was measured against.
+    float mLastLateral = 0.0f;
+    int32_t mLastCheckPoint = -1;
     /// Whether the car was steering last frame and to which side, for the steering's hysteresis.
     float mLastSteer = 0.0f;
 };

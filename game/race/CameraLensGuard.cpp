@@ -7,7 +7,7 @@
 
 void CameraLensGuard::Keep(const engine::Transform& camera, const std::vector<std::shared_ptr<NPC>>& racers,
                            const NPC* followed) {
-    std::map<int32_t, std::vector<engine::Handle<engine::MeshRenderer>>> kept;
+    ++mCall;
     for (const std::shared_ptr<NPC>& racer : racers) {
         engine::Transform* root = racer ? racer->mRigidbodyTransform.Get() : nullptr;
         if (!root || racer.get() == followed) continue;
@@ -15,30 +15,37 @@ void CameraLensGuard::Keep(const engine::Transform& camera, const std::vector<st
         auto hidden = mHidden.find(racer->mInsId);
         if (hidden != mHidden.end()) {
             if (distance <= SHOW_DISTANCE) {
-                kept.insert(mHidden.extract(hidden));
-                continue;
+                hidden->second.seen = mCall;
+            } else {
+                Show(hidden->second);
+                mHidden.erase(hidden);
             }
-            for (auto& renderer : hidden->second)
-                if (engine::MeshRenderer* r = renderer.Get()) r->SetEnabled(true);
-            mHidden.erase(hidden);
             continue;
         }
         if (distance >= HIDE_DISTANCE) continue;
-        std::vector<engine::Handle<engine::MeshRenderer>>& off = kept[racer->mInsId];
+        Hidden& off = mHidden[racer->mInsId];
+        off.seen = mCall;
         for (engine::MeshRenderer* r : root->gameObject()->GetComponentsInChildren<engine::MeshRenderer>())
             if (r->IsEnabled()) {
                 r->SetEnabled(false);
-                off.emplace_back(r);
+                off.renderers.emplace_back(r);
             }
     }
-    // A racer gone from the list has gone with its renderers.
-    mHidden = std::move(kept);
+    // A racer gone from the list has gone with its renderers; one the camera now follows is drawn again.
+    std::erase_if(mHidden, [this](const auto& entry) {
+        if (entry.second.seen == mCall) return false;
+        Show(entry.second);
+        return true;
+    });
+}
+
+void CameraLensGuard::Show(const Hidden& hidden) {
+    for (const auto& renderer : hidden.renderers)
+        if (engine::MeshRenderer* r = renderer.Get()) r->SetEnabled(true);
 }
 
 void CameraLensGuard::ShowAll() {
-    for (auto& [id, renderers] : mHidden)
-        for (auto& renderer : renderers)
-            if (engine::MeshRenderer* r = renderer.Get()) r->SetEnabled(true);
+    for (auto& [id, hidden] : mHidden) Show(hidden);
     mHidden.clear();
 }
 

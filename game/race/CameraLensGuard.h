@@ -33,6 +33,16 @@ public:
     bool IsHidden(const NPC& racer) const;
 
 private:
-    /// The renderers the guard switched off, by racer.
-    std::map<int32_t, std::vector<engine::Handle<engine::MeshRenderer>>> mHidden;
+    /// The renderers the guard switched off for one racer, and the last call that found the racer near.
+    struct Hidden {
+        std::vector<engine::Handle<engine::MeshRenderer>> renderers;
+        uint32_t seen = 0;
+    };
+    /// Switch a hidden racer's renderers on again, those that still exist.
+    static void Show(const Hidden& hidden);
+
+    /// By racer.
+    std::map<int32_t, Hidden> mHidden;
+    /// Counts the calls to Keep.
+    uint32_t mCall = 0;
 };

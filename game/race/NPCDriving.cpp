@@ -29,9 +29,6 @@ constexpr float OFF_TRACK_BOUNCE = 2.1f;
 constexpr float AIRBORNE_HEIGHT = 0.5f;
 constexpr float AIRBORNE_STEER_HEIGHT = 0.1f;
 constexpr float AIRBORNE_INPUT_FACTOR = 0.2f;
-/// How fast the AI's steering follows its target, per second. At 1 it lags about a second, so after a
-/// ramp's flight, whose airborne frames fade the input, the AI racers ran off the road before the bend.
-constexpr float AI_STEER_GAIN = 2.0f;
 constexpr float STEER_TARGET_YAW = 45.0f;
 constexpr int32_t FINAL_STRETCH_CHECKPOINTS = 40;
 
@@ -392,7 +389,7 @@ void NPC::CalcAIAxisH(float deltaTime) {
     if (!body) return;
     // Not divided by the distance: a target more than a unit off the heading line asks for full steering.
     float side = Vector3::Dot(body->Up(), Vector3::Cross(body->Forward(), mAiCtrlTargetPoint - body->Position()));
-    mAxisH = Mathf::Lerp(mAxisH, Mathf::Clamp(side, -1.0f, 1.0f), Mathf::Clamp01(AI_STEER_GAIN * deltaTime));
+    mAxisH = Mathf::Lerp(mAxisH, Mathf::Clamp(side, -1.0f, 1.0f), Mathf::Clamp01(deltaTime));
 }
 
 void NPC::AiCarChangeMaxSpeed(float deltaTime) {

@@ -76,7 +76,7 @@ TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
     Color road = Lit(GameObject::Find("Ground001")->GetComponent<engine::MeshRenderer>() ? Color{} : Color{});
     (void)road;
     int onRoad = 0, checked = 0;
-    for (size_t i = 0; i < list->ChildCount(); i += 5) {
+    for (size_t i = 0; i < list->ChildCount(); i += 2) {
         Vector3 p = list->Child(i)->transform()->Position();
         Vector3 s = cam->WorldToScreenPoint(p + Vector3{0, 0.1f, 0}, 1200, 1200);
         int x = static_cast<int>(s.x), y = static_cast<int>(s.y);

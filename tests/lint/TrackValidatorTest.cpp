@@ -168,20 +168,21 @@ protected:
     std::vector<engine::Collider*> sections;
 };
 
-TEST_P(TrackValidatorTest, CheckpointsRingTheLapEverySixToTenUnitsAndAreCrossedInOrderOnceALap) {
-    ASSERT_GE(N(), 300u);
+TEST_P(TrackValidatorTest, CheckpointsRingTheLapEveryFifteenToTwentyFiveUnitsAndAreCrossedInOrderOnceALap) {
+    ASSERT_GE(N(), 100u);
     ASSERT_LE(N(), 500u);
     for (size_t i = 0; i < N(); ++i) {
         float d = Vector3::Distance(At(i).point, At(i + 1).point);
-        EXPECT_GE(d, 6.0f) << "checkpoint " << i;
-        EXPECT_LE(d, 10.0f) << "checkpoint " << i;
+        EXPECT_GE(d, 15.0f) << "checkpoint " << i;
+        EXPECT_LE(d, 25.0f) << "checkpoint " << i;
         RaycastHit hit;
         ASSERT_TRUE(Ground(At(i).point, &hit)) << "checkpoint " << i;
         if (hit.gameObject->Name().rfind("Ground00", 0) == 0) {  // not on a ramp
             EXPECT_NEAR(hit.point.y, At(i).point.y, 0.05f) << "checkpoint " << i << " at road height";
         }
         EXPECT_GT(Vector3::Dot(hit.normal, At(i).up), 0.99f) << "checkpoint " << i << " up is the track's up";
-        EXPECT_GT(Vector3::Dot(At(i).dir, (At(i + 1).point - At(i).point).Normalized()), 0.98f) << "checkpoint " << i << " faces the travel";
+        // The chord to the next one leaves the tangent by 13 degrees on the tightest bend (radius 45).
+        EXPECT_GT(Vector3::Dot(At(i).dir, (At(i + 1).point - At(i).point).Normalized()), 0.96f) << "checkpoint " << i << " faces the travel";
     }
     // Two laps along the line from the player's start: each change one checkpoint on, one lap per loop.
     Racer r;
@@ -215,7 +216,7 @@ TEST_P(TrackValidatorTest, EveryDrivablePointHasGroundNoRailToItsCheckpointAndAS
         EXPECT_GE(right, 14.0f - 0.05f) << "half-width at checkpoint " << i;
         // Rails are chords of a metre's boxes: on the inside of a curve they stand a little further out.
         EXPECT_LE(std::max(left, right), 20.25f) << "half-width at checkpoint " << i;
-        for (float t : {0.1f, 0.5f, 0.9f})
+        for (float t : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
             for (int k = 0; k <= 8; ++k) {
                 float lateral = -(left - 1.3f) + (left + right - 2.6f) * static_cast<float>(k) / 8.0f;
                 Vector3 q = Vector3::Lerp(a.point, b.point, t) + Vector3::Lerp(a.right, b.right, t).Normalized() * lateral;
@@ -232,7 +233,7 @@ TEST_P(TrackValidatorTest, EveryDrivablePointHasGroundNoRailToItsCheckpointAndAS
                 ++points;
             }
     }
-    EXPECT_GT(points, 8000);
+    EXPECT_GT(points, 6000);
 }
 
 TEST_P(TrackValidatorTest, EveryJumpFlightHasGroundUnderIt) {

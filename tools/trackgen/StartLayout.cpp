@@ -34,7 +34,7 @@ StartLayout::StartLayout(const TrackSpec& spec, const Centreline& line) : mSpec(
     for (int d = 0; d <= 24 && best < 5.5f; ++d)
         for (int sign : {1, -1}) {
             int n = wanted + sign * d;
-            if (n < 300 || n > 500 || line.Length() / n < 6.0f || line.Length() / n > 10.0f) continue;
+            if (n < 100 || n > 500 || line.Length() / n < 15.0f || line.Length() / n > 25.0f) continue;
             float clear = std::min(Clear(n, true), Clear(n, false));
             if (clear > best) {
                 best = clear;
@@ -43,8 +43,8 @@ StartLayout::StartLayout(const TrackSpec& spec, const Centreline& line) : mSpec(
             if (best >= 5.5f) break;
         }
     if (mCount == 0) {
-        mNotes.push_back("PROBLEM: no count of checkpoints fits 300-500 at 6-10 apart");
-        mCount = std::clamp(wanted, 300, 500);
+        mNotes.push_back("PROBLEM: no count of checkpoints fits 100-500 at 15-25 apart");
+        mCount = std::clamp(wanted, 100, 500);
     }
     mNotes.push_back(Format("checkpoints %.0f, %.2f apart; start spots %.1f from the nearest grid car", mCount, Spacing(), best));
     if (best < 5.0f) mNotes.push_back("PROBLEM: a start spot is within 5 of a grid car");

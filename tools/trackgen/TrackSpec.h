@@ -86,7 +86,9 @@ struct TrackSpec {
     std::vector<Segment> segments;
     std::vector<Keyframe> elevation;
     std::vector<Keyframe> width;
-    float checkpointSpacing = 8.0f;
+    /// The AI racers steer at the checkpoint three places ahead; 20 apart puts it 40 to 60 ahead, far enough
+    /// for their steering to settle on it at speed instead of weaving across the road.
+    float checkpointSpacing = 20.0f;
     Grid forward, backward;
     std::vector<Feature> features;
     Palette palette;

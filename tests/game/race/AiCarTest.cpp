@@ -183,8 +183,8 @@ TEST_F(AiCarDrivingTest, TheSteeringTargetLiesThreeCheckPointsOnAndHoldsWhileThe
     Vector3 target = ring[3]->GetPoint() + ring[3]->GetLeftDir() * 5.0f;
     EXPECT_EQ(racer->mAiCtrlCurCPId, 0);
     EXPECT_LT(Vector3::Distance(racer->mAiCtrlTargetPoint, target), 1e-3f);
-    // The target lies to the left: the input moves toward -1 by 2 x dt, half a second's lag.
-    EXPECT_NEAR(racer->mAxisH, -2.0f * kDt, 1e-5f);
+    // The target lies to the left: the input moves toward -1 by the fraction dt, a second's lag.
+    EXPECT_NEAR(racer->mAxisH, -kDt, 1e-5f);
 
     racer->mAiCPOffset = -9.0f;
     racer->CalcAIAxisH(kDt);

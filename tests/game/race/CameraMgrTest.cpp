@@ -345,6 +345,15 @@ TEST_F(CameraMgrTest, AVehicleInTheChaseCamerasLensIsNotDrawnUntilItIsClearAgain
     EXPECT_FALSE(camera.mLensGuard.IsHidden(*ai));
     EXPECT_FALSE(camera.mLensGuard.IsHidden(*player));
 
+    // A hidden car the camera turns to follow is drawn again.
+    toLens(1.0f);
+    EXPECT_FALSE(body->IsEnabled());
+    camera.mFollowPlayer = ai;
+    camera.DoLateUpdate(kDt);
+    EXPECT_TRUE(body->IsEnabled());
+    EXPECT_FALSE(camera.mLensGuard.IsHidden(*ai));
+    camera.mFollowPlayer = player;
+
     // The race's end draws whatever was hidden.
     toLens(1.0f);
     EXPECT_FALSE(body->IsEnabled());

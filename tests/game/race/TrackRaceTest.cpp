@@ -39,12 +39,20 @@ protected:
         engine::Physics::SyncTransforms();
         LogicGame::instance().mCPPrefabPath = "CheckPoints/Map01_CheckPoint";
         LogicGame::instance().ReadCheckPointList();
-        ASSERT_GE(LogicGame::instance().mCheckPointList.size(), 300u);
+        ASSERT_GE(LogicGame::instance().mCheckPointList.size(), 100u);
     }
 
     static int32_t Count() { return static_cast<int32_t>(LogicGame::instance().mCheckPointList.size()); }
     /// The checkpoint n places before checkpoint 0.
     static int32_t Before(int32_t n) { return Count() - n; }
+    /// The racer stands half a unit over the checkpoint before cp (within the distance), facing on to the one after cp.
+    static void ExpectResetBefore(const NPC& racer, int32_t cp, float within) {
+        const auto& ring = LogicGame::instance().mCheckPointList;
+        const CheckPoint& before = *ring[static_cast<size_t>((cp + Count() - 1) % Count())];
+        const CheckPoint& after = *ring[static_cast<size_t>((cp + 1) % Count())];
+        EXPECT_LT(Vector3::Distance(racer.mRigidbodyTransform->Position(), before.GetPoint() + Vector3::Up() * 0.5f), within);
+        EXPECT_LT(Vector3::Angle(racer.mRigidbodyTransform->Forward(), after.GetPoint() - before.GetPoint()), 1.0f);
+    }
     /// Frames enough for a lap at the slowest AI speed, with room.
     static int LapFrames() { return static_cast<int>(CheckPoint::mDistanceOneLap / 35.0f / kDt); }
 
@@ -182,11 +190,8 @@ TEST_P(TrackRaceTest, SteeringOffTheRoadBouncesOnceAndThenResetsToTheCheckPointB
     int32_t cp = player->mCurCPId;
     float speed = player->mMoveSpeed;
     Frame();
-    const auto& ring = LogicGame::instance().mCheckPointList;
-    const CheckPoint& before = *ring[static_cast<size_t>((cp + Count() - 1) % Count())];
     EXPECT_EQ(player->mPickNothingTime, 0.0f);
-    EXPECT_LT(Vector3::Distance(player->mRigidbodyTransform->Position(), before.GetPoint() + Vector3::Up() * 0.5f), 0.01f);
-    EXPECT_LT(Vector3::Angle(player->mRigidbodyTransform->Forward(), before.GetDirection()), 10.0f);
+    ExpectResetBefore(*player, cp, 0.01f);
     EXPECT_GT(player->mMoveSpeed, 0.5f * speed) << "the speed is kept but for the off-track slow-down";
 
     // Back on the road it drives on.
@@ -219,10 +224,7 @@ TEST_P(TrackRaceTest, FacingTheWrongWayForTwoSecondsResetsTheCarFacingAlongTheTr
     EXPECT_TRUE(flagged);
     // Reset on the first check past 2 s, still rolling the wrong way at 8.
     EXPECT_NEAR(frames * kDt, 2.0f + kDt, 1.5f * kDt);
-    const auto& ring = LogicGame::instance().mCheckPointList;
-    const CheckPoint& before = *ring[static_cast<size_t>((cp + Count() - 1) % Count())];
-    EXPECT_LT(Vector3::Distance(player->mRigidbodyTransform->Position(), before.GetPoint() + Vector3::Up() * 0.5f), 0.5f);
-    EXPECT_LT(Vector3::Angle(player->mRigidbodyTransform->Forward(), before.GetDirection()), 10.0f);
+    ExpectResetBefore(*player, cp, 0.5f);
     Frame();
     EXPECT_FALSE(hud->wrongSide);
 }
