@@ -638,12 +638,25 @@ def wrong_way(path):
 
 
 def finish_banner(path, win):
+    """The race end's banner; a win's ribbon flies on a chequered flag."""
     w, h = 760, 220
     c = Canvas(w, h)
     col = GOLD if win else (120, 136, 160)
     dark = shade(col, 0.45)
-    ribbon(c, w, h, col, dark)
-    for x, r in ((120, 26), (w - 120, 26), (w / 2, 18)):
+    if win:
+        top, bottom = h * 0.2, h * 0.96
+        cell = (bottom - top) / 4
+        c.rrect(2, top - 3, w - 2, bottom + 3, 8, INK)
+        for row in range(4):
+            for i in range(int((w - 10) / cell) + 1):
+                x0 = 6 + i * cell
+                if (row + i) % 2 == 0 and x0 < w - 6:
+                    c.d.rectangle(c.box(x0, top + row * cell, min(x0 + cell, w - 6), top + (row + 1) * cell), fill=WHITE)
+        c.rrect(h * 0.4, 4, w - h * 0.4, h * 0.84, h * 0.16, col, dark, 5)
+        c.line([(h * 0.56, 12), (w - h * 0.56, 12)], shade(col, 1.25), 3)
+    else:
+        ribbon(c, w, h, col, dark)
+    for x, r in ((132 if win else 120, 26), (w - (132 if win else 120), 26), (w / 2, 18)):
         c.poly(star_points(x, 40 if x == w / 2 else h * 0.42, r, r * 0.45), WHITE if win else shade(col, 1.3))
     c.save(path)
 
