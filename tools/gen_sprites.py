@@ -1817,6 +1817,16 @@ def kit_badge(path, name):
     kit_save(c, name, path, (22, 20, 22, 20))
 
 
+def kit_tag(path, name):
+    """A small label chip (discount, "new", VIP, max level): flat and lipless, so it never reads as a button."""
+    c = KitCanvas(40, 32)
+    c.shadow(2, 2, 38, 28, 9, 1.5, 1, 90)
+    c.rrect(2, 2, 38, 28, 9, grey(0.6))
+    c.gradient(3.5, 3.5, 36.5, 26.5, 8, [(0, grey(1.0)), (1, grey(0.86))])
+    c.line([(10, 5), (30, 5)], grey(1.0, 140), 1)
+    kit_save(c, name, path, (12, 12, 12, 12))
+
+
 def kit_ribbon(path, name):
     """A ribbon banner with folded tails for headings and results, tinted by its template."""
     w, h = 240, 96
@@ -1875,6 +1885,7 @@ def kit_sprites(f, root):
     kit_close(f("Kit/ClosePressed"), "Kit/ClosePressed", True)
     kit_badge(f("Kit/Badge"), "Kit/Badge")
     kit_ribbon(f("Kit/Ribbon"), "Kit/Ribbon")
+    kit_tag(f("Kit/Tag"), "Kit/Tag")
     kit_track(f("Kit/BarTrack"), "Kit/BarTrack")
     kit_fill(f("Kit/BarFill"), "Kit/BarFill", 64, 28)
     kit_glow(f("Kit/Glow"), "Kit/Glow")

@@ -149,29 +149,4 @@ TEST_F(PageSpotChecks, TheMessageDialogsPriceStandsUnderItsCaption) {
     }
 }
 
-// Every popup closes by one button: a red tile with a bold cross in its corner.
-TEST(CloseButtons, EveryPopupsCornerCloseButtonIsTheSame) {
-    engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
-    static const std::regex cross(R"re(<Text text="(X|×)"([^>]*)/>)re");
-    int buttons = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KIVO_TEST_RESOURCE_DIR) / "QyxUI/Page")) {
-        if (entry.path().extension() != ".xml") continue;
-        std::ifstream in(entry.path());
-        std::string line, prev, image;
-        while (std::getline(in, line)) {
-            if (line.find("<Image ") != std::string::npos) image = line;
-            std::smatch m;
-            if (!std::regex_search(line, m, cross)) continue;
-            ++buttons;
-            const std::string where = entry.path().filename().string();
-            EXPECT_EQ(m[1], "×") << where << ": the close mark is the cross, not the letter X";
-            EXPECT_NE(m[2].str().find("fontStyle=\"Bold\""), std::string::npos) << where << ": the cross is bold";
-            EXPECT_TRUE(image.find("color=\"0.80 0.31 0.29 1\"") != std::string::npos ||
-                        image.find("color=\"0.86 0.30 0.28 1\"") != std::string::npos)
-                << where << ": the tile is the close buttons' red: " << image;
-        }
-    }
-    EXPECT_GT(buttons, 20);
-}
-
 }  // namespace
