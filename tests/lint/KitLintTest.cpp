@@ -136,8 +136,9 @@ TEST(KitLint, EveryPopupsCloseButtonIsTheKits) {
         }
     for (const auto& [file, nodes] : AllNodes())
         for (const NodeSeen& node : nodes)
-            if (node.hasImage && node.image.sprite == "Kit/Close")
+            if (node.hasImage && node.image.sprite == "Kit/Close") {
                 EXPECT_NE(node.button, "") << file << ":" << node.line << " " << node.name << ": a close picture that does not press";
+            }
 }
 
 TEST(KitLint, NineSlicedKitPicturesAreDrawnSliced) {

@@ -34,6 +34,20 @@ int CountNear(const Png& png, Rect region, Color want, float tol) {
     return n;
 }
 
+int CountTinted(const Png& png, Rect region, Color tint, float low, float high, float tol) {
+    const float tt = tint.r * tint.r + tint.g * tint.g + tint.b * tint.b;
+    if (tt <= 0.0f) return 0;
+    int n = 0;
+    for (int y = std::max(0, static_cast<int>(region.y)); y < std::min(png.h, static_cast<int>(region.YMax())); ++y)
+        for (int x = std::max(0, static_cast<int>(region.x)); x < std::min(png.w, static_cast<int>(region.XMax())); ++x) {
+            const Color p = png.At(x, y);
+            const float k = (p.r * tint.r + p.g * tint.g + p.b * tint.b) / tt;
+            if (k < low || k > high) continue;
+            if (std::fabs(p.r - k * tint.r) <= tol && std::fabs(p.g - k * tint.g) <= tol && std::fabs(p.b - k * tint.b) <= tol) ++n;
+        }
+    return n;
+}
+
 int CountChanged(const Png& a, const Png& b, Rect region, float tol) {
     int changed = 0;
     const int w = std::min(a.w, b.w), h = std::min(a.h, b.h);

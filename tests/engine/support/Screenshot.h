@@ -28,6 +28,9 @@ Png ReadPng(const std::filesystem::path& file);
 ::testing::AssertionResult ColorNear(Color got, Color want, float tol = 0.06f);
 /// Pixels of the region whose colour is near want.
 int CountNear(const Png& png, Rect region, Color want, float tol = 0.06f);
+/// Pixels of the region drawn in the tint at some shade between low and high (a kit picture tinted with it keeps
+/// the colour at its top and darkens towards its lip): the pixel is k times the tint within tol, low <= k <= high.
+int CountTinted(const Png& png, Rect region, Color tint, float low = 0.7f, float high = 1.05f, float tol = 0.05f);
 /// Pixels of the region (clipped to the pictures) whose colours differ between two pictures by more than tol,
 /// summed over the three channels.
 int CountChanged(const Png& a, const Png& b, Rect region, float tol = 0.1f);

@@ -26,6 +26,7 @@ using engine::Color;
 using engine::Rect;
 
 using engine::testing::CountNear;
+using engine::testing::CountTinted;
 using engine::testing::Png;
 using engine::testing::ReadPng;
 
@@ -36,7 +37,8 @@ Rect Box(float cx, float cy, float w, float h) { return Rect(800 + cx - w / 2, 3
 
 // The OK/Cancel dialog with Chinese texts over a grey screen: dimmed backdrop, orange title bar with
 // its white title, the panel with the white text, the green OK button on the right and the red
-// Cancel button on the left, each with its white caption.
+// Cancel button on the left, each with its white caption. Bars, panel and buttons are kit pictures
+// tinted with their colour, so their faces shade from the colour down towards their lips.
 TEST(UIPSysMsgDlgScreenshotTest, OkCancelDialogDrawsTitleTextAndBothButtonsWhereTheTemplatePutsThem) {
     engine::Runtime runtime;
     engine::testing::ScreenshotWindow screen(runtime, 1600, 740);
@@ -73,12 +75,12 @@ TEST(UIPSysMsgDlgScreenshotTest, OkCancelDialogDrawsTitleTextAndBothButtonsWhere
 
     EXPECT_TRUE(Near(png.At(100, 100), dimmed));
     EXPECT_TRUE(Near(png.At(1500, 650), dimmed));
-    EXPECT_TRUE(Near(png.At(800 - 370, 370), panel));  // panel edge, beside the text
+    EXPECT_TRUE(Near(png.At(800 - 350, 370), panel));  // panel near its edge, beside the text
 
     const Rect title = Box(0, 180, 760, 80);
-    EXPECT_GT(CountNear(png, title, orange), 760 * 80 / 2);
+    EXPECT_GT(CountTinted(png, title, orange), 760 * 80 / 2);
     EXPECT_GT(CountNear(png, title, white), 400);
-    EXPECT_TRUE(Near(png.At(800 - 360, 550), orange));  // left end of the bar, no text there
+    EXPECT_GT(CountTinted(png, Box(-340, 180, 20, 40), orange), 20 * 40 * 9 / 10);  // left end of the bar, no text there
 
     const Rect text = Box(0, 20, 680, 200);
     EXPECT_GT(CountNear(png, text, panel), 680 * 200 / 2);
@@ -86,12 +88,12 @@ TEST(UIPSysMsgDlgScreenshotTest, OkCancelDialogDrawsTitleTextAndBothButtonsWhere
 
     const Rect ok = Box(170, -150, 240, 72);
     const Rect cancel = Box(-170, -150, 240, 72);
-    EXPECT_GT(CountNear(png, ok, green), 240 * 72 / 2);
+    EXPECT_GT(CountTinted(png, ok, green), 240 * 72 / 2);
     EXPECT_GT(CountNear(png, ok, white), 200);
-    EXPECT_GT(CountNear(png, cancel, red), 240 * 72 / 2);
+    EXPECT_GT(CountTinted(png, cancel, red), 240 * 72 / 2);
     EXPECT_GT(CountNear(png, cancel, white), 200);
-    EXPECT_EQ(CountNear(png, ok, red), 0);
-    EXPECT_EQ(CountNear(png, cancel, green), 0);
+    EXPECT_EQ(CountTinted(png, ok, red), 0);
+    EXPECT_EQ(CountTinted(png, cancel, green), 0);
     // Between the buttons: panel only.
     EXPECT_TRUE(Near(png.At(800, 220), panel));
 }

@@ -18,6 +18,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::testing::CountNear;
+using engine::testing::CountTinted;
 using engine::testing::Png;
 
 /// Where the control is drawn on the screen, from the bottom left as the pictures count.
@@ -141,7 +142,7 @@ protected:
         Rect power = ScreenRectOf(page->GetChildCtrl("ImgMission/Txt_dps_cur"));
         EXPECT_GT(CountNear(png, power, Color(1, 0, 0, 1), 0.15f), 60) << "the red power text";
         Rect start = ScreenRectOf(page->GetChildCtrl("BtnStart"));
-        EXPECT_GT(CountNear(png, start, kGreen), static_cast<int>(start.width * start.height / 3));
+        EXPECT_GT(CountTinted(png, start, kGreen), static_cast<int>(start.width * start.height / 3));
         EXPECT_GT(CountNear(png, ScreenRectOf(page->GetChildCtrl("BtnStart/Label")), Color::White(), 0.12f), 100);
         for (const char* text : {"ImgMission/TxtTitle", "ImgMission/ImgPingxing1/TxtPingxingTitle", "Image_Bg/Gift_1/Gift_Desc"})
             EXPECT_GT(CountNear(png, ScreenRectOf(page->GetChildCtrl(text)), Color::White(), 0.2f), 40) << text;

@@ -28,6 +28,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::testing::CountNear;
+using engine::testing::CountTinted;
 using engine::testing::Png;
 
 constexpr const char* kOther = "ffeeddccbbaa99887766";
@@ -100,8 +101,8 @@ TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAnd
     Wait(1.6f);
     Png rules = Shot("endless_rule.png");
     // The first visit opens the rules over the page: the blue title bar and the green back button.
-    EXPECT_GT(CountNear(rules, Rect(360, 590, 880, 70), Color(0.20f, 0.50f, 0.85f), 0.08f), 880 * 70 / 2);
-    EXPECT_GT(CountNear(rules, Rect(690, 125, 220, 56), kGreen, 0.08f), 240 * 60 / 2);
+    EXPECT_GT(CountTinted(rules, Rect(360, 590, 880, 70), Color(0.20f, 0.50f, 0.85f)), 880 * 70 / 2);
+    EXPECT_GT(CountTinted(rules, Rect(690, 125, 220, 56), kGreen), 240 * 60 / 2);
     Endless().Return();
     Wait(0.4f);
     ASSERT_TRUE(choose->pVisible());
@@ -110,7 +111,7 @@ TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAnd
     Png page = Shot("endless_choose.png");
     ASSERT_EQ(page.w, 1600);
     // The green GO button bottom right, the selection badge on map 1, the gold name on the player's card.
-    EXPECT_GT(CountNear(page, Rect(1270, 20, 280, 70), kGreen, 0.08f), 280 * 70 / 2);
+    EXPECT_GT(CountTinted(page, Rect(1270, 20, 280, 70), kGreen), 280 * 70 / 2);
     EXPECT_GT(CountNear(page, Rect(607, 510, 56, 56), kBadge, 0.1f), 600);
     EXPECT_GT(CountNear(page, Rect(180, 536, 160, 40), kGold, 0.15f), 150);
 
@@ -159,7 +160,7 @@ TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAnd
     ASSERT_NE(winners, nullptr);
     Png before = Shot("endless_winners.png");
     const Rect button(1020, 70, 220, 56);
-    EXPECT_GT(CountNear(before, button, kGreen, 0.08f), 220 * 56 / 2) << "the claim button is lit";
+    EXPECT_GT(CountTinted(before, button, kGreen), 220 * 56 / 2) << "the claim button is lit";
 
     Click(winners->pBtnGetAward());
     ASSERT_TRUE(RunUntil([&] { return winners->pAwardLabel()->GetText() == Text("EndlessAward.Btn.HasGot"); }));
@@ -170,7 +171,7 @@ TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAnd
     ASSERT_NE(reward, nullptr);
     EXPECT_TRUE(reward->pVisible()) << "the prize shows in the reward popup";
     // The popup's green OK button in the middle; the claim button dimmed under its backdrop.
-    EXPECT_GT(CountNear(after, Rect(690, 180, 220, 60), kGreen, 0.08f), 220 * 60 / 2);
+    EXPECT_GT(CountTinted(after, Rect(690, 180, 220, 60), kGreen), 220 * 60 / 2);
     EXPECT_LT(CountNear(after, button, kGreen, 0.08f), 220 * 56 / 10);
     EXPECT_EQ(server->Count(5015), 1);
 }

@@ -27,6 +27,7 @@ using engine::Color;
 using engine::Rect;
 using engine::Vector3;
 using engine::testing::CountNear;
+using engine::testing::CountTinted;
 using engine::testing::Png;
 
 class RaceHudScreenshotTest : public RacePagesTest {
@@ -177,10 +178,11 @@ TEST_F(RaceHudScreenshotTest, TheHudOverTheRaceInBothControlModesThePausePageAnd
     ASSERT_TRUE(LogicGame::instance().mPause);
     Png pause = Shot("race_pause.png");
     // The orange title bar with the white title, the red quit and green continue buttons, both marks on.
-    EXPECT_GT(CountNear(pause, Rect(480, 520, 640, 80), Color(0.95f, 0.62f, 0.16f)), 640 * 80 / 2);
+    EXPECT_GT(CountTinted(pause, Rect(480, 520, 640, 80), Color(0.95f, 0.62f, 0.16f)), 640 * 80 / 2);
     EXPECT_GT(CountNear(pause, Rect(480, 520, 640, 80), kWhite, 0.1f), 300);
-    EXPECT_GT(CountNear(pause, Rect(820, 180, 260, 80), Color(0.24f, 0.68f, 0.29f)), 260 * 80 / 2);
-    EXPECT_GT(CountNear(pause, Rect(520, 180, 260, 80), Color(0.80f, 0.31f, 0.29f)), 260 * 80 / 2);
+    // A kit button's lit face covers a little under half its rect: its margins hold the shadow and the lip.
+    EXPECT_GT(CountTinted(pause, Rect(820, 180, 260, 80), Color(0.24f, 0.68f, 0.29f)), 260 * 80 * 2 / 5);
+    EXPECT_GT(CountTinted(pause, Rect(520, 180, 260, 80), Color(0.80f, 0.31f, 0.29f)), 260 * 80 * 2 / 5);
     EXPECT_GT(CountNear(pause, Rect(618, 380, 104, 104), Color(0.38f, 0.86f, 0.47f), 0.1f), 300);
     // The race under the backdrop is dimmed.
     EXPECT_LT(CountNear(tilt, Rect(24, 716, 200, 4), kGold) / 2, CountNear(tilt, Rect(24, 716, 200, 4), kGold));
@@ -242,22 +244,22 @@ TEST_F(RaceHudScreenshotTest, TheReviveOfferOverThePausedRaceInChineseAndEnglish
             EXPECT_NEAR(after / before, 0.4f, 0.06f) << side.x;
         }
         // The gold frame, the orange banner with its white title.
-        EXPECT_GT(CountNear(png, Rect(card.x, card.y + 20, 4, card.height - 40), kGold), int(card.height) - 60);
+        EXPECT_GT(CountTinted(png, Rect(card.x + 11, card.y + 20, 4, card.height - 40), kGold), int(card.height) - 60);
         Rect title = rect("Bg/TitleBar");
-        EXPECT_GT(CountNear(png, title, Color(0.95f, 0.62f, 0.16f)), int(title.width * title.height / 3));
+        EXPECT_GT(CountTinted(png, title, Color(0.95f, 0.62f, 0.16f)), int(title.width * title.height / 3));
         EXPECT_GT(CountNear(png, title, kWhite, 0.1f), 300);
         // The first death: "20" in white on the green buy button at the left place, the free button beside it.
         EXPECT_EQ(offer->GetChildCtrl<engine::Text>("Btn_Buy/TxtPrice")->GetText(), "20");
         Rect price = rect("Btn_Buy/TxtPrice");
         EXPECT_GT(CountNear(png, price, kWhite, 0.1f), 80);
-        EXPECT_GT(CountNear(png, price, Color(0.24f, 0.68f, 0.29f)), int(price.width * price.height / 3));
+        EXPECT_GT(CountTinted(png, price, Color(0.24f, 0.68f, 0.29f)), int(price.width * price.height / 3));
         Rect buy = rect("Btn_Buy"), free = rect("Btn_Free");
         EXPECT_LT(buy.x + buy.width, free.x) << "buy at the left, free at the right";
-        EXPECT_GT(CountNear(png, free, Color(0.20f, 0.50f, 0.86f)), int(free.width * free.height / 2));
+        EXPECT_GT(CountTinted(png, free, Color(0.20f, 0.50f, 0.86f)), int(free.width * free.height / 2));
         EXPECT_GT(CountNear(png, free, kWhite, 0.1f), 150);
         // The countdown's red fill runs across its bar; the three lines carry text.
         Rect bar = rect("Countdown/Slider_Bottom");
-        EXPECT_GT(CountNear(png, bar, Color(0.93f, 0.33f, 0.27f), 0.08f), int(bar.width * bar.height / 3));
+        EXPECT_GT(CountTinted(png, bar, Color(0.93f, 0.33f, 0.27f)), int(bar.width * bar.height / 3));
         const std::pair<const char*, Color> lines[] = {{"Gift/Gift_2/Gift_Desc", Color(0.55f, 0.85f, 1.0f)},
                                                        {"Gift/Gift_3/Gift_Desc", kWhite},
                                                        {"Gift/Gift_4/Gift_Desc", Color(1.0f, 0.85f, 0.30f)}};

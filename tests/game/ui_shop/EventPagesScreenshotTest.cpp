@@ -27,6 +27,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::testing::CountNear;
+using engine::testing::CountTinted;
 using engine::testing::Png;
 
 class EventPagesScreenshotTest : public EventPagesTest {
@@ -102,7 +103,7 @@ protected:
         const float dim = bar.At(tx, ty).r / png.At(tx, ty).r;
         EXPECT_NEAR(dim, 1.0f, 0.05f);
         const Color dimmedGold(kGold.r * dim, kGold.g * dim, kGold.b * dim, 1.0f);
-        EXPECT_GT(CountNear(bar, Rect(barRect.x, barRect.y + barRect.height / 2, barRect.width, 4), dimmedGold, 0.06f),
+        EXPECT_GT(CountTinted(bar, Rect(barRect.x, barRect.y + barRect.height / 2, barRect.width, 4), dimmedGold),
                   static_cast<int>(barRect.width / 2))
             << "the gold highlight over the list";
         Rect list = On(page->GetChildCtrl("Img_Bg/TaskScrollList"));
@@ -115,7 +116,8 @@ protected:
 
         // Claimable: the green button with its white label.
         Rect claim = On(blocks[0]->pBtnGet());
-        EXPECT_GT(CountNear(png, claim, kGreen, 0.08f), Area(claim) / 2) << lang;
+        // A kit button's lit face covers a little under half its rect: its margins hold the shadow and the lip.
+        EXPECT_GT(CountTinted(png, claim, kGreen), Area(claim) * 2 / 5) << lang;
         EXPECT_GT(CountNear(png, claim, Color::White(), 0.12f), 60) << lang;
         // Not finished: the yellow label (255, 235, 4).
         Rect busy = On(blocks[1]->pBtnGet());
@@ -123,7 +125,7 @@ protected:
         EXPECT_EQ(CountNear(png, claim, kYellow, 0.12f), 0) << lang;
         // Claimed: the button drawn grey.
         Rect claimed = On(blocks[2]->pBtnHasGet());
-        EXPECT_GT(CountNear(png, claimed, kClaimedGrey, 0.05f), Area(claimed) / 2) << lang;
+        EXPECT_GT(CountTinted(png, claimed, kClaimedGrey), Area(claimed) * 2 / 5) << lang;
         EXPECT_EQ(CountNear(png, claimed, kGreen, 0.08f), 0) << lang;
         // Every row shows its description and its award count.
         for (UITaskBlock* block : blocks) {
@@ -170,7 +172,7 @@ protected:
         }
         ASSERT_TRUE(claimable && underWay && done);
         Rect claim = On(claimable->pBtnGet());
-        EXPECT_GT(CountNear(png, claim, kGreen, 0.08f), Area(claim) / 3) << lang;
+        EXPECT_GT(CountTinted(png, claim, kGreen), Area(claim) / 3) << lang;
         EXPECT_GT(CountNear(png, claim, Color::White(), 0.12f), 40) << lang;
         EXPECT_GT(CountNear(png, On(underWay->pRewardCount()), kCountGold, 0.12f), 20) << lang;
         EXPECT_GT(CountNear(png, On(done->pAchiPass()), kPassGreen, 0.12f), 20) << lang;
@@ -178,7 +180,7 @@ protected:
         Rect slider = On(underWay->pSlider());
         Rect leftPart(slider.x + 2, slider.y + slider.height / 2, slider.width * 0.35f, 2);
         Rect rightPart(slider.x + slider.width * 0.5f, slider.y + slider.height / 2, slider.width * 0.45f, 2);
-        EXPECT_GT(CountNear(png, leftPart, kGreen, 0.08f), Area(leftPart) * 3 / 4) << lang;
+        EXPECT_GT(CountTinted(png, leftPart, kGreen), Area(leftPart) * 3 / 4) << lang;
         EXPECT_EQ(CountNear(png, rightPart, kGreen, 0.08f), 0) << lang;
         for (UIAchiBar* row : rows) EXPECT_GT(CountNear(png, On(row->pName()), Color::White(), 0.12f), 60) << row->pAchiID();
         // The header: the points of the claimable and the claimed step.
@@ -241,7 +243,7 @@ protected:
         EXPECT_TRUE(Shown(cells[0]->pImaRedPoint()));
         EXPECT_GT(CountNear(png, On(cells[0]->pImaRedPoint()), kRed, 0.12f), 20);
         Rect claim = On(page->pBtnGet());
-        EXPECT_GT(CountNear(png, claim, kGreen, 0.08f), Area(claim) / 2) << lang;
+        EXPECT_GT(CountTinted(png, claim, kGreen), Area(claim) * 2 / 5) << lang;
         EXPECT_GT(CountNear(png, claim, Color::White(), 0.12f), 60) << lang;
         EXPECT_GT(CountNear(png, On(page->pTextRight()), Color::White(), 0.12f), 100) << lang;
 
@@ -254,7 +256,7 @@ protected:
         Run(1.0f);
         Png after = Shot("activities_" + lang + "_claimed.png");
         Rect claimed = On(page->pBtnHasGet());
-        EXPECT_GT(CountNear(after, claimed, kClaimedGrey, 0.05f), Area(claimed) / 2) << lang;
+        EXPECT_GT(CountTinted(after, claimed, kClaimedGrey), Area(claimed) * 2 / 5) << lang;
         EXPECT_EQ(CountNear(after, claimed, kGreen, 0.08f), 0) << lang;
         EXPECT_EQ(CountNear(after, On(page->pBtnList()[0]->pImaRedPoint()), kRed, 0.12f), 0);
         page->Hide();

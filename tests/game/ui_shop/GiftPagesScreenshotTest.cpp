@@ -19,6 +19,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::testing::CountNear;
+using engine::testing::CountTinted;
 using engine::testing::Png;
 
 class GiftPagesScreenshotTest : public MetaScreenshotTest {
@@ -48,7 +49,7 @@ protected:
         for (auto [x, y] : {std::pair{40, 40}, {1560, 700}, {static_cast<int>(card.x) - 20, 370},
                             {static_cast<int>(card.x + card.width) + 20, 370}})
             EXPECT_TRUE(engine::testing::ColorNear(png.At(x, y), dimmed, 0.05f)) << x;
-        EXPECT_GT(CountNear(png, Rect(card.x, card.y + 20, 4, card.height - 40), kGold), static_cast<int>(card.height) - 60);
+        EXPECT_GT(CountTinted(png, Rect(card.x + 11, card.y + 20, 4, card.height - 40), kGold), static_cast<int>(card.height) - 60);
     }
 
     static constexpr Color kGold{1.0f, 0.77f, 0.18f, 1.0f};
@@ -73,7 +74,7 @@ TEST_F(GiftPagesScreenshotTest, TheStarterPackAndTheRechargePromptInChineseAndEn
         ASSERT_EQ(png.w, 1600);
         CheckCard(png, At(pack, "Image_Bg"));
         Rect title = At(pack, "Image_Bg/Image_Title");
-        EXPECT_GT(CountNear(png, title, kOrange), Area(title) / 3);
+        EXPECT_GT(CountTinted(png, title, kOrange), Area(title) / 3);
         EXPECT_GT(CountNear(png, title, Color::White(), 0.1f), 300) << "the pack's name";
         // The coin and diamond icons in the first two tiles, and a line of white text in each of the four.
         EXPECT_GT(CountNear(png, At(pack, "gifts/Gift_1/Icon"), Color::FromBytes(255, 196, 46, 255), 0.12f), 400);
@@ -84,7 +85,7 @@ TEST_F(GiftPagesScreenshotTest, TheStarterPackAndTheRechargePromptInChineseAndEn
         }
         // The buy button: its label and the price under it on the green.
         Rect buy = At(pack, "Btn_Buy");
-        EXPECT_GT(CountNear(png, buy, kGreen), Area(buy) / 3);
+        EXPECT_GT(CountTinted(png, buy, kGreen), Area(buy) / 3);
         EXPECT_GT(CountNear(png, At(pack, "Btn_Buy/Text"), Color::White(), 0.1f), 150);
         EXPECT_GT(CountNear(png, At(pack, "Btn_Buy/Price"), kPriceGold, 0.1f), 60) << "the price";
         EXPECT_FALSE(pack->GetChildCtrl("Txt_FeeTips")->gameObject()->ActiveSelf());
@@ -97,15 +98,15 @@ TEST_F(GiftPagesScreenshotTest, TheStarterPackAndTheRechargePromptInChineseAndEn
         Png shot = Shot(std::string("recharge_prompt_") + lang + ".png");
         CheckCard(shot, At(prompt, "Bg"));
         Rect banner = At(prompt, "Bg/TitleBar");
-        EXPECT_GT(CountNear(shot, banner, kOrange), Area(banner) / 3);
+        EXPECT_GT(CountTinted(shot, banner, kOrange), Area(banner) / 3);
         EXPECT_GT(CountNear(shot, banner, Color::White(), 0.1f), 200);
         EXPECT_GT(CountNear(shot, At(prompt, "ScrollView_Contain/Layout/Text_Desc"), Color::White(), 0.1f), 300)
             << "what was short";
         EXPECT_GT(CountNear(shot, At(prompt, "Text_Fee"), kFeeGold, 0.1f), 300) << "the pack and its price";
         Rect ok = At(prompt, "Button_OK"), ad = At(prompt, "BtnAd");
-        EXPECT_GT(CountNear(shot, ok, kGreen), Area(ok) / 3);
+        EXPECT_GT(CountTinted(shot, ok, kGreen), Area(ok) / 3);
         EXPECT_GT(CountNear(shot, ok, Color::White(), 0.1f), 100);
-        EXPECT_GT(CountNear(shot, ad, kBlue), Area(ad) / 3) << "a revive shortfall offers the video";
+        EXPECT_GT(CountTinted(shot, ad, kBlue), Area(ad) / 3) << "a revive shortfall offers the video";
         EXPECT_GT(CountNear(shot, ad, Color::White(), 0.1f), 150);
         prompt->Hide();
     }

@@ -18,6 +18,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::testing::CountNear;
+using engine::testing::CountTinted;
 using engine::testing::Png;
 
 class MoneyShopScreenshotTest : public MetaScreenshotTest {
@@ -93,7 +94,7 @@ TEST_F(MoneyShopScreenshotTest, TheDiamondTabWithItsTagsAndTheWalletInChineseAnd
         Rect card = At(shop, "Rim");
         EXPECT_NEAR(card.x + card.width / 2, 800.0f, 1.0f);
         EXPECT_TRUE(engine::testing::ColorNear(png.At(30, 30), Color(0.32f, 0.32f, 0.32f), 0.05f));
-        EXPECT_GT(CountNear(png, Rect(card.x, card.y + 20, 4, card.height - 40), kGold), static_cast<int>(card.height) - 60);
+        EXPECT_GT(CountTinted(png, Rect(card.x + 11, card.y + 20, 4, card.height - 40), kGold), static_cast<int>(card.height) - 60);
 
         // The wallet: the figures white on their dark counters, the diamond tab lit.
         EXPECT_EQ(shop->pDiamondValues()->GetText(), "1234");
@@ -101,7 +102,7 @@ TEST_F(MoneyShopScreenshotTest, TheDiamondTabWithItsTagsAndTheWalletInChineseAnd
         for (const char* figure : {"PlayerWallet/Image_Diamond/Diamonds", "PlayerWallet/Image_Gold/Golds"})
             EXPECT_GT(CountNear(png, At(shop, figure), Color::White(), 0.1f), 250) << figure;
         Rect diamondTab = At(shop, "TabView_ShoppingList/Toggle_Diamond");
-        EXPECT_GT(CountNear(png, diamondTab, kOrange), Area(diamondTab) / 3);
+        EXPECT_GT(CountTinted(png, diamondTab, kOrange), Area(diamondTab) / 3);
         EXPECT_GT(CountNear(png, diamondTab, Color::White(), 0.1f), 150) << "its label";
         EXPECT_LT(CountNear(png, At(shop, "TabView_ShoppingList/Toggle_Gold"), kOrange), 50);
         EXPECT_GT(CountNear(png, At(shop, "TxtTip"), kAmount, 0.1f), 300) << "the first-purchase line";
@@ -118,16 +119,16 @@ TEST_F(MoneyShopScreenshotTest, TheDiamondTabWithItsTagsAndTheWalletInChineseAnd
             EXPECT_NEAR(cell.y + cell.height / 2, list.y + list.height / 2, 1.0f) << "aligned in one row";
             lastRight = cell.x + cell.width;
             Rect tag = At(row->pImgExtendTag());
-            EXPECT_GT(CountNear(png, tag, kOrange), Area(tag) / 3) << "the first-purchase tag";
+            EXPECT_GT(CountTinted(png, tag, kOrange), Area(tag) / 3) << "the first-purchase tag";
             EXPECT_GT(CountNear(png, tag, Color::White(), 0.1f), 60) << "its text";
             EXPECT_GT(CountNear(png, At(row->pTxtPrice()), Color::White(), 0.1f), 80) << "the price";
             EXPECT_GT(CountNear(png, At(row->pTxtCount()), kAmount, 0.1f), 120) << "the amount";
             Rect buy = At(row->pBtnBuy());
-            EXPECT_GT(CountNear(png, buy, kGreen), Area(buy) / 3);
+            EXPECT_GT(CountTinted(png, buy, kGreen), Area(buy) / 3);
             EXPECT_GT(CountNear(png, buy, Color::White(), 0.1f), 80) << "its label";
             if (Shown(row->pImgDiscount())) {
                 Rect ribbon = At(row->pImgDiscount());
-                EXPECT_GT(CountNear(png, ribbon, kRed), Area(ribbon) / 3);
+                EXPECT_GT(CountTinted(png, ribbon, kRed), Area(ribbon) / 3);
                 EXPECT_GT(CountNear(png, ribbon, Color::White(), 0.1f), 60) << "the discount";
             }
         }

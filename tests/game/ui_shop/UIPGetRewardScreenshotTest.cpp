@@ -18,6 +18,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::testing::CountNear;
+using engine::testing::CountTinted;
 using engine::testing::Png;
 
 class UIPGetRewardScreenshotTest : public MetaScreenshotTest {
@@ -71,15 +72,15 @@ protected:
             EXPECT_TRUE(engine::testing::ColorNear(png.At(x, y), dimmed, 0.05f)) << x;
         EXPECT_TRUE(engine::testing::ColorNear(png.At(static_cast<int>(card.x) + 12, 200), kPanel));
         EXPECT_TRUE(engine::testing::ColorNear(png.At(static_cast<int>(card.x + card.width) - 12, 200), kPanel));
-        EXPECT_GT(CountNear(png, Rect(card.x - 4, card.y - 4, 4, card.height + 8), kGold), static_cast<int>(card.height));
+        EXPECT_GT(CountTinted(png, Rect(card.x - 1, card.y + 20, 4, card.height - 40), kGold), static_cast<int>(card.height));
 
         // Title: white text on the orange banner.
         Rect title = ScreenRect(popup->GetChildCtrl("Text_Title"));
-        EXPECT_GT(CountNear(png, title, kOrange), static_cast<int>(title.width * title.height / 4));
+        EXPECT_GT(CountTinted(png, title, kOrange), static_cast<int>(title.width * title.height / 4));
         EXPECT_GT(CountNear(png, title, Color::White(), 0.12f), 150);
         // The button's caption.
         Rect button = ScreenRect(popup->GetChildCtrl("BtnClose"));
-        EXPECT_GT(CountNear(png, button, kGreen), static_cast<int>(button.width * button.height / 2));
+        EXPECT_GT(CountTinted(png, button, kGreen), static_cast<int>(button.width * button.height / 2));
         EXPECT_GT(CountNear(png, button, Color::White(), 0.12f), 60);
 
         // Both cells: an icon in each slot (the slot alone looks different), a name and a gold count.

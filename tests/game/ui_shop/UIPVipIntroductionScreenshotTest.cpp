@@ -16,6 +16,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::testing::CountNear;
+using engine::testing::CountTinted;
 using engine::testing::Png;
 
 class UIPVipIntroductionScreenshotTest : public MetaScreenshotTest {
@@ -51,9 +52,9 @@ protected:
         ASSERT_EQ(png.w, 1600);
         // 9 of 15: the left half of the bar purple, its last quarter not.
         Rect bar = On(page->pSlider_Top());
-        Rect filled(bar.x + 4, bar.y + 2, bar.width * 0.5f, 4);
+        Rect filled(bar.x + 16, bar.y + bar.height / 2 - 2, bar.width * 0.5f - 16, 4);  // along the fill's face, clear of its rounded ends
         Rect empty(bar.x + bar.width * 0.72f, bar.y + 2, bar.width * 0.25f, 4);
-        EXPECT_GT(CountNear(png, filled, kPurple, 0.06f), Area(filled) * 9 / 10) << lang;
+        EXPECT_GT(CountTinted(png, filled, kPurple), Area(filled) * 9 / 10) << lang;
         EXPECT_EQ(CountNear(png, empty, kPurple, 0.06f), 0) << lang;
         EXPECT_GT(CountNear(png, On(page->pTxtSchedule()), Color::White(), 0.12f), 60) << "the figures " << lang;
         // The grade in gold, beside the badge.
@@ -61,9 +62,9 @@ protected:
         EXPECT_GT(CountNear(png, On(page->pImgLogo()), kPurple, 0.10f), Area(On(page->pImgLogo())) / 6) << lang;
         EXPECT_GT(CountNear(png, On(page->pTxtTips()), Color::White(), 0.12f), 150) << lang;
         EXPECT_GT(CountNear(png, On(page->pContent()), kInk, 0.12f), 400) << "the privileges " << lang;
-        EXPECT_GT(CountNear(png, On(page->pBtnBecomVip()), kGreen, 0.06f), Area(On(page->pBtnBecomVip())) / 2) << lang;
+        EXPECT_GT(CountTinted(png, On(page->pBtnBecomVip()), kGreen), Area(On(page->pBtnBecomVip())) / 2) << lang;
         EXPECT_GT(CountNear(png, On(page->pBtnBecomVip()), Color::White(), 0.12f), 60) << lang;
-        EXPECT_GT(CountNear(png, On(page->pBtnToMax()), kToMax, 0.06f), Area(On(page->pBtnToMax())) / 3) << lang;
+        EXPECT_GT(CountTinted(png, On(page->pBtnToMax()), kToMax), Area(On(page->pBtnToMax())) / 3) << lang;
         EXPECT_TRUE(page->pBtn_Left()->ActiveSelf());
         EXPECT_TRUE(page->pBtn_Right()->ActiveSelf());
         page->Hide();

@@ -16,6 +16,7 @@ namespace {
 using engine::Color;
 using engine::Rect;
 using engine::testing::CountNear;
+using engine::testing::CountTinted;
 using engine::testing::Png;
 
 class UnlockOfferScreenshotTest : public MetaScreenshotTest {
@@ -42,7 +43,7 @@ protected:
         EXPECT_GT(CountNear(png, On(page->pTextContainFree()), kInk, 0.12f), 150) << name;
         EXPECT_GT(CountNear(png, On(page->pTextContainPay()), kGold, 0.12f), 150) << name;
         Rect buy = On(page->pBtnBuy());
-        EXPECT_GT(CountNear(png, buy, kGreen, 0.06f), Area(buy) / 2) << name;
+        EXPECT_GT(CountTinted(png, buy, kGreen), Area(buy) / 2) << name;
         EXPECT_GT(CountNear(png, On(page->pTxtBtnTxt()), Color::White(), 0.12f), 80) << name;
         EXPECT_GT(CountNear(png, On(page->pTxtPrice()), kPrice, 0.12f), 40) << "the price " << name;
         page->Hide();
