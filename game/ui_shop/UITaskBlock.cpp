@@ -1,6 +1,7 @@
 #include "ui_shop/UITaskBlock.h"
 
 #include "engine/resources/Instantiate.h"
+#include "engine/ui/Image.h"
 #include "foundation/EPayType.h"
 #include "meta/PayUI.h"
 #include "ui/UICellRegistry.h"
@@ -88,6 +89,9 @@ void UITaskBlock::SetTaskState_None() { SetClaimButton("DailyTask.NoFinish", fal
 void UITaskBlock::SetClaimButton(const std::string& textKey, bool enabled, float green, float blue) {
     Tools::SetButtonEnabled(mBtnGet.Get(), enabled);
     Tools::SetShown(mBtnGet.Get(), true);
+    // A task still in progress shows the flat, striped face: plainly nothing to press yet.
+    if (engine::Image* face = mBtnGet.Get() ? mBtnGet.Get()->GetComponent<engine::Image>() : nullptr)
+        face->SetSprite(enabled ? "Kit/Button" : "Kit/ButtonBusy");
     Tools::SetShown(mBtnHasGet.Get(), false);
     if (engine::Text* label = pBtnGetLabel()) {
         label->SetText(Tools::Text(textKey));

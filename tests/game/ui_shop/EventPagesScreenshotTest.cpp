@@ -119,8 +119,10 @@ protected:
         // A kit button's lit face covers a little under half its rect: its margins hold the shadow and the lip.
         EXPECT_GT(CountTinted(png, claim, kGreen), Area(claim) * 2 / 5) << lang;
         EXPECT_GT(CountNear(png, claim, Color::White(), 0.12f), 60) << lang;
-        // Not finished: the yellow label (255, 235, 4).
+        // Not finished: the yellow label (255, 235, 4) on the flat, striped face of a button that is not pressable yet.
         Rect busy = On(blocks[1]->pBtnGet());
+        EXPECT_EQ(blocks[0]->pBtnGet()->GetComponent<engine::Image>()->Sprite(), "Kit/Button") << lang;
+        EXPECT_EQ(blocks[1]->pBtnGet()->GetComponent<engine::Image>()->Sprite(), "Kit/ButtonBusy") << lang;
         EXPECT_GT(CountNear(png, busy, kYellow, 0.12f), 60) << lang;
         EXPECT_EQ(CountNear(png, claim, kYellow, 0.12f), 0) << lang;
         // Claimed: the button drawn grey.
