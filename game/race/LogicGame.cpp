@@ -97,6 +97,7 @@ void LogicGame::DoInit() {
     mRaceOver = false;
     mTaoTaiSaiFirstShowTip = false;
     mTimeEscape = 0.0f;
+    mFinishTime = 0.0f;
     mPingminCheCnt = 0;
     mIsLeafEffectActive = false;
 

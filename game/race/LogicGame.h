@@ -226,6 +226,8 @@ public:
     EBattleMode pBattleMode() const { return mBattleMode; }
     const std::shared_ptr<NPC>& pPlayerHost() const { return mPlayerHost; }
     float pTimeEscape() const { return mTimeEscape; }
+    /// The race clock when the race ended (the clock runs on behind the result).
+    float pFinishTime() const { return mFinishTime; }
     int32_t pCurRank() const { return mCurRank; }
     bool pIsReLiveUI() const { return m_IsReLiveUI; }
     void pIsReLiveUI(bool value) { m_IsReLiveUI = value; }
@@ -329,6 +331,7 @@ public:
     uint32_t m_ReLiveCnt = 0;
     /// The race clock in seconds.
     float mTimeEscape = 0.0f;
+    float mFinishTime = 0.0f;
     /// Seconds left of a time-limit race, or of the current elimination interval.
     float mDeadline = 0.0f;
     /// Countdown to the next check whether the player is aimed at; real time of the last aim.

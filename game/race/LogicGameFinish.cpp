@@ -98,6 +98,7 @@ void LogicGame::FinishGame(bool win) {
     ShowFinishTip(win);
     if (!win && mPlayerHost && mPlayerHost->mHp < 1) mFinishGameTips = GameText("Game.fail.Text.hp0");
     mRaceOver = true;
+    mFinishTime = mTimeEscape;
 
     PlayerArchiveMgr& archive = PlayerArchiveMgr::instance();
     PlayerArchiveInfo* info = archive.pPlayerArchiveInfo();
@@ -302,6 +303,7 @@ void LogicGame::FinishEndless() {
     PlayerArchiveInfo* info = archive.pPlayerArchiveInfo();
     if (info) info->pEndlessPlaySecAccCnt(info->pEndlessPlaySecAccCnt() + static_cast<uint32_t>(mTimeEscape));
     mRaceOver = true;
+    mFinishTime = mTimeEscape;
 
     const MissionCfg* mission = pCurMissionCfg();
     uint32_t missionId = mCurMissionInfo ? mCurMissionInfo->mItemId : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "data/config/MissionCfg.h"
 #include "engine/core/Time.h"
 #include "foundation/FormatArg.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/TextSystem.h"
 #include "meta/LogicEnergy.h"
 #include "meta/LogicLuckyChest.h"
@@ -172,6 +174,7 @@ void UIPFinishMission::OnCreateChild() {
         mTxtEndlessMapName[i] = object("ItemRoot/EndlessTitle/MapName" + std::to_string(i + 1));
     mTxtEndlessScore = text("ItemRoot/CtrWin/TxtEndlessScore");
     mTxtNewEndlessScoreTip = image("ItemRoot/CtrWin/TxtNewEndlessScore/Image");
+    mTxtRaceTime = text("ItemRoot/CtrWin/RaceTime");
     for (engine::GameObject* go : {mBtnContinue.Get(), mBtnNext.Get(), mBtnUploadEndlessScore.Get(), mBtnReplay.Get(),
                                    mLookVipBtn.Get(), mGoToOpenChest.Get(), mGoToBuyDouble.Get()})
         if (auto* listener = EventClickListener::Get(go))
@@ -260,6 +263,22 @@ void UIPFinishMission::SetScore(const Score& score) {
         StartRoutine(CorShowButton(BUTTON_DELAY_OTHER, mission));
     }
     FillRewards(score);
+    CentreRewardBoxes();
+}
+
+void UIPFinishMission::CentreRewardBoxes() {
+    // The boxes shown stand in one row, centred on the page, whether the chest box is among them or not.
+    constexpr float kPitch = 250.0f;
+    std::vector<engine::Transform*> shown;
+    for (engine::GameObject* box : {mCoinCtrl.Get(), mCrystalCtrl.Get(), mFragmentCtrl.Get(), ObjectOf(mChestCtrl)})
+        if (box && box->ActiveSelf()) shown.push_back(box->transform());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(shown[i]);
+        if (!rect) continue;
+        engine::Vector2 at = rect->AnchoredPosition();
+        at.x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) * 0.5f) * kPitch;
+        rect->SetAnchoredPosition(at);
+    }
 }
 
 void UIPFinishMission::FillWin(bool mission) {
@@ -271,6 +290,11 @@ void UIPFinishMission::FillWin(bool mission) {
         SetActive(mImgWingR, false);
         SetActive(mImgWin, true);
         if (auto* tween = mImgWin.Get() ? mImgWin.Get()->GetComponent<PlayTween>() : nullptr) tween->Play(true);
+        // The race's time under the ribbon, as the race's clock stood at the finish.
+        std::string seconds;
+        KivoUtility::NumberFormat::TryFormat(LogicGame::instance().pFinishTime(), "F2", seconds);
+        SetText(mTxtRaceTime, seconds + " s");
+        SetActive(mTxtRaceTime, true);
         SetActive(mTxtNewEndlessScoreTip, newScore);
         return;
     }
@@ -279,6 +303,7 @@ void UIPFinishMission::FillWin(bool mission) {
         SetActive(wing, true);
         PlayForward(wing);
     }
+    SetActive(mTxtRaceTime, false);
     SetActive(mTxtEndlessScore, true);
     SetActive(mCtrEndlessTitle, true);
     SetActive(mFirstPassText, false);
@@ -330,6 +355,7 @@ void UIPFinishMission::FillRewards(const Score& score) {
     else
         SetActive(mChestCtrl, false);
     SetText(mNum_Fragment, Figure(score.baseFragment, score.fragment));
+    if (score.win) StartRoutine(CorCountUpRewards(score));
 }
 
 void UIPFinishMission::SetStarByRank(uint8_t starCount) {
@@ -393,6 +419,7 @@ void UIPFinishMission::ShowRewardedVideo() {
 }
 
 void UIPFinishMission::HaveBuyDoubleCoin() {
+    mDoubled = true;
     SetActive(mDoubleCtrl, false);
     std::string label = ByLanguage("shuangbei", "shuangbei_ENG");
     for (size_t i = 0; i < mDoubleText.size(); ++i) {
@@ -439,25 +466,40 @@ void UIPFinishMission::HaveBuyDoubleCoin() {
         *counter <<= 1;
 }
 
+void UIPFinishMission::ShowCount(const engine::Handle<engine::Text>& txt, uint32_t fromBase, uint32_t fromPicked, uint32_t toBase,
+                                 uint32_t toPicked, bool withPicked, float k) {
+    auto step = [k](uint32_t from, uint32_t to) {
+        return static_cast<uint32_t>(std::ceil(static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * k));
+    };
+    std::string text = std::to_string(step(fromBase, toBase));
+    if (withPicked) text += "(+" + std::to_string(step(fromPicked, toPicked)) + ")";
+    SetText(txt, text);
+}
+
 engine::Routine UIPFinishMission::CorPlayDoubleNumbers(engine::Handle<engine::Text> txt, uint32_t baseNum, uint32_t num,
                                                        float delay) {
     co_await engine::WaitForSeconds{delay};
     RaceAudio::Current().PlayGameSound("Bianxing");
-    uint32_t baseTo = baseNum * 2, numTo = num * 2;
-    auto shown = [num](uint32_t base, uint32_t picked) {
-        std::string text = std::to_string(base);
-        if (num > 0) text += "(+" + std::to_string(picked) + ")";
-        return text;
-    };
-    auto step = [](uint32_t from, uint32_t to, float t) {
-        float k = std::clamp(t / DOUBLE_NUMBER_SECONDS, 0.0f, 1.0f);
-        return static_cast<uint32_t>(std::ceil(static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * k));
-    };
     for (float t = 0.0f; t < DOUBLE_NUMBER_SECONDS; t += engine::Time::DeltaTime()) {
-        SetText(txt, shown(step(baseNum, baseTo, t), step(num, numTo, t)));
+        ShowCount(txt, baseNum, num, baseNum * 2, num * 2, num > 0, std::clamp(t / DOUBLE_NUMBER_SECONDS, 0.0f, 1.0f));
         co_await engine::WaitNextFrame{};
     }
-    SetText(txt, shown(baseTo, numTo));
+    ShowCount(txt, baseNum, num, baseNum * 2, num * 2, num > 0, 1.0f);
+}
+
+engine::Routine UIPFinishMission::CorCountUpRewards(Score score) {
+    // The figures were written in full at the fill; they roll up to them from 0 and end on the same text.
+    const std::array<std::tuple<engine::Handle<engine::Text>, uint32_t, uint32_t>, 3> figures{
+        std::tuple{mTxtCoin, score.baseCoin, score.coin}, std::tuple{mNum_Crystal, score.baseCrystal, score.crystal},
+        std::tuple{mNum_Fragment, score.baseFragment, score.fragment}};
+    for (float t = 0.0f; t <= REWARD_COUNT_SECONDS; t += engine::Time::DeltaTime()) {
+        if (mDoubled) co_return;
+        float k = std::min(t / REWARD_COUNT_SECONDS, 1.0f);
+        for (const auto& [txt, base, picked] : figures) ShowCount(txt, 0, 0, base, picked, picked != 0, k);
+        co_await engine::WaitNextFrame{};
+    }
+    if (mDoubled) co_return;
+    for (const auto& [txt, base, picked] : figures) SetText(txt, Figure(base, picked));
 }
 
 void UIPFinishMission::RefrashChestCnt(uint32_t chestCnt) {

@@ -30,6 +30,8 @@ public:
     static constexpr float LEAVE_BLOCK_SECONDS = 1.1f;
     static constexpr float DOUBLE_NUMBER_SECONDS = 2.0f;
     static constexpr float ENDLESS_SCORE_SECONDS = 2.0f;
+    /// A win's reward figures count up from 0 to what they show over this, from the fill on.
+    static constexpr float REWARD_COUNT_SECONDS = 0.8f;
     /// A replay costs this much energy, and needs more than REPLAY_ENERGY_NEED.
     static constexpr int32_t REPLAY_ENERGY = 16;
     static constexpr uint32_t REPLAY_ENERGY_NEED = 15;
@@ -100,9 +102,16 @@ private:
     void FillWin(bool mission);
     void FillDefeat();
     void FillRewards(const Score& score);
+    void CentreRewardBoxes();
     engine::Routine CorShowButton(float delay, bool mission);
     engine::Routine CorDelayShowAdbtn();
     engine::Routine CorPlayDoubleNumbers(engine::Handle<engine::Text> txt, uint32_t baseNum, uint32_t num, float delay);
+    /// The won figures counting up from 0 to the fill's values; a double stops it.
+    engine::Routine CorCountUpRewards(Score score);
+    /// The figure at share k (0..1) of the way from one base and picked pair to another, each rounded up;
+    /// the bracket shows when withPicked.
+    static void ShowCount(const engine::Handle<engine::Text>& txt, uint32_t fromBase, uint32_t fromPicked, uint32_t toBase,
+                          uint32_t toPicked, bool withPicked, float k);
     void PlaceButtons();
     /// Every star grey with its lit effect off, and the pictures that depend on the result hidden.
     void ResetStars();
@@ -130,6 +139,10 @@ private:
     engine::Handle<engine::Image> mFirstPassText, mTxtUnlockNext, mTxtNewEndlessScoreTip;
     engine::Handle<engine::GameObject> mCtrEndlessTitle;
     engine::Handle<engine::Text> mTxtEndlessWaveCnt, mTxtEndlessScore;
+    /// A mission win's race time (the page's own, not one the race names).
+    engine::Handle<engine::Text> mTxtRaceTime;
     std::array<engine::Handle<engine::GameObject>, 3> mTxtEndlessMapName;
     bool mWasClickAdBtn = false;
+    /// Set by the double, so the fill's count-up leaves the figures to it.
+    bool mDoubled = false;
 };

@@ -104,10 +104,11 @@ TEST_F(RaceResultScreenshotTest, TheResultPageOfAWinAndOfADefeatAndTheCardDrawAf
     EXPECT_GT(CountNear(win, Rect(650, 400, 80, 80), kGold, 0.12f), 1500);
     EXPECT_LT(CountNear(win, Rect(760, 415, 80, 80), kGold, 0.2f), 50);
     EXPECT_LT(CountNear(win, Rect(870, 400, 80, 80), kGold, 0.2f), 50);
-    // The buttons along the bottom: blue continue, green replay, orange next; the orange double offer.
-    EXPECT_GT(CountNear(win, Rect(360, 15, 240, 70), Color(0.25f, 0.55f, 0.92f), 0.08f), 240 * 70 / 3);
-    EXPECT_GT(CountNear(win, Rect(680, 15, 240, 70), Color(0.24f, 0.68f, 0.29f), 0.08f), 240 * 70 / 3);
-    EXPECT_GT(CountNear(win, Rect(1000, 15, 240, 70), Color(0.95f, 0.62f, 0.16f), 0.08f), 240 * 70 / 3);
+    // The buttons along the bottom: blue continue, green replay, orange next (kit buttons, their faces darkening
+    // towards the lip); the orange double offer.
+    EXPECT_GT(CountNear(win, Rect(360, 15, 240, 70), Color(0.25f, 0.55f, 0.92f), 0.08f), 240 * 70 / 4);
+    EXPECT_GT(CountNear(win, Rect(680, 15, 240, 70), Color(0.24f, 0.68f, 0.29f), 0.08f), 240 * 70 / 4);
+    EXPECT_GT(CountNear(win, Rect(1000, 15, 240, 70), Color(0.95f, 0.62f, 0.16f), 0.08f), 240 * 70 / 4);
     // A won race holds taps for 8.5 s while the card draw waits; the page under the wait stays as bright.
     const uint32_t wait = UISystem::pUIBlockOP().Begin(8.5f, nullptr);
     ASSERT_NE(wait, 0u);

@@ -4,6 +4,8 @@
 #include "RacePagesTestEnv.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "ads/AdsMgr.h"
 #include "app/GameConfig.h"
@@ -43,6 +45,7 @@ protected:
         game.mStarCnt = 0;
         game.mCoin = game.mBaseCoinCnt = game.mCrystal = game.mBaseCrystalCnt = game.mFragment = game.mBaseFragmentCnt =
             game.mChest = 0;
+        game.mFinishTime = 0.0f;
         LogicMissionChoose::instance().pGotoNextMissioinId(0);
         RacePagesTest::TearDown();
     }
@@ -58,6 +61,7 @@ protected:
         game.mFragment = 0;
         game.mBaseFragmentCnt = 2;
         game.mChest = 1;
+        game.mFinishTime = 61.374f;
         auto* page = UISystem::instance().CreateAndGetUIPage<UIPFinishMission>("QyxUI/Page/");
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
@@ -67,6 +71,11 @@ protected:
         return page;
     }
     static bool Grey(engine::Image* star) { return star->Material() == GameConfig::GRAY_SHADER_NAME; }
+    /// A control's place across the page.
+    static float XOf(UIComponent* page, const char* path) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(Node(page, path)->transform());
+        return rect ? rect->AnchoredPosition().x : -1e9f;
+    }
     /// Whether the button stands on the anchor.
     static bool On(engine::GameObject* button, UIComponent* page, const char* anchor) {
         engine::Vector3 a = button->transform()->Position(), b = Node(page, anchor)->transform()->Position();
@@ -93,13 +102,25 @@ TEST_F(FinishMissionTest, AMissionWonWithOneStarAtRankFour) {
     EXPECT_FALSE(Shown(page, "ItemRoot/CtrLose"));
     EXPECT_FALSE(Shown(page, "ItemRoot/EndlessTitle"));
     EXPECT_EQ(SpriteAt(page, "ItemRoot/Rank"), "4TH");
+    EXPECT_EQ(TextAt(page, "ItemRoot/CtrWin/RaceTime"), "61.37 s");
+    EXPECT_TRUE(Shown(page, "ItemRoot/CtrWin/RaceTime"));
     EXPECT_TRUE(Shown(page, "ItemRoot/Rank"));
     EXPECT_FALSE(Grey(page->pStar(0)));
     EXPECT_TRUE(Grey(page->pStar(1)));
     EXPECT_TRUE(Grey(page->pStar(2)));
+    // The figures count up from 0 to the base with the picked value in the bracket, and stay there.
+    unsigned long counting = std::stoul(page->pTxtCoin()->GetText());
+    EXPECT_GT(counting, 0ul);
+    EXPECT_LT(counting, 120ul);
+    EXPECT_NE(page->pTxtCoin()->GetText().find("(+"), std::string::npos);
+    RunFor(0.8f);
     EXPECT_EQ(page->pTxtCoin()->GetText(), "120(+35)");
     EXPECT_EQ(page->pNumCrystal()->GetText(), "6(+4)");
     EXPECT_EQ(page->pNumFragment()->GetText(), "2");
+    // The three boxes shown stand centred in one row.
+    EXPECT_EQ(XOf(page, "ItemRoot/ImgCoin"), -250.0f);
+    EXPECT_EQ(XOf(page, "ItemRoot/ImgCrystal"), 0.0f);
+    EXPECT_EQ(XOf(page, "ItemRoot/ImgFragment"), 250.0f);
     EXPECT_TRUE(Shown(page, "ItemRoot/TxtUnlockNextMission/Image/Image"));
     EXPECT_FALSE(Shown(page, "ItemRoot/Tex_FirstPassText/Image"));
     // Not a VIP: the shortcut, no badge; the lucky chest is off, so no chest box.
@@ -108,7 +129,7 @@ TEST_F(FinishMissionTest, AMissionWonWithOneStarAtRankFour) {
     EXPECT_FALSE(Shown(page, "ItemRoot/ImgCheat"));
 
     // Buttons 3.5 s after the fill, continue left, replay middle, next right; the double offer 0.5 s later.
-    RunFor(3.3f);
+    RunFor(2.5f);
     EXPECT_FALSE(page->pBtnContinue()->ActiveSelf());
     RunFor(0.3f);
     for (engine::GameObject* button : {page->pBtnContinue(), page->pBtnReplay(), page->pBtnNext()})
@@ -131,9 +152,14 @@ TEST_F(FinishMissionTest, AMissionWonWithOneStarAtRankFour) {
 
 TEST_F(FinishMissionTest, TheOpenChestButtonOpensTheWheelWhichPassesBackTheChestCount) {
     RaceMetaServices::Current().showLuckyChest = [] { return true; };
+    PlayerArchiveMgr::instance().UpdateItem(PlayerArchiveMgr::CHEST_ITEM_ID, 2, false);
     UIPFinishMission* page = Open(3, 1, 35, 120);
     ASSERT_NE(page, nullptr);
     RunFor(1.2f);
+    // Four boxes shown: the row spreads to hold the chest box too.
+    const std::pair<const char*, float> row[] = {
+        {"ItemRoot/ImgCoin", -375.0f}, {"ItemRoot/ImgCrystal", -125.0f}, {"ItemRoot/ImgFragment", 125.0f}, {"ItemRoot/ImgCheat", 375.0f}};
+    for (const auto& [path, x] : row) EXPECT_EQ(XOf(page, path), x) << path;
     Click(page->GetChildCtrl("ItemRoot/ImgCheat/Button"));
     auto* chest = UISystem::instance().GetUIPage<UIPLuckyChest>();
     ASSERT_NE(chest, nullptr);
@@ -305,6 +331,7 @@ TEST_F(FinishMissionTest, AnEndlessResultCountsItsScoreKeepsTheUploadHiddenAndRe
     UIPFinishMission* page = Open(1, 2, 0, 10);
     RunFor(1.05f);
     EXPECT_TRUE(Shown(page, "ItemRoot/CtrWin/ImgWingL"));
+    EXPECT_FALSE(Shown(page, "ItemRoot/CtrWin/RaceTime")) << "an endless run has its score instead";
     EXPECT_TRUE(Shown(page, "ItemRoot/EndlessTitle"));
     EXPECT_EQ(TextAt(page, "ItemRoot/EndlessTitle/WaveCnt"), "Wave 4");
     EXPECT_FALSE(Shown(page, "ItemRoot/EndlessTitle/MapName1"));
