@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -149,6 +150,13 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> snapshot;
     std::vector<Event> events;
     std::vector<std::pair<Handle<Component>, CollisionListener*>> listeners;
+    // Per component class: whether it listens, and where its listener side is.
+    struct ListenerSide {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+        bool listens;
+    };
+    std::vector<ListenerSide> listenerSides;
     Collision forA, forB;
 
     Impl() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
@@ -221,13 +229,26 @@ struct PhysicsWorld::Impl {
         for (const Point& p : points) c.contacts.push_back({p.point, p.normal * sign, p.separation, self, other});
     }
 
+    // The component as a listener, or none. A cross cast walks the class graph on every call, so each
+    // class's answer is found once: within objects of one class the listener side sits at one offset.
+    CollisionListener* AsListener(Component* c) {
+        const std::type_info& type = typeid(*c);
+        for (const ListenerSide& side : listenerSides)
+            if (side.type == &type)
+                return side.listens ? reinterpret_cast<CollisionListener*>(reinterpret_cast<char*>(c) + side.offset) : nullptr;
+        auto* listener = dynamic_cast<CollisionListener*>(c);
+        std::ptrdiff_t offset = listener ? reinterpret_cast<char*>(listener) - reinterpret_cast<char*>(c) : 0;
+        listenerSides.push_back({&type, offset, listener != nullptr});
+        return listener;
+    }
+
     // Every enabled listener on the collider's object and on its body's object, gathered before any is told.
     template <typename Call>
     void Tell(Collider* c, const Call& call) {
         listeners.clear();
         auto gather = [&](GameObject* o) {
             for (const auto& comp : o->Components())
-                if (auto* l = dynamic_cast<CollisionListener*>(comp.get())) listeners.emplace_back(comp.get(), l);
+                if (CollisionListener* l = AsListener(comp.get())) listeners.emplace_back(comp.get(), l);
         };
         gather(c->gameObject());
         if (c->mBody && c->mBody->gameObject() != c->gameObject()) gather(c->mBody->gameObject());

@@ -196,6 +196,31 @@ TEST_F(ContactTest, AReceiverMaySwitchOffWhatItTouchesAndTheRestOfTheFrameSkipsI
     EXPECT_TRUE(Listen(car)->Take().empty());
 }
 
+// A listener whose class names the listener side first, and a component that listens to nothing.
+class Counter : public CollisionListener, public Component {
+public:
+    void OnTriggerEnter(Collider*) override { ++enters; }
+    int enters = 0;
+};
+class Bystander : public Component {};
+
+TEST_F(ContactTest, EachListenerIsToldWhereverItsClassPutsTheListenerSide) {
+    GameObject* pad = Trigger("Pad", {0, 0, 0}, {2, 2, 2});
+    std::vector<GameObject*> cars;
+    for (int i = 0; i < 3; ++i) {
+        cars.push_back(Vehicle("Car" + std::to_string(i), {0.6f * static_cast<float>(i - 1), 0, 0}, {0.5f, 0.5f, 0.5f}));
+        cars.back()->AddComponent<Bystander>();
+        cars.back()->AddComponent<Counter>();
+    }
+    Recorder* padLog = Listen(pad);
+    Frame();
+    for (GameObject* car : cars) {
+        EXPECT_EQ(car->GetComponent<Counter>()->enters, 1) << car->Name();
+        EXPECT_EQ(Listen(car)->Take(), Lines{"trigger+ Pad"}) << car->Name();
+    }
+    EXPECT_EQ(padLog->Take(), (Lines{"trigger+ PhsRoot", "trigger+ PhsRoot", "trigger+ PhsRoot"}));
+}
+
 TEST_F(ContactTest, NothingIsDetectedWhileScaledTimeStandsStill) {
     GameObject* car = Vehicle("Car", {0, 0, 0});
     Box("Hulan", {1.2f, 0, 0}, {1, 4, 10});
