@@ -59,7 +59,12 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return object.get();
 }
 
-void GameObject::SetLayer(int layer) { mLayer = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    int clamped = std::clamp(layer, 0, 31);
+    if (clamped == mLayer) return;
+    mLayer = clamped;
+    ++sLayerChanges;
+}
 
 void GameObject::SetLayerRecursively(int layer) {
     SetLayer(layer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ public:
     void SetLayer(int layer);
     /// Set the layer on this object and every descendant.
     void SetLayerRecursively(int layer);
+    /// Grows whenever any object's layer changes (for lookups kept by layer).
+    static uint64_t LayerChanges() { return sLayerChanges; }
 
     /// The object's own active flag.
     bool ActiveSelf() const { return mActiveSelf; }
@@ -143,6 +146,7 @@ private:
     std::string mName;
     std::string mTag = "Untagged";
     int mLayer = 0;
+    static inline uint64_t sLayerChanges = 0;
     bool mActiveSelf = true;
     bool mActiveInHierarchy = true;
     bool mDestroyPending = false;

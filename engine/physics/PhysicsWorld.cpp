@@ -24,6 +24,9 @@ namespace {
 constexpr btScalar kTouching = 0.0f;
 // Rays end here at most, so an endless ray stays a finite segment for Bullet.
 constexpr float kLongestRay = 1e6f;
+// A ray whose layers hold at most this many colliders tests them one by one instead of walking the
+// broadphase (a car's ground rays meet the road and two ramps, among every other collider of the track).
+constexpr size_t kFewRayColliders = 8;
 
 btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
 Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -150,6 +153,31 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> snapshot;
     std::vector<Event> events;
     std::vector<std::pair<Handle<Component>, CollisionListener*>> listeners;
+    // The colliders on the layers of a ray mask, in the order they joined, kept until a collider joins
+    // or leaves or any layer changes.
+    struct MaskColliders {
+        int32_t mask;
+        uint64_t joins;
+        uint64_t layers;
+        std::vector<Collider*> colliders;
+    };
+    std::vector<MaskColliders> rayMasks;
+    // Grows with every collider joining or leaving.
+    uint64_t joins = 0;
+
+    const std::vector<Collider*>& CollidersOf(int32_t mask) {
+        auto entry = std::find_if(rayMasks.begin(), rayMasks.end(), [mask](const MaskColliders& m) { return m.mask == mask; });
+        if (entry == rayMasks.end()) entry = rayMasks.insert(rayMasks.end(), {mask, UINT64_MAX, 0, {}});
+        if (entry->joins != joins || entry->layers != GameObject::LayerChanges()) {
+            entry->colliders.clear();
+            for (Collider* c : colliders)
+                if (mask & (1 << (c->gameObject()->Layer() & 31))) entry->colliders.push_back(c);
+            entry->joins = joins;
+            entry->layers = GameObject::LayerChanges();
+        }
+        return entry->colliders;
+    }
+
     // Per component class: whether it listens, and where its listener side is.
     struct ListenerSide {
         const std::type_info* type;
@@ -343,12 +371,14 @@ void PhysicsWorld::Add(Collider* c) {
     mImpl->world.addCollisionObject(object.get(), group, mask);
     c->mWorld = this;
     mImpl->colliders.push_back(c);
+    ++mImpl->joins;
 }
 
 void PhysicsWorld::Remove(Collider* c) {
     if (c->mWorld != this) return;
     mImpl->world.removeCollisionObject(c->mShape->object.get());
     std::erase(mImpl->colliders, c);
+    ++mImpl->joins;
     // Out of the pairs touching: a later detection tells no exit of it. Marked, not moved, as the pairs
     // being told of may be the ones touching.
     for (size_t i = 0; i < mImpl->touchingCount; ++i) {
@@ -458,7 +488,25 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     } result;
     result.from = from;
     result.mask = layerMask;
-    mImpl->world.rayTest(from, to, result);
+    const std::vector<Collider*>& few = mImpl->CollidersOf(layerMask);
+    if (few.size() <= kFewRayColliders) {
+        // As the broadphase would: each collider the segment's box meets is tested against the whole ray,
+        // and the closest hit is kept.
+        btVector3 low = from, high = from;
+        low.setMin(to);
+        high.setMax(to);
+        btTransform fromPlace(btMatrix3x3::getIdentity(), from), toPlace(btMatrix3x3::getIdentity(), to);
+        for (Collider* c : few) {
+            if (result.m_closestHitFraction == 0.0f) break;
+            if (c->isTrigger) continue;
+            btCollisionObject* object = c->mShape->object.get();
+            const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+            btCollisionWorld::rayTestSingle(fromPlace, toPlace, object, object->getCollisionShape(), object->getWorldTransform(), result);
+        }
+    } else {
+        mImpl->world.rayTest(from, to, result);
+    }
     if (!result.hasHit()) return false;
     if (hit) {
         Collider* c = ColliderOf(result.m_collisionObject);

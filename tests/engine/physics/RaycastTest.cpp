@@ -153,5 +153,47 @@ TEST_F(RaycastTest, CollidersFollowTheirObjectsAndLeaveTheWorldWhileSwitchedOff)
     EXPECT_EQ(PhysicsWorld::Current().ColliderCount(), 0u);
 }
 
+// Rays on layers of a few colliders test them one by one, on crowded layers through the broadphase:
+// both give the same hits, and both see layers, triggers and bodies change.
+TEST_F(RaycastTest, FewOrManyCollidersOnTheLayersGiveTheSameHitsAndFollowChanges) {
+    GameObject* ground = MeshObject("Ground", Floor(20, 0), kGround);
+    GameObject* ramp = Box("Ramp", {5, 0.5f, 0}, {2, 1, 2}, kGround);
+    GameObject* car = Vehicle("Car", {-5, 0.75f, 0});
+    struct Case {
+        const char* what;
+        Vector3 origin;
+        const char* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {"road", {0, 5, 0}, "Ground", 5.0f},
+        {"ramp on the road", {5, 5, 0}, "Ramp", 4.0f},
+        {"off the road", {30, 5, 0}, nullptr, 0.0f},
+    };
+    auto check = [&](const char* crowd) {
+        for (const Case& c : cases) {
+            RaycastHit hit;
+            bool found = Physics::Raycast(c.origin, Vector3::Down(), hit, 50, 1 << kGround);
+            ASSERT_EQ(found, c.expected != nullptr) << crowd << ": " << c.what;
+            if (!found) continue;
+            EXPECT_EQ(hit.gameObject->Name(), c.expected) << crowd << ": " << c.what;
+            EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << crowd << ": " << c.what;
+        }
+        EXPECT_FALSE(Physics::Raycast({-5, 5, 0}, Vector3::Down(), 3.0f, 1 << kGround)) << crowd << ": the car is not ground";
+        car->FindChild("PhsRoot")->SetLayer(kGround);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({-5, 5, 0}, Vector3::Down(), hit, 50, 1 << kGround)) << crowd;
+        EXPECT_EQ(hit.gameObject->Name(), "PhsRoot") << crowd << ": a layer changed since the last ray";
+        car->FindChild("PhsRoot")->SetLayer(0);
+        ramp->GetComponent<BoxCollider>()->isTrigger = true;
+        ASSERT_TRUE(Physics::Raycast({5, 5, 0}, Vector3::Down(), hit, 50, 1 << kGround)) << crowd;
+        EXPECT_EQ(hit.gameObject, ground) << crowd << ": rays pass a trigger";
+        ramp->GetComponent<BoxCollider>()->isTrigger = false;
+    };
+    check("few");
+    for (int i = 0; i < 12; ++i) Box("Far", {100.0f + 3.0f * static_cast<float>(i), 0, 0}, {1, 1, 1}, kGround);
+    check("many");
+}
+
 }  // namespace
 }  // namespace engine
