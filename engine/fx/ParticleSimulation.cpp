@@ -11,6 +11,8 @@ namespace {
 constexpr float kConeAngle = 25.0f * 3.14159265f / 180.0f;
 // A runaway rate (or a huge frame) must not stall the frame; the cap on live particles applies anyway.
 constexpr int32_t kMaxPerStep = 10000;
+// Particles a system makes room for with its first one.
+constexpr int32_t kFirstRoom = 64;
 
 }  // namespace
 
@@ -30,6 +32,8 @@ void ParticleSimulation::Spawn(const ParticleSystem& s, Vector3 from, Quaternion
     float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
     float phi = Random01() * 6.28318531f;
     Vector3 dir = rotation * Vector3(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
+    // A system's first particle makes room for a burst's worth, rather than growing one by one.
+    if (mParticles.capacity() == 0) mParticles.reserve(static_cast<size_t>(std::min(s.maxParticles, kFirstRoom)));
     Particle p;
     p.velocity = dir * (s.startSpeed * s.startSpeedMultiplier);
     p.position = from + p.velocity * age;

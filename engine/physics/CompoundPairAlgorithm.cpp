@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+// The parts of a compound a shape usually touches at once.
+constexpr int kPartsAtOnce = 16;
+
 // Bullet's leaf callback (btCompoundLeafCallback), step for step, telling which children it gave an algorithm.
 struct LeafCallback : btDbvt::ICollide {
     const btCollisionObjectWrapper* compoundWrap;
@@ -92,6 +95,11 @@ struct LeafCallback : btDbvt::ICollide {
 CompoundPairAlgorithm::CompoundPairAlgorithm(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0Wrap,
                                              const btCollisionObjectWrapper* body1Wrap, bool isSwapped)
     : btCompoundCollisionAlgorithm(ci, body0Wrap, body1Wrap, isSwapped) {
+    // Room for the parts a car touches at once, taken with the pair rather than as it drives along.
+    mActive.reserve(kPartsAtOnce);
+    mAdded.reserve(kPartsAtOnce);
+    mFound.reserve(kPartsAtOnce);
+    mStack.reserve(kPartsAtOnce * 4);
     CollectActive();
 }
 

@@ -27,6 +27,8 @@ constexpr float kLongestRay = 1e6f;
 // A ray whose layers hold at most this many colliders tests them one by one instead of walking the
 // broadphase (a car's ground rays meet the road and two ramps, among every other collider of the track).
 constexpr size_t kFewRayColliders = 8;
+// Contact points a pair's list holds from the start (a car against the rails touches a few of its parts).
+constexpr size_t kPointsPerPair = 16;
 
 btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
 Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -206,7 +208,8 @@ struct PhysicsWorld::Impl {
         auto at = std::lower_bound(now.begin(), end, key, [](const Pair& p, const Key& k) { return p.key < k; });
         if (at != end && at->key == key) return *at;
         size_t index = static_cast<size_t>(at - now.begin());
-        if (nowCount == now.size()) now.emplace_back();
+        // A new slot has room for a few manifolds' points, so its list seldom grows in a later frame.
+        if (nowCount == now.size()) now.emplace_back().points.reserve(kPointsPerPair);
         // Rotate the spare slot at the end into place: every pair keeps its point list's storage.
         std::rotate(now.begin() + static_cast<std::ptrdiff_t>(index), now.begin() + static_cast<std::ptrdiff_t>(nowCount),
                     now.begin() + static_cast<std::ptrdiff_t>(nowCount) + 1);

@@ -25,8 +25,9 @@ void SpeedBillboard::Update() {
     float speed = craft->GetCurShowSpeed();
     if (mPreSpeed < mSpeedFloor && speed >= mSpeedFloor) {
         auto burst = static_cast<int32_t>(mParticleCeiling * 0.5f);
-        for (engine::ParticleSystem* lines : gameObject()->GetComponentsInChildren<engine::ParticleSystem>())
-            lines->Emit(burst);
+        mLines.clear();
+        gameObject()->GetComponentsInChildren<engine::ParticleSystem>(false, mLines);
+        for (engine::Component* lines : mLines) static_cast<engine::ParticleSystem*>(lines)->Emit(burst);
     }
     mPreSpeed = speed;
 }

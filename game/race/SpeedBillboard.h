@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -36,4 +37,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    // The particle systems of a burst, gathered into a list kept from burst to burst.
+    std::vector<engine::Component*> mLines;
 };

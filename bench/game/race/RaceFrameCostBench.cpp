@@ -135,6 +135,7 @@ void BM_RaceFrameAllocations(benchmark::State& state) {
     std::sort(perFrame.begin(), perFrame.end());
     state.counters["allocs_per_frame"] = static_cast<double>(total) / static_cast<double>(perFrame.size());
     state.counters["allocs_median_frame"] = static_cast<double>(perFrame[perFrame.size() / 2]);
+    state.counters["allocs_max_frame"] = static_cast<double>(perFrame.back());
     state.counters["frames_allocating_pct"] = 100.0 * allocating / static_cast<double>(perFrame.size());
     if (LogicGame::instance().mRaceOver) state.SkipWithError("the race ended during the measurement");
 }
