@@ -28,7 +28,8 @@ float NearDepth(const Bounds& world, const Matrix4x4& view) {
 }  // namespace
 
 bool DrawList::LookKey::operator==(const LookKey& o) const {
-    return mesh == o.mesh && kind == o.kind && texture == o.texture && offset == o.offset && scale == o.scale && reflect == o.reflect;
+    return mesh == o.mesh && kind == o.kind && texture == o.texture && offset == o.offset && scale == o.scale && reflect == o.reflect &&
+           queue == o.queue;
 }
 
 size_t DrawList::LookHash::operator()(const LookKey& k) const {
@@ -50,6 +51,7 @@ DrawList::Group& DrawList::NewGroup(const Mesh* mesh, const Material* material) 
     g.instances.clear();
     g.depths.clear();
     g.ranges.clear();
+    g.queue = material->renderQueue;
     return g;
 }
 
@@ -81,7 +83,7 @@ void DrawList::Build(const Camera& camera, const Matrix4x4& view, const Frustum&
         }
         Shader::Kind kind = material->ShaderKind();
         LookKey key{mesh, kind, material->mainTexture.get(), material->mainTextureOffset, material->mainTextureScale,
-                    kind == Shader::Kind::Reflective ? material->GetColor(kReflect) : Color::White()};
+                    kind == Shader::Kind::Reflective ? material->GetColor(kReflect) : Color::White(), material->renderQueue};
         auto [at, added] = mLooks.try_emplace(key, mGroupCount);
         Group& group = added ? NewGroup(mesh, material) : mGroups[at->second];
         group.instances.push_back({model, material->color});
@@ -89,12 +91,14 @@ void DrawList::Build(const Camera& camera, const Matrix4x4& view, const Frustum&
     }
     CollectParticles(camera, view, frustum);
 
-    // Solid things nearest first, so the depth test spares the shading of what lies behind.
+    // Solid things by queue, nearest first within it, so the depth test spares the shading of what lies behind.
     mGroupOrder.resize(mGroupCount);
     std::iota(mGroupOrder.begin(), mGroupOrder.end(), size_t{0});
     for (size_t i = 0; i < mGroupCount; ++i) SortGroup(mGroups[i]);
-    std::stable_sort(mGroupOrder.begin(), mGroupOrder.end(),
-                     [this](size_t a, size_t b) { return mGroups[a].nearest < mGroups[b].nearest; });
+    std::stable_sort(mGroupOrder.begin(), mGroupOrder.end(), [this](size_t a, size_t b) {
+        const Group &ga = mGroups[a], &gb = mGroups[b];
+        return ga.queue != gb.queue ? ga.queue < gb.queue : ga.nearest < gb.nearest;
+    });
     std::stable_sort(mTransparent.begin(), mTransparent.end(), [](const Transparent& a, const Transparent& b) {
         return a.material->renderQueue != b.material->renderQueue ? a.material->renderQueue < b.material->renderQueue
                                                                   : a.distance > b.distance;
@@ -159,8 +163,14 @@ void DrawList::CollectParticles(const Camera& camera, const Matrix4x4& view, con
 }
 
 void DrawList::Submit(GraphicsDevice& device, const DrawContext& ctx, const SkyLook* sky) {
+    // The sky after the opaque queues and before what is laid over them.
+    constexpr int32_t kLastOpaqueQueue = 2500;
     for (size_t i : mGroupOrder) {
         const Group& g = mGroups[i];
+        if (sky && g.queue > kLastOpaqueQueue) {
+            device.DrawSky(*sky, ctx);
+            sky = nullptr;
+        }
         device.DrawMeshes(*g.mesh, *g.material, g.instances, g.ranges, ctx);
     }
     if (sky) device.DrawSky(*sky, ctx);

@@ -23,7 +23,8 @@ class Texture;
 
 /// What one camera draws of the scene in a frame, in few device calls. Only what lies in the view is
 /// kept. Solid copies of one mesh in one look (shader, texture and its placement) go as one instanced
-/// draw, nearest first; a large mesh only with its clusters in view. Transparent things follow far to
+/// draw, by render queue and nearest first within it, so what lies on the ground (blob shadows, skid
+/// marks) follows the ground; a large mesh only with its clusters in view. Transparent things follow far to
 /// near as before, and neighbouring particle systems of one material go as one mesh.
 class DrawList {
 public:
@@ -34,8 +35,8 @@ public:
 
     /// Gather what the camera sees.
     void Build(const Camera& camera, const Matrix4x4& view, const Frustum& frustum);
-    /// Draw it: the solid groups, then the sky if one is given (only over the pixels they left), then the
-    /// transparent things.
+    /// Draw it: the solid groups, with the sky if one is given after the opaque ones (only over the pixels
+    /// they left), then the transparent things.
     void Submit(GraphicsDevice& device, const DrawContext& ctx, const SkyLook* sky = nullptr);
 
 private:
@@ -47,6 +48,7 @@ private:
         Vector2 offset;
         Vector2 scale;
         Color reflect;
+        int32_t queue;
         bool operator==(const LookKey& o) const;
     };
     struct LookHash {
@@ -60,6 +62,7 @@ private:
         /// Runs of a clustered mesh in view (empty: the whole mesh).
         std::vector<IndexRange> ranges;
         float nearest = 0.0f;
+        int32_t queue = 0;
     };
     struct Transparent {
         const Mesh* mesh;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SkyDome.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/render/Texture.h"
 
@@ -31,10 +32,18 @@ layout(location = 11) in vec4 iColor;
 uniform mat4 uViewProj;
 uniform vec2 uTexOffset;
 uniform vec2 uTexScale;
+uniform vec3 uCamPos;
+uniform vec4 uAmbient;
+uniform vec4 uSkyLight;
+uniform vec4 uGroundLight;
+uniform vec4 uFog;
+uniform vec2 uFogRange;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec3 vWorld;
+out vec3 vAmbient;
+out float vFog;
 flat out vec4 vTint;
 void main() {
     vec4 world = iModel * vec4(aPos, 1.0);
@@ -43,6 +52,11 @@ void main() {
     vColor = aColor;
     vTint = iColor;
     vUv = aUv * uTexScale + uTexOffset;
+    // Hemisphere ambient: faces turned up take the sky's tint, faces turned down the ground's. It and the fog
+    // change slowly over a face, so they are worked out per vertex and spare every pixel the sums.
+    vec3 up = normalize(vNormal);
+    vAmbient = uAmbient.rgb * mix(uGroundLight.rgb, uSkyLight.rgb, up.y * 0.5 + 0.5);
+    vFog = clamp((length(vWorld - uCamPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) * uFog.a;
     gl_Position = uViewProj * world;
 }
 )";
@@ -53,17 +67,15 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vWorld;
+in vec3 vAmbient;
+in float vFog;
 flat in vec4 vTint;
 uniform vec4 uReflect;
 uniform sampler2D uTex;
 uniform vec3 uLightDir;
 uniform vec4 uLightColor;
-uniform vec4 uAmbient;
 uniform vec3 uCamPos;
-uniform vec4 uSkyLight;
-uniform vec4 uGroundLight;
 uniform vec4 uFog;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
@@ -74,9 +86,7 @@ void main() {
 #if defined(LIT) || defined(REFLECTIVE)
     vec3 n = normalize(vNormal);
     float d = max(dot(n, -uLightDir), 0.0);
-    // Hemisphere ambient: faces turned up take the sky's tint, faces turned down the ground's.
-    vec3 ambient = uAmbient.rgb * mix(uGroundLight.rgb, uSkyLight.rgb, n.y * 0.5 + 0.5);
-    vec3 lit = base.rgb * (ambient + uLightColor.rgb * d);
+    vec3 lit = base.rgb * (vAmbient + uLightColor.rgb * d);
 #ifdef REFLECTIVE
     vec3 v = normalize(uCamPos - vWorld);
     float f = pow(1.0 - max(dot(n, v), 0.0), 2.0);
@@ -89,58 +99,29 @@ void main() {
 #endif
 #ifndef GREY
     // Distance fog into the horizon's haze.
-    float fog = clamp((length(vWorld - uCamPos) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) * uFog.a;
-    base.rgb = mix(base.rgb, uFog.rgb, fog);
+    base.rgb = mix(base.rgb, uFog.rgb, vFog);
 #endif
     fragColor = base;
 }
 )";
 
-// The sky: one triangle over the viewport at the far plane; each pixel looks along its ray for the gradient from the horizon
-// to the zenith, the sun's disc and halo against the light's direction, and a layer of soft low-poly clouds.
+// The sky dome round the eye, at the far plane: its colours were worked out per vertex.
 const char* kSkyVertex = R"(
-out vec2 vNdc;
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uCamPos;
+out vec4 vColor;
 void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
+    vColor = aColor;
+    gl_Position = (uViewProj * vec4(uCamPos + aPos, 1.0)).xyww;
 }
 )";
 
 const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uCamPos;
-uniform vec3 uLightDir;
-uniform vec4 uLightColor;
-uniform vec4 uZenith;
-uniform vec4 uHorizon;
-uniform float uClouds;
+in vec4 vColor;
 out vec4 fragColor;
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float Noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), f.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), f.x), f.y);
-}
-void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamPos);
-    float up = dir.y;
-    vec3 sky = mix(uHorizon.rgb, uZenith.rgb, pow(clamp(up, 0.0, 1.0), 0.6));
-    if (up < 0.0) sky = uHorizon.rgb * (1.0 - 0.12 * clamp(-up * 5.0, 0.0, 1.0));
-    float s = max(dot(dir, -uLightDir), 0.0);
-    sky += uLightColor.rgb * (0.9 * smoothstep(0.9993, 0.9996, s) + 0.22 * pow(s, 16.0));
-    if (uClouds > 0.0 && up > 0.02) {
-        vec2 p = dir.xz / (up + 0.15) * 1.4;
-        float n = 0.62 * Noise(p) + 0.28 * Noise(p * 2.7 + 7.1) + 0.1 * Noise(p * 6.3 + 3.3);
-        float edge = 1.0 - uClouds;
-        float c = smoothstep(edge, edge + 0.08, n) * smoothstep(0.02, 0.2, up);
-        vec3 cloud = mix(vec3(1.0), uHorizon.rgb, 0.2) * (0.9 + 0.15 * smoothstep(edge, edge + 0.3, n));
-        sky = mix(sky, cloud, c * 0.92);
-    }
-    fragColor = vec4(sky, 1.0);
-}
+void main() { fragColor = vColor; }
 )";
 
 const char* kScreenVertex = R"(
@@ -264,9 +245,8 @@ struct GlGraphicsDevice::Impl {
     MeshProgram meshPrograms[8];
     GLuint screenProgram = 0;
     GLuint skyProgram = 0;
-    struct {
-        GLint invViewProj, camPos, lightDir, lightColor, zenith, horizon, clouds;
-    } sky{};
+    GLint skyViewProj = -1, skyCamPos = -1;
+    SkyDome skyDome;
     GLuint screenVao = 0, screenVbo = 0, screenEbo = 0;
     GLuint instanceVbo = 0;
     struct {
@@ -353,6 +333,12 @@ struct GlGraphicsDevice::Impl {
         glBindTexture(GL_TEXTURE_2D, t->gpuHandle[0]);
     }
 
+    /// Whether a texture is drawn from mipmaps: a tiled picture (not a render target or glyph coverage).
+    static bool Mipmapped(const Texture& t) {
+        return t.wrap == Texture::Wrap::Repeat && t.filter == Texture::Filter::Bilinear && !t.IsRenderTarget() &&
+               t.PixelFormat() == Texture::Format::Rgba8;
+    }
+
     void Upload(const Texture& t) {
         // A texture this context holds already takes only the rows changed since, in place.
         if (t.gpuContext == context && t.gpuHandle[0] && !t.IsRenderTarget()) {
@@ -364,6 +350,7 @@ struct GlGraphicsDevice::Impl {
                 if (rows.end > rows.first)
                     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, t.Width(), rows.end - rows.first, alpha ? GL_RED : GL_RGBA,
                                     GL_UNSIGNED_BYTE, t.Pixels().data() + static_cast<size_t>(rows.first) * t.Width() * t.BytesPerPixel());
+                if (Mipmapped(t)) glGenerateMipmap(GL_TEXTURE_2D);
                 t.gpuVersion = t.Version();
                 return;
             }
@@ -373,7 +360,10 @@ struct GlGraphicsDevice::Impl {
         glBindTexture(GL_TEXTURE_2D, t.gpuHandle[0]);
         GLint filter = t.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
         GLint wrap = t.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        // A texture tiled over the ground is seen far off at many texels a pixel: smaller copies keep it from
+        // sparkling, and save the sampling.
+        const bool mipmapped = Mipmapped(t);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -387,6 +377,7 @@ struct GlGraphicsDevice::Impl {
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
         }
+        if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
         if (t.IsRenderTarget()) {
             if (!t.gpuHandle[1]) glGenFramebuffers(1, &t.gpuHandle[1]);
             if (!t.gpuHandle[2]) glGenRenderbuffers(1, &t.gpuHandle[2]);
@@ -539,30 +530,26 @@ void GlGraphicsDevice::DrawSky(const SkyLook& look, const DrawContext& ctx) {
     auto& d = *mImpl;
     if (!d.skyProgram) {
         d.skyProgram = Link(kSkyVertex, kSkyFragment, "#version 330 core\n");
-        auto loc = [&d](const char* n) { return glGetUniformLocation(d.skyProgram, n); };
-        d.sky = {loc("uInvViewProj"), loc("uCamPos"), loc("uLightDir"), loc("uLightColor"), loc("uZenith"), loc("uHorizon"), loc("uClouds")};
+        d.skyViewProj = glGetUniformLocation(d.skyProgram, "uViewProj");
+        d.skyCamPos = glGetUniformLocation(d.skyProgram, "uCamPos");
     }
+    const Mesh& dome = d.skyDome.For(look, ctx.lightDirection, ctx.lightColor);
+    if (!d.UpToDate(dome)) d.Upload(dome);
     d.UseProgram(d.skyProgram);
-    // The eye's rays without its position: the sky stays at any distance.
-    Matrix4x4 invViewProj = (ctx.projection * ctx.view).Inverse();
-    glUniformMatrix4fv(d.sky.invViewProj, 1, GL_FALSE, invViewProj.Data());
-    glUniform3f(d.sky.camPos, ctx.cameraPosition.x, ctx.cameraPosition.y, ctx.cameraPosition.z);
-    glUniform3f(d.sky.lightDir, ctx.lightDirection.x, ctx.lightDirection.y, ctx.lightDirection.z);
-    glUniform4f(d.sky.lightColor, ctx.lightColor.r, ctx.lightColor.g, ctx.lightColor.b, 1.0f);
-    glUniform4f(d.sky.zenith, look.zenith.r, look.zenith.g, look.zenith.b, 1.0f);
-    glUniform4f(d.sky.horizon, look.horizon.r, look.horizon.g, look.horizon.b, 1.0f);
-    glUniform1f(d.sky.clouds, std::clamp(look.clouds, 0.0f, 1.0f));
+    Matrix4x4 viewProj = ctx.projection * ctx.view;
+    glUniformMatrix4fv(d.skyViewProj, 1, GL_FALSE, viewProj.Data());
+    glUniform3f(d.skyCamPos, ctx.cameraPosition.x, ctx.cameraPosition.y, ctx.cameraPosition.z);
     // Drawn after the solid things at the far plane: the depth test leaves it only the pixels they did not cover.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glBindVertexArray(d.screenVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(dome.gpuHandle[0]);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(dome.triangles.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     ++drawCalls;
-    ++triangles;
+    triangles += dome.TriangleCount();
 }
 
 void GlGraphicsDevice::DrawMeshes(const Mesh& mesh, const Material& material, std::span<const MeshInstance> instances,
@@ -581,7 +568,7 @@ void GlGraphicsDevice::DrawMeshes(const Mesh& mesh, const Material& material, st
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
     if (transparent) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
     // Blending a fully opaque colour over the frame gives that colour: such draws skip reading the frame.
-    bool opaque = !transparent && !texture && mesh.Layout().opaqueColors;
+    bool opaque = !transparent && (!texture || texture->Opaque()) && mesh.Layout().opaqueColors;
     for (size_t i = 0; opaque && i < instances.size(); ++i) opaque = instances[i].color.a >= 1.0f;
     if (opaque) glDisable(GL_BLEND); else glEnable(GL_BLEND);
     glUniform2f(program.texOffset, material.mainTextureOffset.x, material.mainTextureOffset.y);

@@ -62,6 +62,14 @@ std::vector<uint8_t>& Texture::MutableRows(int32_t first, int32_t count) {
     return mPixels;
 }
 
+bool Texture::Opaque() const {
+    if (mOpaqueVersion == Version()) return mOpaque;
+    mOpaqueVersion = Version();
+    mOpaque = !IsRenderTarget() && mFormat == Format::Rgba8;
+    for (size_t i = 3; mOpaque && i < mPixels.size(); i += 4) mOpaque = mPixels[i] == 255;
+    return mOpaque;
+}
+
 Texture::RowBand Texture::ChangedRowsSince(uint32_t version) const {
     if (mBandTip == Version() && version >= mBandBase && version <= mBandTip) return {mBandFirst, mBandEnd};
     return {0, mHeight};

@@ -49,6 +49,9 @@ public:
     /// Change the height, keeping the rows both heights have (rows added at the top are clear).
     void SetHeightKeepingRows(int32_t height);
 
+    /// Whether every pixel is fully opaque (worked out once per change).
+    bool Opaque() const;
+
     Filter filter = Filter::Bilinear;
     Wrap wrap = Wrap::Clamp;
 
@@ -66,6 +69,9 @@ private:
     /// The rows changed from version mBandBase to mBandTip (if that is still the current version).
     uint32_t mBandBase = 0, mBandTip = 0;
     int32_t mBandFirst = 0, mBandEnd = 0;
+    /// The version Opaque last looked at, and what it found.
+    mutable uint32_t mOpaqueVersion = 0;
+    mutable bool mOpaque = false;
 };
 
 /// A texture that a camera draws into (an off-screen frame buffer with depth).

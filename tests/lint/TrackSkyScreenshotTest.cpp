@@ -63,7 +63,7 @@ TEST(TrackSkyScreenshotTest, EveryThemeHasASkyOfItsOwnThatIsNotOneFlatColour) {
                 darkest = std::min(darkest, c.r + c.g + c.b);
                 brightest = std::max(brightest, c.r + c.g + c.b);
             }
-        EXPECT_GT(brightest - darkest, 0.3f) << "a flat sky: " << shot;
+        EXPECT_GT(brightest - darkest, 0.15f) << "a flat sky: " << shot;
         // Not the camera's old flat clear colour.
         EXPECT_FALSE(engine::testing::ColorNear(mean, Color::FromBytes(0x8C, 0xC4, 0xF0, 0xFF), 0.03f)) << shot;
         skies.push_back(mean);

@@ -14,6 +14,7 @@
 #include "Preview.h"
 #include "SectionBuilder.h"
 #include "StartLayout.h"
+#include "TracksidePlanter.h"
 #include "TrackBuild.h"
 #include "TrackIndex.h"
 #include "engine/render/MeshFile.h"
@@ -106,6 +107,7 @@ std::vector<std::string> TrackGenerator::Generate(const std::filesystem::path& r
 
     FeaturePlacer(build).PlaceAll();
     DecorPlanter(build).Plant();
+    TracksidePlanter(build).Plant();
     int sections = SectionBuilder(build).Build();
     report.push_back(Format("  %.0f sections, %.0f meshes", sections, static_cast<double>(build.meshes.size())));
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommonAssets.h"
+#include "TracksideMeshes.h"
 #include "TrackGenerator.h"
 #include "TrackSpec.h"
 #include "VehicleMeshes.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
             if (e.path().extension() == ".track") files.push_back(e.path());
         std::sort(files.begin(), files.end());
         trackgen::CommonAssets::Write(root);
+        trackgen::TracksideMeshes::Write(root);
         trackgen::VehicleMeshes::Write(root);
         bool problem = false;
         for (const auto& file : files) {

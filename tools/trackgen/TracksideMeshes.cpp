@@ -1,0 +1,90 @@
+#include "TracksideMeshes.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "MeshKit.h"
+#include "engine/render/MeshFile.h"
+
+namespace trackgen {
+
+using engine::Color;
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+void Save(const engine::Mesh& mesh, const std::filesystem::path& root, const char* name) {
+    std::filesystem::path file = root / "Tracks" / "Common" / (std::string(name) + ".mesh");
+    std::filesystem::create_directories(file.parent_path());
+    if (!engine::MeshFile::Write(mesh, file)) throw std::runtime_error("cannot write " + file.string());
+}
+
+// The same spectators on every run.
+uint32_t Mix(uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    return h ^ (h >> 16);
+}
+
+// 24 m along x, on y = 0, its spectators looking along +z: a fence at the front, five tiers of seats
+// stepping up and back, a back wall and a roof on posts.
+std::shared_ptr<engine::Mesh> Grandstand() {
+    auto made = std::make_shared<engine::Mesh>();
+    engine::Mesh& m = *made;
+    const Quaternion flat = Quaternion::Identity();
+    const Color concrete{0.78f, 0.78f, 0.8f}, seat{0.2f, 0.42f, 0.78f}, steel{0.32f, 0.34f, 0.38f}, roof{0.92f, 0.92f, 0.94f};
+    const Color shirts[] = {{0.9f, 0.2f, 0.18f}, {0.98f, 0.8f, 0.15f}, {0.2f, 0.55f, 0.9f}, {0.95f, 0.95f, 0.95f},
+                            {0.3f, 0.72f, 0.3f}, {0.95f, 0.5f, 0.12f}, {0.6f, 0.3f, 0.75f}, {0.15f, 0.15f, 0.2f}};
+    const Color skins[] = {{0.96f, 0.8f, 0.66f}, {0.82f, 0.6f, 0.44f}, {0.55f, 0.38f, 0.26f}};
+    constexpr float kLength = 24.0f, kTier = 1.6f, kRise = 0.8f;
+    constexpr int kTiers = 5, kSeats = 22;
+    // The fence: posts and a mesh panel in front of the first tier.
+    MeshKit::Box(m, {0, 0.6f, 1.0f}, flat, {kLength, 1.1f, 0.06f}, steel);
+    for (int i = 0; i <= 8; ++i) MeshKit::Box(m, {-kLength / 2 + kLength * static_cast<float>(i) / 8, 0.7f, 1.0f}, flat, {0.12f, 1.4f, 0.12f}, steel);
+    for (int t = 0; t < kTiers; ++t) {
+        const float y = kRise * static_cast<float>(t), z = -kTier * static_cast<float>(t);
+        MeshKit::Box(m, {0, y * 0.5f + 0.2f, z}, flat, {kLength, y + 0.4f, kTier}, concrete);
+        MeshKit::Box(m, {0, y + 0.5f, z - 0.3f}, flat, {kLength - 0.4f, 0.2f, 0.7f}, seat);
+        for (int s = 0; s < kSeats; ++s) {
+            const uint32_t h = Mix(static_cast<uint32_t>(t * 131 + s * 7 + 1));
+            if (h % 9 == 0) continue;  // an empty seat here and there
+            const float x = -kLength / 2 + 0.6f + (kLength - 1.2f) * static_cast<float>(s) / (kSeats - 1) + static_cast<float>(h % 5) * 0.04f;
+            const float lift = static_cast<float>((h >> 8) % 3) * 0.05f;  // some stand, some sit
+            MeshKit::Box(m, {x, y + 0.95f + lift, z - 0.25f}, flat, {0.55f, 0.7f, 0.4f}, shirts[(h >> 4) % 8]);
+            MeshKit::Box(m, {x, y + 1.45f + lift, z - 0.25f}, flat, {0.3f, 0.3f, 0.3f}, skins[(h >> 12) % 3]);
+        }
+    }
+    const float top = kRise * kTiers, back = -kTier * kTiers + kTier * 0.5f;
+    MeshKit::Box(m, {0, (top + 3.0f) * 0.5f, back - 0.15f}, flat, {kLength, top + 3.0f, 0.3f}, concrete);
+    for (float x : {-kLength / 2 + 0.3f, 0.0f, kLength / 2 - 0.3f}) MeshKit::Box(m, {x, top + 1.5f, 0.4f}, flat, {0.25f, 3.0f, 0.25f}, steel);
+    MeshKit::Box(m, {0, top + 3.1f, back * 0.5f + 0.2f}, Quaternion::Euler(-6.0f, 0.0f, 0.0f), {kLength + 0.6f, 0.25f, -back + 1.4f}, roof);
+    return made;
+}
+
+// A board 6 m long and 1.4 m high on two posts, clear above the rails, its face along +z, white to take
+// each copy's colour, with a darker frame.
+std::shared_ptr<engine::Mesh> Banner() {
+    auto made = std::make_shared<engine::Mesh>();
+    engine::Mesh& m = *made;
+    const Quaternion flat = Quaternion::Identity();
+    const Color frame{0.55f, 0.55f, 0.58f}, post{0.3f, 0.3f, 0.33f};
+    MeshKit::Box(m, {0, 2.2f, 0}, flat, {6.0f, 1.4f, 0.12f}, Color::White());
+    MeshKit::Box(m, {0, 2.94f, 0}, flat, {6.1f, 0.08f, 0.16f}, frame);
+    MeshKit::Box(m, {0, 1.46f, 0}, flat, {6.1f, 0.08f, 0.16f}, frame);
+    for (float x : {-2.7f, 2.7f}) MeshKit::Box(m, {x, 1.1f, -0.1f}, flat, {0.14f, 2.2f, 0.14f}, post);
+    return made;
+}
+
+}  // namespace
+
+void TracksideMeshes::Write(const std::filesystem::path& root) {
+    Save(*Grandstand(), root, "Grandstand");
+    Save(*Banner(), root, "Banner");
+}
+
+}  // namespace trackgen

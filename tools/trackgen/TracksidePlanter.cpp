@@ -1,0 +1,109 @@
+#include "TracksidePlanter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace trackgen {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kRail = 1.0f;          // the rail's thickness beyond the half-width
+constexpr float kVergeFall = 0.05f;    // as the ground builder lets the verge fall away
+constexpr float kBannerEvery = 48.0f;  // metres of straight between banners
+constexpr float kBannerOut = 2.2f;     // from the rail's outer face to the board
+constexpr float kStandDepth = 9.0f;    // from the fence back to the stand's wall
+constexpr float kStandHalf = 12.5f;    // half its length, with a little room
+
+}  // namespace
+
+void TracksidePlanter::Plant() {
+    Banners();
+    Grandstands();
+}
+
+bool TracksidePlanter::Straight(size_t i, float reach) const {
+    const auto& samples = mBuild.index.Samples();
+    const auto n = static_cast<int64_t>(samples.size());
+    const auto steps = static_cast<int64_t>(reach / samples[1].s);
+    for (int64_t d = -steps; d <= steps; ++d) {
+        const Frame& f = samples[static_cast<size_t>(((static_cast<int64_t>(i) + d) % n + n) % n)];
+        if (std::fabs(f.curvature) > 1.0f / 250.0f || std::fabs(f.bankDegrees) > 2.0f) return false;
+    }
+    return true;
+}
+
+void TracksidePlanter::Banners() {
+    const auto& samples = mBuild.index.Samples();
+    const float step = samples[1].s;
+    const Palette& pal = mBuild.spec.palette;
+    int placed = 0;
+    for (size_t i = static_cast<size_t>(30.0f / step); i < samples.size(); i += static_cast<size_t>(kBannerEvery / step)) {
+        const Frame& f = samples[i];
+        if (!Straight(i, 8.0f)) continue;
+        const int32_t side = placed % 2 == 0 ? 1 : -1;
+        const float sg = static_cast<float>(side);
+        if (mBuild.ground.VergeWidth(i, side) < kBannerOut + 1.5f || mBuild.ground.OnShoulder(f.s, side)) continue;
+        Vector3 at = f.position + f.flatRight * (sg * (f.halfWidth + kRail + kBannerOut));
+        // Clear of every other part of the road (a hairpin's far side).
+        if (mBuild.index.EdgeDistance(at) < kRail + kBannerOut - 0.5f) continue;
+        at.y = f.position.y - kVergeFall * kBannerOut - 0.05f;
+        SceneXml& n = mBuild.Decor(f.s, "Banner" + std::to_string(placed + 1));
+        n.Transform(at, Quaternion::LookRotation(f.flatRight * -sg, Vector3::Up()));
+        n.Mesh("Tracks/Common/Banner", placed % 4 < 2 ? pal.rail : pal.rail2);
+        ++placed;
+    }
+}
+
+void TracksidePlanter::Grandstands() {
+    const auto& samples = mBuild.index.Samples();
+    const float step = samples[1].s, length = samples.back().s + step;
+    const float base = mBuild.ground.BaseHeight();
+    // One just past the start, then a third and two thirds of the way round, each the first good spot
+    // from there on.
+    const float wanted[] = {40.0f, length / 3.0f, 2.0f * length / 3.0f};
+    int placed = 0;
+    for (float from : wanted) {
+        for (size_t i = static_cast<size_t>(from / step); i < samples.size() && samples[i].s < from + 300.0f; ++i) {
+            const Frame& f = samples[i];
+            if (!Straight(i, kStandHalf + 4.0f)) continue;
+            bool done = false;
+            for (int32_t side : {1, -1}) {
+                const float sg = static_cast<float>(side), verge = mBuild.ground.VergeWidth(i, side);
+                if (mBuild.ground.OnShoulder(f.s, side)) continue;
+                // On a wide verge, standing on it halfway down its fall; else on flat land just past a low
+                // embankment.
+                float front = 0.0f, y = 0.0f;
+                if (verge >= kStandDepth + 3.0f) {
+                    front = kRail + 1.5f;
+                    y = f.position.y - kVergeFall * (front + kStandDepth * 0.5f);
+                } else if (f.position.y - kVergeFall * verge - base < 1.5f) {
+                    front = kRail + verge + 3.0f;
+                    y = base;
+                } else {
+                    continue;
+                }
+                Vector3 at = f.position + f.flatRight * (sg * (f.halfWidth + front));
+                at.y = y;
+                // Its whole footprint clear of every part of the road.
+                bool clear = true;
+                for (float along : {-kStandHalf, 0.0f, kStandHalf})
+                    for (float out : {0.0f, kStandDepth})
+                        clear = clear && mBuild.index.EdgeDistance(at + f.forward * along + f.flatRight * (sg * out)) > kRail + 1.0f;
+                if (!clear) continue;
+                SceneXml& n = mBuild.Decor(f.s, "Grandstand" + std::to_string(++placed));
+                n.Transform(at, Quaternion::LookRotation(f.flatRight * -sg, Vector3::Up()));
+                n.Mesh("Tracks/Common/Grandstand", engine::Color::White());
+                done = true;
+                break;
+            }
+            if (done) break;
+        }
+    }
+}
+
+}  // namespace trackgen
