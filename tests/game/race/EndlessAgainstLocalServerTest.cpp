@@ -63,14 +63,18 @@ protected:
     static LogicEndless& Endless() { return LogicEndless::instance(); }
     static bool Waiting() { return Endless().mBlockPageId != 0; }
 
-    /// Frames with network ticks until the condition holds or 20 s of wall time pass; whether it held.
+    /// Frames with network ticks until the condition holds or 20 s of wall time pass; whether it held. The
+    /// frames keep the wall clock's pace, so the game's request time-outs never run out before a slow reply.
     bool RunUntil(const std::function<bool()>& done) {
+        const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(race_test::kDt));
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
+            const auto start = std::chrono::steady_clock::now();
+            if (start > until) return false;
             Frame();
             NetMgr::instance().DoUpdate(race_test::kDt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_until(start + frame);
         }
         return true;
     }

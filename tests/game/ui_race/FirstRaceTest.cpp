@@ -74,11 +74,13 @@ TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBefor
     UIPRaceMenu* hud = UISystem::instance().CreateAndGetUIPage<UIPRaceMenu>("QyxUI/Page/");
     ASSERT_NE(hud, nullptr);
     hud->AnimationShow();
+    // The mission's own laps, as the autopilot races them in the game.
+    const int32_t laps = game.mCurMissionInfo->pMissionCfg()->mTotalLap;
+    game.mTotalLap = laps;
     game.DoInit();
     ASSERT_EQ(game.mPlayersList.size(), 6u);
-    // The autopilot keeps to the middle of the road and takes what traffic gives; this driver lasts the lap.
-    game.mPlayerHost->pHp(1000000);
-    EXPECT_EQ(TextAt(hud, "TxtLap"), "0  1");
+    const uint32_t coinsBefore = Count(PlayerArchiveMgr::COIN_ITEM_ID);
+    EXPECT_EQ(TextAt(hud, "TxtLap"), "0  " + std::to_string(laps));
 
     // The first race of its mode: the tip card at 4.1 s, the race paused under it.
     auto tip = [&] { return UISystem::instance().GetUIPage<UIPMissionTip>(); };
@@ -116,37 +118,89 @@ TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBefor
     RaceUntil([] { return false; }, 3.0f);
     EXPECT_NE(TextAt(hud, "ImgSpeedBg/TxtSpeed"), "0");
     EXPECT_EQ(TextAt(hud, "TxtRanking").substr(1), "  6");
-    EXPECT_EQ(TextAt(hud, "TxtLap"), "1  1");
+    EXPECT_EQ(TextAt(hud, "TxtLap"), "1  " + std::to_string(laps));
     EXPECT_NE(TextAt(hud, "RaceProgress/TxtTime"), "0 s");
 
-    // One lap to the finish, and its banner.
-    ASSERT_TRUE(RaceUntil([&] { return game.mRaceOver; }, 150.0f)) << "lap " << game.mPlayerHost->mCurLap;
+    // The laps to the finish, and its banner.
+    ASSERT_TRUE(RaceUntil([&] { return game.mRaceOver; }, 100.0f * static_cast<float>(laps))) << "lap " << game.mPlayerHost->mCurLap;
     UIPageCore* banner = UISystem::instance().GetUIPage(std::string("UIPFinishTip"));
     ASSERT_TRUE(Visible(banner));
-    EXPECT_NE(Shown(banner, "FinishTip/Win"), Shown(banner, "FinishTip/Lose"));
+    // The autopilot wins its first race in the top three, on the car's own hit points, with the stars of its rank.
+    EXPECT_TRUE(Shown(banner, "FinishTip/Win"));
+    EXPECT_FALSE(Shown(banner, "FinishTip/Lose"));
+    ASSERT_GE(game.mCurRank, 1);
+    ASSERT_LE(game.mCurRank, 3);
+    const uint32_t stars = static_cast<uint32_t>(4 - game.mCurRank);
+    EXPECT_EQ(game.mStarCnt, stars);
+    EXPECT_EQ(game.mFinishGameTips, Text("Mission.Top3.Desc"));
+    std::printf("first race: rank %d, %u stars after %.1f s of race clock, HP %d\n", game.mCurRank, game.mStarCnt,
+                game.mTimeEscape, game.mPlayerHost->mHp);
 
     // Then the result page, filled a second later, its buttons, and on a win the double offer.
     auto result = [] { return UISystem::instance().GetUIPage<UIPFinishMission>(); };
     ASSERT_TRUE(RaceUntil([&] { return Visible(result()); }, 6.0f));
-    bool won = game.mStarCnt > 0;
-    ASSERT_TRUE(RaceUntil([&] { return Shown(result(), won ? "ItemRoot/CtrWin" : "ItemRoot/CtrLose"); }, 1.2f));
+    ASSERT_TRUE(RaceUntil([&] { return Shown(result(), "ItemRoot/CtrWin"); }, 1.2f));
     ASSERT_TRUE(RaceUntil([&] { return result()->pBtnContinue()->ActiveSelf(); }, 3.6f));
     EXPECT_TRUE(result()->pBtnNext()->ActiveSelf());
-    if (!won) {
-        EXPECT_TRUE(Visible(UISystem::instance().GetUIPage<UIPGunProbation>()) ||
-                    Visible(UISystem::instance().GetUIPage<UIPMissionFailHelper>()));
-        return;
-    }
+    EXPECT_FALSE(Visible(UISystem::instance().GetUIPage<UIPGunProbation>()));
+    const auto record = PlayerArchiveMgr::instance().GetMissionArchive(1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->mStarCnt, stars);
+    ASSERT_NE(PlayerArchiveMgr::instance().GetMissionArchive(2), nullptr);
+    EXPECT_EQ(PlayerArchiveMgr::instance().GetMissionArchive(2)->mIsLock, 0u) << "the next mission is open";
     ASSERT_TRUE(RaceUntil([&] { return result()->pDoubleCtrl()->ActiveSelf(); }, 0.6f));
     uint32_t coins = Count(PlayerArchiveMgr::COIN_ITEM_ID);
     uint32_t raceCoins = game.mCoin + game.mBaseCoinCnt;
-    EXPECT_GT(raceCoins, 0u);
+    // The first win's 800 and the coins picked up on the way, granted at the finish.
+    EXPECT_EQ(game.mBaseCoinCnt, 800u);
+    EXPECT_EQ(coins, coinsBefore + raceCoins);
     // What a watched video runs; the offer goes for good.
     result()->HaveBuyDoubleCoin();
     EXPECT_EQ(Count(PlayerArchiveMgr::COIN_ITEM_ID), coins + raceCoins);
     RaceUntil([] { return false; }, 3.0f);
     EXPECT_FALSE(result()->pDoubleCtrl()->ActiveSelf());
     EXPECT_EQ(game.mCoin + game.mBaseCoinCnt, 2 * raceCoins);
+}
+
+// The autopilot lets go once the race is under way: the car runs on unsteered, the third rival home ends the
+// top-three race lost, with the defeat banner and page and the trial offer; the save keeps no star, the next
+// mission stays locked and the coins picked up are not paid.
+TEST_F(FirstRaceTest, LettingGoOfTheStickAfterTheStartLosesAtTheThirdRivalsFinishAndPaysNothing) {
+    LogicGame& game = LogicGame::instance();
+    Archive().pIsFirstInGame(false);
+    UIPRaceMenu* hud = UISystem::instance().CreateAndGetUIPage<UIPRaceMenu>("QyxUI/Page/");
+    ASSERT_NE(hud, nullptr);
+    hud->AnimationShow();
+    game.DoInit();
+    const uint32_t coins = Count(PlayerArchiveMgr::COIN_ITEM_ID);
+    ASSERT_TRUE(RaceUntil(
+        [&] {
+            auto* tip = UISystem::instance().GetUIPage<UIPMissionTip>();
+            if (Visible(tip) && !tip->pIsAnimationShow() && !tip->pIsAnimationHide()) Click(tip->pBtnGo());
+            return game.mStartRace;
+        },
+        10.0f));
+    ScriptedRace::SetAutopilot(false);
+    engine::Input::InjectStick(0.0f, 0.0f);
+    ASSERT_TRUE(RaceUntil([&] { return game.mRaceOver || game.pIsReLiveUI(); }, 200.0f)) << "lap " << game.mPlayerHost->mCurLap;
+    ASSERT_FALSE(game.pIsReLiveUI()) << "wrecked instead, after " << game.mTimeEscape << " s";
+    EXPECT_EQ(game.mFinishGameTips, Text("Mission.TaoTai.Fail.Desc"));
+    EXPECT_EQ(game.mStarCnt, 0u);
+    UIPageCore* banner = UISystem::instance().GetUIPage(std::string("UIPFinishTip"));
+    ASSERT_TRUE(Visible(banner));
+    EXPECT_TRUE(Shown(banner, "FinishTip/Lose"));
+    EXPECT_FALSE(Shown(banner, "FinishTip/Win"));
+
+    auto result = [] { return UISystem::instance().GetUIPage<UIPFinishMission>(); };
+    ASSERT_TRUE(RaceUntil([&] { return Visible(result()); }, 6.0f));
+    ASSERT_TRUE(RaceUntil([&] { return Shown(result(), "ItemRoot/CtrLose"); }, 1.2f));
+    EXPECT_TRUE(Visible(UISystem::instance().GetUIPage<UIPGunProbation>()));
+    EXPECT_EQ(PlayerArchiveMgr::instance().GetMissionArchive(1)->mStarCnt, 0u);
+    EXPECT_NE(PlayerArchiveMgr::instance().GetMissionArchive(2)->mIsLock, 0u) << "the next mission stays locked";
+    EXPECT_EQ(game.mBaseCoinCnt + game.mCoin, 0u);
+    EXPECT_EQ(Count(PlayerArchiveMgr::COIN_ITEM_ID), coins);
+    std::printf("let go after the start: lost after %.1f s of race clock on lap %d, rank %d\n", game.mTimeEscape,
+                game.mPlayerHost->mCurLap, game.mCurRank);
 }
 
 TEST_F(FirstRaceTest, AMissionLostWithoutAStarOpensTheDefeatAndTheTrialOfferThenTheFailureHelp) {

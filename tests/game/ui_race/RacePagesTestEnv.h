@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -101,6 +102,8 @@ protected:
     void SetUp() override {
         engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
         engine::Resources::ClearCache();
+        // The race's draws from one seed, so a whole race runs the same in every run and every order.
+        engine::Random::InitState(1);
         UISystem::SetAssetSource(nullptr);
         UISystem::instance().DoInit();
         UISystem::InstallServiceTickSteps();

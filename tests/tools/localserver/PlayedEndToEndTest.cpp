@@ -158,9 +158,16 @@ TEST(PlayedEndToEnd, AFreshSaveThroughTheSignInTheFirstCarAndRaceThenASecondRunT
         << first.output;
     EXPECT_TRUE(server.WaitForLog("5002 switches from player 0: new player 1000")) << server.Process().Output();
     // Back on the map, the start's 20000 coins and the claim's 2000 less the car's 15000, and what the race paid.
-    const int coinsAfterRace = Coins(folder.Path() / "save");
-    EXPECT_GE(coinsAfterRace, 7000);
     const fs::path save = folder.Path() / "save";
+    const int coinsAfterRace = Coins(save);
+    // The autopilot wins the race: mission 1 keeps its stars ("id,lock,stars,time"), mission 2 is open and the
+    // first win's 800 coins are paid.
+    const std::string missions = Saved(save, "mission_list1");
+    ASSERT_EQ(missions.rfind("1,0,", 0), 0u) << missions;
+    EXPECT_NE(std::string("123").find(missions.substr(4, 1)), std::string::npos) << "stars: " << missions;
+    EXPECT_EQ(missions.substr(5, 1), ",") << missions;
+    EXPECT_NE(missions.find("|2,0,0,"), std::string::npos) << "mission 2 is open: " << missions;
+    EXPECT_GE(coinsAfterRace, 7000 + 800);
     EXPECT_EQ(Saved(save, "Cur_Gun_ID"), "30001");
     EXPECT_EQ(Saved(save, "keystore_signin_days"), "1");
     EXPECT_EQ(Saved(save, "Key_Item_List_Gun").rfind("30001,", 0), 0u) << Saved(save, "Key_Item_List_Gun");
