@@ -129,7 +129,7 @@ void LogicGame::FinishGame(bool win) {
                 mBaseCrystalCnt = static_cast<uint32_t>(std::max(0, mission->mFirstPassAwardCrystal));
                 mBaseFragmentCnt = static_cast<uint32_t>(std::max(0, mission->mFirstPassAwardFragment));
             }
-            // Nothing records a best time, so a stored one at or above the race clock is the only new record.
+            // A stored best time at or above the race clock is beaten; the first win only sets one.
             mIfNewScore = record->mFinishBestTime >= mTimeEscape;
             ApplyAwardMultipliers(true);
             mIfShowRandomCard = true;
@@ -139,11 +139,17 @@ void LogicGame::FinishGame(bool win) {
             mBaseCoinCnt = mBaseCrystalCnt = mBaseFragmentCnt = 0;
             mCoin = mChest = mCrystal = mFragment = mScore = 0;
         }
+        bool changed = false;
+        if (win && (record->mFinishBestTime <= 0.0f || mTimeEscape < record->mFinishBestTime)) {
+            record->mFinishBestTime = mTimeEscape;
+            changed = true;
+        }
         if (mStarCnt > record->mStarCnt) {
             record->mStarCnt = mStarCnt;
             UnlockAfter(missionId);
-            archive.SaveMissionData(false);
+            changed = true;
         }
+        if (changed) archive.SaveMissionData(false);
         if (win) Grant(true);
     }
     if (win)

@@ -16,9 +16,12 @@ namespace {
 struct MapRace {
     const char* name;
     uint32_t mission;
-    /// What the finish call and its text may be.
-    std::vector<std::string> outcomes;
-    std::vector<std::string> texts;
+    /// The upgraded car's finish: its rank, the stars and the finish text's key.
+    int32_t rank;
+    uint32_t stars;
+    const char* text;
+    /// Laps instead of the mission's own (0 keeps them).
+    int32_t laps = 0;
 };
 
 class MapRaceTest : public RaceSetUpTest, public ::testing::WithParamInterface<MapRace> {
@@ -50,6 +53,15 @@ protected:
         RaceSetUpTest::TearDown();
     }
 
+    /// An upgraded car that holds the road, lasts the traffic and wins on map 1.
+    static void Upgrade(NPC& player) {
+        player.mMaxHp = player.mHp = 100000;
+        player.mMaxSpeed = 60.0f;
+        player.mWalkSpeed = 20.0f;
+        player.mSteerMaxRotaSpeed = 90.0f;
+        player.mSteerRotaAcc = 120.0f;
+    }
+
     /// A thumb on the touch axis that aims two checkpoints on.
     static float Autopilot() {
         const std::shared_ptr<NPC>& player = LogicGame::instance().mPlayerHost;
@@ -65,17 +77,11 @@ TEST_P(MapRaceTest, TheRaceRunsFromTheStartSequenceToTheModesDecision) {
     const MapRace& race = GetParam();
     UseMission(race.mission);
     LogicGame& game = LogicGame::instance();
+    if (race.laps > 0) game.mTotalLap = race.laps;
     game.DoInit();
     ASSERT_EQ(game.mPlayersList.size(), race.mission == 10 ? 2u : race.mission == 6 ? 1u : 6u);
-    // The player's own car is upgraded enough to hold the road.
-    game.mPlayerHost->mSteerMaxRotaSpeed = 90.0f;
-    game.mPlayerHost->mSteerRotaAcc = 120.0f;
-    // A player who runs out of HP declines the revive offer, as the offer's page would report.
-    RaceHooks::Current().showReLive = [this, &game] {
-        calls.push_back("ShowReLive");
-        game.PauseGame(false);
-        game.FinishGame(false);
-    };
+    // A well upgraded car, which wins every mode here; the lost race is FirstRaceTest's.
+    Upgrade(*game.mPlayerHost);
     int frames = 0;
     const int limit = static_cast<int>(240.0f / kDt);
     while (!game.mRaceOver && frames < limit) {
@@ -84,20 +90,15 @@ TEST_P(MapRaceTest, TheRaceRunsFromTheStartSequenceToTheModesDecision) {
         ++frames;
     }
     ASSERT_TRUE(game.mRaceOver) << race.name << " undecided after " << frames * kDt << " s";
-    ASSERT_FALSE(calls.empty());
-    std::string finish;
-    for (const std::string& call : calls)
-        if (call.rfind("Finish", 0) == 0) finish = call;
-    EXPECT_NE(std::find(race.outcomes.begin(), race.outcomes.end(), finish), race.outcomes.end()) << race.name << ": " << finish;
-    bool declined = std::find(calls.begin(), calls.end(), "ShowReLive") != calls.end();
-    bool known = declined;
-    for (const std::string& key : race.texts) known = known || game.mFinishGameTips == Text(key);
-    EXPECT_TRUE(known) << race.name << ": " << game.mFinishGameTips;
+    std::printf("%s: %s after %.1f s of race clock, rank %d, %u stars\n", race.name,
+                Finishes().empty() ? "no finish" : Finishes().back().c_str(), game.mTimeEscape, game.mCurRank, game.mStarCnt);
+    EXPECT_EQ(Finishes(), (std::vector<std::string>{"FinishGame win"}))
+        << race.name << " on lap " << game.mPlayerHost->mCurLap << " of " << game.mTotalLap;
+    EXPECT_EQ(game.mCurRank, race.rank) << race.name;
+    EXPECT_EQ(game.mStarCnt, race.stars) << race.name;
+    EXPECT_EQ(game.mFinishGameTips, Text(race.text)) << race.name;
+    EXPECT_EQ(PlayerArchiveMgr::instance().GetMissionArchive(race.mission)->mStarCnt, race.stars) << race.name;
     EXPECT_GT(game.mTimeEscape, 20.0f);
-    std::printf("%s: %s after %.1f s of race clock, rank %d, HP %d%s\n", race.name, finish.c_str(), game.mTimeEscape,
-                game.mCurRank, game.mPlayerHost->mHp, declined ? ", out of HP" : "");
-    // The racers drove: the player is past its start, on some lap.
-    EXPECT_GE(game.mPlayerHost->mCurLap, 1);
 }
 
 /// Ten laps on map 1 with everything the track offers: pick-ups (the lucky chest on), boost pads, slow
@@ -172,15 +173,6 @@ protected:
             game.pAxisH(Autopilot());
             RaceFrame();
         }
-    }
-
-    /// An upgraded car that holds the road, lasts the traffic and wins on map 1.
-    static void Upgrade(NPC& player) {
-        player.mMaxHp = player.mHp = 100000;
-        player.mMaxSpeed = 60.0f;
-        player.mWalkSpeed = 20.0f;
-        player.mSteerMaxRotaSpeed = 90.0f;
-        player.mSteerRotaAcc = 120.0f;
     }
 
     static MissionArchiveInfo& Record(uint32_t missionId) { return *PlayerArchiveMgr::instance().GetMissionArchive(missionId); }
@@ -278,13 +270,10 @@ TEST_F(MapRaceEndTest, AnEndlessRunOnMapOneSetsItsBestScore) {
 INSTANTIATE_TEST_SUITE_P(
     Map01, MapRaceTest,
     ::testing::Values(
-        MapRace{"SpeedRaceForward", 1, {"FinishGame win", "FinishGame lose"}, {"Mission.Top3.Desc", "Mission.TaoTai.Fail.Desc"}},
-        MapRace{"SpeedRaceBackward", 2, {"FinishGame win", "FinishGame lose"}, {"Mission.Top3.Desc", "Mission.TaoTai.Fail.Desc"}},
-        MapRace{"Elimination", 8, {"FinishGame win", "FinishGame lose"},
-                {"Mission.TaoTai.Finish.Desc_1", "Mission.TaoTai.Finish.Desc_2", "Mission.TaoTai.Finish.Desc_3",
-                 "Mission.TaoTai.Fail.Desc"}},
-        MapRace{"Duel", 10, {"FinishGame win", "FinishGame lose"}, {"Mission.Top1.Desc", "Mission.Duikang.Fail.Desc"}},
-        MapRace{"TimeLimit", 6, {"FinishGame win", "FinishGame lose"}, {"Mission.Xianshi.Desc", "Mission.TaoTai.Fail.Desc"}}),
+        MapRace{"SpeedRaceForward", 1, 1, 3, "Mission.Top3.Desc"}, MapRace{"SpeedRaceBackward", 2, 1, 3, "Mission.Top3.Desc"},
+        MapRace{"Elimination", 8, 1, 3, "Mission.TaoTai.Finish.Desc_1"}, MapRace{"Duel", 10, 1, 3, "Mission.Top1.Desc"},
+        // Mission 6's deadline is set for a shorter track than map 1: one lap of it fits.
+        MapRace{"TimeLimit", 6, 1, 3, "Mission.Xianshi.Desc", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

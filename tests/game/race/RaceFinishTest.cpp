@@ -138,6 +138,39 @@ TEST_F(RaceFinishTest, AWonMissionsStarsAndAwardsFollowRankPassVipDriverAndDoubl
     Cfg(2).mCommonAwardCoin = 320;
 }
 
+TEST_F(RaceFinishTest, AWinKeepsTheMissionsBestTimeAndBeatingItIsANewRecord) {
+    struct Case {
+        const char* what;
+        float clock;
+        bool win;
+        bool newRecord;
+        float best;
+    };
+    // In order, on one mission record that starts without a best time.
+    const Case cases[] = {
+        {"the first win sets the best time", 90.5f, true, false, 90.5f},
+        {"a slower win keeps it", 95.0f, true, false, 90.5f},
+        {"a faster win beats it", 84.25f, true, true, 84.25f},
+        {"equalling it is a record too", 84.25f, true, true, 84.25f},
+        {"a faster race lost keeps it", 60.0f, false, false, 84.25f},
+    };
+    LogicGame& game = LogicGame::instance();
+    Record(2).mFinishBestTime = 0.0f;
+    for (const Case& c : cases) {
+        EndOf(2, c.win ? 1 : 4, c.clock);
+        game.FinishGame(c.win);
+        // Only a won race's page shows the record.
+        if (c.win) {
+            EXPECT_EQ(game.pIfNewScore(), c.newRecord) << c.what;
+        }
+        EXPECT_FLOAT_EQ(Record(2).mFinishBestTime, c.best) << c.what;
+        NextRace();
+    }
+    // The save reads it back as it was kept.
+    PlayerArchiveMgr::instance().LoadMissionData();
+    EXPECT_FLOAT_EQ(Record(2).mFinishBestTime, 84.25f);
+}
+
 TEST_F(RaceFinishTest, AWinGrantsAtOnceReportsAfter2Point3SecondsAndTheResultPageOpensAt4) {
     LogicGame& game = LogicGame::instance();
     EndOf(1, 1, 95.0f, 40);
