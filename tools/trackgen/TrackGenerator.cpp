@@ -94,7 +94,8 @@ std::vector<std::string> TrackGenerator::Generate(const std::filesystem::path& r
         .Set("fogColor", pal.fog)
         .Set("fogStart", pal.fogStart)
         .Set("fogEnd", pal.fogEnd);
-    build.scene.Node("Terrain").Mesh(build.AddMesh("Terrain", ground.terrain), Color::White());
+    // The land lies under everything else: drawn after the other solids, it is shaded only where they leave it open.
+    build.scene.Node("Terrain").Mesh(build.AddMesh("Terrain", ground.terrain), Color::White()).Set("renderQueue", 2001.0f);
     SceneXml& road = build.scene.Node("Ground001", "", 10);
     std::string groundPath = build.AddMesh("Ground001", ground.ground);
     road.Mesh(groundPath, Color::White());
