@@ -643,6 +643,7 @@ void GlGraphicsDevice::DrawScreen(const std::vector<ScreenVertex>& vertices, con
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        if (b.opaque) glDisable(GL_BLEND); else glEnable(GL_BLEND);
         glUniform1i(d.su.mode, ModeOf(b.shader));
         glUniform2f(d.su.uvScale, b.uvScale.x, b.uvScale.y);
         d.Bind(b.texture);
@@ -652,6 +653,7 @@ void GlGraphicsDevice::DrawScreen(const std::vector<ScreenVertex>& vertices, con
         triangles += b.indexCount / 3;
     }
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
     glBindVertexArray(0);
 }
 

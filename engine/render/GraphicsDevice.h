@@ -70,6 +70,8 @@ struct ScreenBatch {
     bool clipped = false;
     /// Clip rect in target pixels from the bottom left.
     Rect clip;
+    /// Every pixel it draws is fully opaque, so it is drawn without blending (the same pixels, cheaper).
+    bool opaque = false;
     /// Texture coordinates are multiplied by this (an atlas page that holds only its lower rows so far).
     Vector2 uvScale{1.0f, 1.0f};
     uint32_t firstIndex = 0;

@@ -92,6 +92,7 @@ const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
         texture.SetHeightKeepingRows(std::min(rows, kPageSize));
     }
     auto& dst = texture.MutableRows(oy - 1, h + 2);
+    bool opaque = w > 0 && h > 0;
     // Copy with the edge pixels repeated into the gutter, so filtering never bleeds in a neighbour.
     for (int32_t y = -1; y <= h; ++y) {
         int32_t sy = static_cast<int32_t>(sprite->rect.y) + std::clamp(y, 0, h - 1);
@@ -100,6 +101,7 @@ const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
             const uint8_t* s = &src.Pixels()[(static_cast<size_t>(sy) * src.Width() + sx) * 4];
             uint8_t* d = &dst[(static_cast<size_t>(oy + y) * kPageSize + (ox + x)) * 4];
             std::memcpy(d, s, 4);
+            opaque = opaque && s[3] == 255;
         }
     }
     page.x += w + 2;
@@ -111,6 +113,7 @@ const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
     e.info.border = sprite->border;
     e.info.uv = Rect(ox / ps, oy / ps, w / ps, h / ps);
     e.info.pixelsPerUnit = sprite->pixelsPerUnit;
+    e.info.opaque = opaque;
     return &mEntries.emplace(name, e).first->second;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/GraphicsDevice.h"
+#include "engine/ui/CanvasDrawList.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ public:
     static std::vector<Canvas*> RootCanvases();
     /// Batches drawn in the last pass.
     size_t LastBatchCount() const { return mBatches.size(); }
+    const std::vector<ScreenBatch>& LastBatches() const { return mBatches; }
 
     /// Picks the texture of a graphic kind the renderer does not know (text, for one); nullptr passes.
     using TextureSource = std::function<const Texture*(const Graphic&)>;
@@ -45,6 +47,13 @@ private:
     std::vector<ScreenVertex> mVertices;
     std::vector<uint32_t> mIndices;
     std::vector<ScreenBatch> mBatches;
+    /// The visible graphics of every root canvas in draw order, gathered before batching.
+    struct Item {
+        Canvas* canvas;
+        DrawItem item;
+        bool opaque;
+    };
+    std::vector<Item> mItems;
 };
 
 }  // namespace engine

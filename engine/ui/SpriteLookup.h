@@ -20,6 +20,8 @@ struct SpriteInfo {
     Rect uv{0, 0, 1, 1};
     /// Pixels per canvas unit.
     float pixelsPerUnit = 100.0f;
+    /// Whether every pixel of the sprite is fully opaque.
+    bool opaque = false;
 };
 
 /// Looks sprites up by name; the renderer installs its atlas here. Unknown names give none.

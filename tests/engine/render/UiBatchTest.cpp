@@ -72,5 +72,46 @@ TEST_F(UiBatchTest, OtherTexturesShadersAndClipsStillSplit) {
     EXPECT_EQ(Batches(), 5u);
 }
 
+// Under an opaque picture that fills the screen nothing shows, so nothing under it is drawn; an opaque
+// batch is drawn without blending. A see-through or smaller picture hides nothing.
+TEST_F(UiBatchTest, AnOpaquePictureOverTheWholeScreenHidesWhatLiesUnderIt) {
+    EXPECT_TRUE(SpriteAtlas::Instance().Find("Builtin/White")->opaque);
+    EXPECT_FALSE(SpriteAtlas::Instance().Find("Btn_A")->opaque);  // rounded corners fade out
+    struct Case {
+        const char* what;
+        float width;
+        float alpha;
+        const char* sprite;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque, whole screen", 1600, 1.0f, "", true},
+        {"an opaque sprite", 1600, 1.0f, "Builtin/White", true},
+        {"a sprite with clear pixels", 1600, 1.0f, "Btn_A", false},
+        {"see-through colour", 1600, 0.99f, "", false},
+        {"a pixel short of the edge", 1599, 1.0f, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* root = RectTransform::Create("Case", scene.Root())->gameObject();
+        scene.ImageBox("Under", 0, 0, 10, 10, root)->SetSprite("Btn_A");
+        Image* cover = scene.ImageBox("Cover", 0, 0, c.width, 740, root);
+        cover->SetSprite(c.sprite);
+        cover->SetColor(Color(0.2f, 0.3f, 0.4f, c.alpha));
+        device.triangles = 0;
+        Batches();
+        EXPECT_EQ(device.triangles, c.hides ? 2u : 4u);
+        ASSERT_FALSE(ui.LastBatches().empty());
+        // The cover alone is opaque; joined with the picture under it, its batch is blended.
+        EXPECT_EQ(ui.LastBatches().back().opaque, c.hides);
+        // What lies over the cover is drawn.
+        scene.ImageBox("Over", 30, 0, 10, 10, root)->SetSprite("Btn_B");
+        device.triangles = 0;
+        Batches();
+        EXPECT_EQ(device.triangles, c.hides ? 4u : 6u);
+        GameObject::DestroyImmediate(root);
+    }
+}
+
 }  // namespace
 }  // namespace engine
