@@ -154,8 +154,8 @@ TEST_F(RaceHudScreenshotTest, TheHudOverTheRaceInBothControlModesThePausePageAnd
     Png tilt = Shot("race_hud_tilt.png");
     ASSERT_EQ(tilt.w, 1600);
     // Rank and lap panels top left: their coloured top edges and white figures.
-    EXPECT_GT(CountNear(tilt, Rect(24, 716, 200, 4), kGold), 600);
-    EXPECT_GT(CountNear(tilt, Rect(24, 604, 200, 4), kBlue), 600);
+    EXPECT_GT(CountNear(tilt, Rect(40, 711, 168, 4), kGold), 600);
+    EXPECT_GT(CountNear(tilt, Rect(40, 599, 168, 4), kBlue), 600);
     EXPECT_GT(CountNear(tilt, Rect(24, 620, 200, 70), kWhite, 0.1f), 300);
     // The lap bar's rival flags, the race time under it.
     EXPECT_GT(CountNear(tilt, Rect(450, 640, 700, 60), kRed, 0.15f), 100);
@@ -185,8 +185,8 @@ TEST_F(RaceHudScreenshotTest, TheHudOverTheRaceInBothControlModesThePausePageAnd
     EXPECT_GT(CountTinted(pause, Rect(520, 180, 260, 80), Color(0.80f, 0.31f, 0.29f)), 260 * 80 * 2 / 5);
     EXPECT_GT(CountNear(pause, Rect(618, 380, 104, 104), Color(0.38f, 0.86f, 0.47f), 0.1f), 300);
     // The race under the backdrop is dimmed.
-    EXPECT_LT(CountNear(tilt, Rect(24, 716, 200, 4), kGold) / 2, CountNear(tilt, Rect(24, 716, 200, 4), kGold));
-    EXPECT_EQ(CountNear(pause, Rect(24, 716, 200, 4), kGold), 0);
+    EXPECT_LT(CountNear(tilt, Rect(40, 711, 168, 4), kGold) / 2, CountNear(tilt, Rect(40, 711, 168, 4), kGold));
+    EXPECT_EQ(CountNear(pause, Rect(40, 711, 168, 4), kGold), 0);
 
     Click(UISystem::instance().GetUIPage<UIPMissionPause>()->pBtnContinue());
     for (int k = 0; k < 20; ++k) Frame(0.02f);
