@@ -30,16 +30,13 @@ float Smooth(float e0, float e1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-Color Mix(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.0f}; }
-
-bool Same(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 }  // namespace
 
 Color SkyDome::ColorAlong(const SkyLook& look, Vector3 towardsSun, Color lightColor, Vector3 dir) {
     const float up = dir.y;
-    Color sky = up >= 0.0f ? Mix(look.horizon, look.zenith, std::pow(up, 0.6f))
-                           : Mix(look.horizon, Color(look.horizon.r * 0.88f, look.horizon.g * 0.88f, look.horizon.b * 0.88f), std::clamp(-up * 5.0f, 0.0f, 1.0f));
+    const Color below(look.horizon.r * 0.88f, look.horizon.g * 0.88f, look.horizon.b * 0.88f);
+    Color sky = up >= 0.0f ? Color::LerpUnclamped(look.horizon, look.zenith, std::pow(up, 0.6f))
+                           : Color::LerpUnclamped(look.horizon, below, std::clamp(-up * 5.0f, 0.0f, 1.0f));
     const float clouds = std::clamp(look.clouds, 0.0f, 1.0f);
     if (clouds > 0.0f && up > 0.02f) {
         const float px = dir.x / (up + 0.15f) * 1.4f, py = dir.z / (up + 0.15f) * 1.4f;
@@ -47,9 +44,9 @@ Color SkyDome::ColorAlong(const SkyLook& look, Vector3 towardsSun, Color lightCo
         const float edge = 1.0f - clouds;
         const float c = Smooth(edge, edge + 0.08f, n) * Smooth(0.02f, 0.2f, up);
         const float lit = 0.9f + 0.15f * Smooth(edge, edge + 0.3f, n);
-        Color cloud = Mix(Color::White(), look.horizon, 0.2f);
+        Color cloud = Color::LerpUnclamped(Color::White(), look.horizon, 0.2f);
         cloud = Color(cloud.r * lit, cloud.g * lit, cloud.b * lit);
-        sky = Mix(sky, cloud, c * 0.92f);
+        sky = Color::LerpUnclamped(sky, cloud, c * 0.92f);
     }
     const float s = std::max(Vector3::Dot(dir, towardsSun), 0.0f);
     const float halo = 0.22f * std::pow(s, 16.0f);
@@ -57,8 +54,8 @@ Color SkyDome::ColorAlong(const SkyLook& look, Vector3 towardsSun, Color lightCo
 }
 
 const Mesh& SkyDome::For(const SkyLook& look, Vector3 lightDirection, Color lightColor) {
-    const bool same = mMesh && Same(look.zenith, mLook.zenith) && Same(look.horizon, mLook.horizon) && look.clouds == mLook.clouds &&
-                      lightDirection == mLightDirection && Same(lightColor, mLightColor);
+    const bool same = mMesh && look.zenith == mLook.zenith && look.horizon == mLook.horizon && look.clouds == mLook.clouds &&
+                      lightDirection == mLightDirection && lightColor == mLightColor;
     if (!same) {
         mLook = look;
         mLightDirection = lightDirection;
