@@ -181,13 +181,10 @@ void CompoundPairAlgorithm::processCollision(const btCollisionObjectWrapper* bod
     // Drop the algorithms of the children no longer overlapping, in the order of the children.
     size_t kept = 0;
     btVector3 aabbMin0, aabbMax0, aabbMin1, aabbMax1;
+    const btTransform& orgTrans = colObjWrap->getWorldTransform();
+    otherObjWrap->getCollisionShape()->getAabb(otherObjWrap->getWorldTransform(), aabbMin1, aabbMax1);
     for (int i : mActive) {
-        const btCollisionShape* childShape = compoundShape->getChildShape(i);
-        btTransform orgTrans = colObjWrap->getWorldTransform();
-        const btTransform& childTrans = compoundShape->getChildTransform(i);
-        btTransform newChildWorldTrans = orgTrans * childTrans;
-        childShape->getAabb(newChildWorldTrans, aabbMin0, aabbMax0);
-        otherObjWrap->getCollisionShape()->getAabb(otherObjWrap->getWorldTransform(), aabbMin1, aabbMax1);
+        compoundShape->getChildShape(i)->getAabb(orgTrans * compoundShape->getChildTransform(i), aabbMin0, aabbMax0);
         if (!TestAabbAgainstAabb2(aabbMin0, aabbMax0, aabbMin1, aabbMax1)) {
             m_childCollisionAlgorithms[i]->~btCollisionAlgorithm();
             m_dispatcher->freeCollisionAlgorithm(m_childCollisionAlgorithms[i]);
