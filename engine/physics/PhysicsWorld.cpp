@@ -35,6 +35,8 @@ Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 Collider* ColliderOf(const btCollisionObject* object) { return static_cast<Collider*>(object->getUserPointer()); }
 
+bool OnLayers(const Collider* c, int32_t layerMask) { return (layerMask & (1 << (c->gameObject()->Layer() & 31))) != 0; }
+
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 bool SameScale(Vector3 a, Vector3 b) {
@@ -173,7 +175,7 @@ struct PhysicsWorld::Impl {
         if (entry->joins != joins || entry->layers != GameObject::LayerChanges()) {
             entry->colliders.clear();
             for (Collider* c : colliders)
-                if (mask & (1 << (c->gameObject()->Layer() & 31))) entry->colliders.push_back(c);
+                if (OnLayers(c, mask)) entry->colliders.push_back(c);
             entry->joins = joins;
             entry->layers = GameObject::LayerChanges();
         }
@@ -471,7 +473,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         btVector3 normal;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             Collider* c = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-            return c && !c->isTrigger && (mask & (1 << (c->gameObject()->Layer() & 31))) != 0;
+            return c && !c->isTrigger && OnLayers(c, mask);
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             Collider* c = ColliderOf(r.m_collisionObject);
@@ -501,10 +503,9 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         btTransform fromPlace(btMatrix3x3::getIdentity(), from), toPlace(btMatrix3x3::getIdentity(), to);
         for (Collider* c : few) {
             if (result.m_closestHitFraction == 0.0f) break;
-            if (c->isTrigger) continue;
             btCollisionObject* object = c->mShape->object.get();
-            const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-            if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+            btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            if (!result.needsCollision(proxy) || !TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) continue;
             btCollisionWorld::rayTestSingle(fromPlace, toPlace, object, object->getCollisionShape(), object->getWorldTransform(), result);
         }
     } else {
