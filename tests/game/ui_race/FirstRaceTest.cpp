@@ -67,6 +67,16 @@ protected:
         return cond();
     }
     static bool Visible(UIPageCore* page) { return page && page->pVisible(); }
+    /// Frames until the race starts, the mode's tip card tapped away if it shows; whether it started within 10 s.
+    bool RaceToTheStart() {
+        return RaceUntil(
+            [] {
+                auto* tip = UISystem::instance().GetUIPage<UIPMissionTip>();
+                if (Visible(tip) && !tip->pIsAnimationShow() && !tip->pIsAnimationHide()) Click(tip->pBtnGo());
+                return LogicGame::instance().mStartRace;
+            },
+            10.0f);
+    }
 };
 
 TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBeforeTheStart) {
@@ -173,13 +183,7 @@ TEST_F(FirstRaceTest, LettingGoOfTheStickAfterTheStartLosesAtTheThirdRivalsFinis
     hud->AnimationShow();
     game.DoInit();
     const uint32_t coins = Count(PlayerArchiveMgr::COIN_ITEM_ID);
-    ASSERT_TRUE(RaceUntil(
-        [&] {
-            auto* tip = UISystem::instance().GetUIPage<UIPMissionTip>();
-            if (Visible(tip) && !tip->pIsAnimationShow() && !tip->pIsAnimationHide()) Click(tip->pBtnGo());
-            return game.mStartRace;
-        },
-        10.0f));
+    ASSERT_TRUE(RaceToTheStart());
     ScriptedRace::SetAutopilot(false);
     engine::Input::InjectStick(0.0f, 0.0f);
     ASSERT_TRUE(RaceUntil([&] { return game.mRaceOver || game.pIsReLiveUI(); }, 200.0f)) << "lap " << game.mPlayerHost->mCurLap;
@@ -213,14 +217,7 @@ TEST_F(FirstRaceTest, AMissionLostWithoutAStarOpensTheDefeatAndTheTrialOfferThen
         Archive().pIsFirstGunProbation(tried);
         game.DoInit();
         // The mode's tip card the first time, then the countdown.
-        ASSERT_TRUE(RaceUntil(
-            [&] {
-                auto* tip = UISystem::instance().GetUIPage<UIPMissionTip>();
-                if (Visible(tip) && !tip->pIsAnimationShow() && !tip->pIsAnimationHide()) Click(tip->pBtnGo());
-                return game.mStartRace;
-            },
-            10.0f))
-            << tried;
+        ASSERT_TRUE(RaceToTheStart()) << tried;
         game.FinishGame(false);
         auto result = [] { return UISystem::instance().GetUIPage<UIPFinishMission>(); };
         ASSERT_TRUE(RaceUntil([&] { return Visible(result()); }, 6.0f)) << tried;
