@@ -2,7 +2,6 @@
 // racers on the start grid and an autopilot on the touch axis, until the race mode decides; and races to
 // their archive: a mission's stars and coins, a trial replay, an endless run's best score.
 
-#include "engine/render/RenderLoaders.h"
 #include "data/StaticDef.h"
 #include "race/CameraMgr.h"
 #include "race/LogicEndless.h"
@@ -32,14 +31,8 @@ protected:
                                  "Car/13007", "Car/13008", "Effect/CarShadow", "Effect/CarPoint", "Effect/LuoDiPen",
                                  "PingMinChe/Car1/Car001A", "PingMinChe/Car1/Car002A", "PingMinChe/Car1/Car003A"})
             templates.erase(path);
-        engine::RenderLoaders::Register();
-        auto scene = engine::Resources::Load<engine::Template>("Scenes/shouji01");
-        ASSERT_NE(scene, nullptr);
-        scene->InstantiateRoots();
-        engine::Physics::SyncTransforms();
-        LogicGame& game = LogicGame::instance();
-        game.mCPPrefabPath = "CheckPoints/Map01_CheckPoint";
-        game.mMapId = 1;
+        LoadShippedTrack(1);
+        LogicGame::instance().mMapId = 1;
         LogicGame::mCtrMode = 1;
         Archive().mRaceModeTips.Set(ERaceMode::JingSuSaiMode, 1);
         Archive().mRaceModeTips.Set(ERaceMode::TaoTaiSaiMode, 1);

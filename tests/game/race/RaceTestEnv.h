@@ -27,6 +27,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/RenderLoaders.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/Resources.h"
@@ -356,6 +357,23 @@ protected:
         engine::Physics::SyncTransforms();
 
         ReadCircleCheckPoints(kRingCheckPoints, kRadius);
+    }
+
+    /// A shipped track's scene (map 1 to 5), with its checkpoint template named for the race to read. The scene
+    /// brings the shipped vehicles and effects where the test's own templates are cleared.
+    static void LoadShippedTrack(int map) {
+        engine::RenderLoaders::Register();
+        auto scene = engine::Resources::Load<engine::Template>("Scenes/shouji0" + std::to_string(map));
+        ASSERT_NE(scene, nullptr);
+        scene->InstantiateRoots();
+        engine::Physics::SyncTransforms();
+        LogicGame::instance().mCPPrefabPath = "CheckPoints/Map0" + std::to_string(map) + "_CheckPoint";
+    }
+    /// Only the ramps of the driving direction stay, as the race set-up leaves them.
+    static void KeepRampsOf(bool forward) {
+        for (auto* flag : engine::GameObject::FindGameObjectsWithTag("TiaotaiZhengFlag")) flag->SetActive(forward);
+        for (auto* flag : engine::GameObject::FindGameObjectsWithTag("TiaotaiFanFlag")) flag->SetActive(!forward);
+        engine::Physics::SyncTransforms();
     }
 
     /// Put a racer at a checkpoint, sideways by offset (right positive), facing along it, its current

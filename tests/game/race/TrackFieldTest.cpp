@@ -8,7 +8,6 @@
 #include "app/RaceAutopilot.h"
 #include "data/StaticDef.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderLoaders.h"
 #include "race/AiCar.h"
 #include "race/CameraMgr.h"
 #include "tests/game/race/RaceSetUpEnv.h"
@@ -23,18 +22,6 @@ constexpr float kRunOffDt = 0.02f;
 constexpr float kThrownHeight = 8.0f;
 
 std::string MapName(int map) { return "0" + std::to_string(map); }
-
-/// The shipped scene of a track, with its checkpoint template and map id for the race.
-void LoadTrack(int map) {
-    engine::RenderLoaders::Register();
-    auto scene = engine::Resources::Load<engine::Template>("Scenes/shouji" + MapName(map));
-    ASSERT_NE(scene, nullptr);
-    scene->InstantiateRoots();
-    engine::Physics::SyncTransforms();
-    LogicGame& game = LogicGame::instance();
-    game.mCPPrefabPath = "CheckPoints/Map" + MapName(map) + "_CheckPoint";
-    game.mMapId = map;
-}
 
 /// The racer's height above the road under it (0 without road below).
 float AboveRoad(const NPC& racer) {
@@ -62,7 +49,8 @@ protected:
                 std::string("<Template><Node name=\"") + page +
                 "\" layer=\"5\"><RectTransform anchorMin=\"0 0\" anchorMax=\"1 1\"/>"
                 "<UIPageInterface mPageStage=\"Normal\"/></Node></Template>";
-        LoadTrack(GetParam());
+        LoadShippedTrack(GetParam());
+        LogicGame::instance().mMapId = GetParam();
         LogicGame::mCtrMode = 1;
         Archive().mRaceModeTips.Set(ERaceMode::JingSuSaiMode, 1);
     }
@@ -148,11 +136,9 @@ protected:
         UseMission(GetParam().forward ? 1 : 2);
         LogicGame::instance().mTotalLap = 0;
         templates.clear();
-        LoadTrack(GetParam().map);
-        // Only the ramps of the driving direction stay, as the race set-up leaves them.
-        for (auto* flag : engine::GameObject::FindGameObjectsWithTag("TiaotaiZhengFlag")) flag->SetActive(GetParam().forward);
-        for (auto* flag : engine::GameObject::FindGameObjectsWithTag("TiaotaiFanFlag")) flag->SetActive(!GetParam().forward);
-        engine::Physics::SyncTransforms();
+        LoadShippedTrack(GetParam().map);
+        LogicGame::instance().mMapId = GetParam().map;
+        KeepRampsOf(GetParam().forward);
         LogicGame::instance().ReadCheckPointList();
     }
 

@@ -1,6 +1,5 @@
 // Headless runs on the test's ring track and on the shipped map 1, in both directions, with fixed frame times.
 
-#include "engine/render/RenderLoaders.h"
 #include "race/AiCar.h"
 #include "tests/game/race/RaceTestEnv.h"
 
@@ -29,15 +28,8 @@ protected:
         }
         // The shipped vehicles and effects, not the tests' own.
         templates.clear();
-        engine::RenderLoaders::Register();
-        auto scene = engine::Resources::Load<engine::Template>("Scenes/shouji01");
-        ASSERT_NE(scene, nullptr);
-        scene->InstantiateRoots();
-        // Only the ramps of the driving direction stay.
-        for (auto* flag : engine::GameObject::FindGameObjectsWithTag("TiaotaiZhengFlag")) flag->SetActive(GetParam().forward);
-        for (auto* flag : engine::GameObject::FindGameObjectsWithTag("TiaotaiFanFlag")) flag->SetActive(!GetParam().forward);
-        engine::Physics::SyncTransforms();
-        LogicGame::instance().mCPPrefabPath = "CheckPoints/Map01_CheckPoint";
+        LoadShippedTrack(1);
+        KeepRampsOf(GetParam().forward);
         LogicGame::instance().ReadCheckPointList();
         ASSERT_GE(LogicGame::instance().mCheckPointList.size(), 100u);
     }
