@@ -53,15 +53,15 @@ RaceAutopilot gPilot;
 std::optional<engine::Vector2> gTap;
 
 /// The race HUD's control at a path, when the HUD is up.
-engine::RectTransform* HudControl(const char* path) {
+engine::RectTransform* HudControl(const std::string& path) {
     UIPageCore* hud = UISystem::instance().GetUIPage(std::string(kRaceMenu));
     return hud && hud->pVisible() ? hud->GetChildCtrl(path) : nullptr;
 }
 
 /// How many of a power-up the HUD's button shows left (0 when the button is not shown).
-int32_t Offered(const char* button, const char* count) {
+int32_t Offered(const char* button) {
     engine::RectTransform* rect = HudControl(button);
-    engine::RectTransform* text = HudControl(count);
+    engine::RectTransform* text = HudControl(std::string(button) + "/ItemCnt/Text");
     if (!rect || !rect->gameObject()->ActiveInHierarchy() || !text) return 0;
     auto* label = text->gameObject()->GetComponent<engine::Text>();
     if (!label) return 0;
@@ -207,10 +207,10 @@ void ScriptedRace::DriveAutopilot(LogicGame& game) {
         gTap.reset();
     }
     RaceAutopilot::Offers offers;
-    offers.nitro = Offered("BtnN2O", "BtnN2O/ItemCnt/Text");
-    offers.missile = Offered("BtnMafengwo", "BtnMafengwo/ItemCnt/Text");
-    offers.invisibility = Offered("BtnYinshen", "BtnYinshen/ItemCnt/Text");
-    offers.shield = Offered("BtnHudun", "BtnHudun/ItemCnt/Text");
+    offers.nitro = Offered(ControlOf(RaceAutopilot::Button::Nitro));
+    offers.missile = Offered(ControlOf(RaceAutopilot::Button::Missile));
+    offers.invisibility = Offered(ControlOf(RaceAutopilot::Button::Invisibility));
+    offers.shield = Offered(ControlOf(RaceAutopilot::Button::Shield));
     engine::RectTransform* box = HudControl("PropBtn/prop");
     if (box && box->gameObject()->ActiveInHierarchy() && game.mPlayerHost) offers.propBox = game.mPlayerHost->pCurPropItem();
     if (!game.mStartRace) gPilot.Reset();
