@@ -216,12 +216,18 @@ size_t RaceAutopilot::IndexAt(float station) const {
     return it == mStation.begin() ? 0 : static_cast<size_t>(it - mStation.begin() - 1);
 }
 
-float RaceAutopilot::LineAt(float station) const {
+float RaceAutopilot::Span(float station, size_t& i, size_t& j) const {
     station = Wrap(station, mLapLength);
-    size_t i = IndexAt(station);
-    size_t j = (i + 1) % mStation.size();
+    i = IndexAt(station);
+    j = (i + 1) % mStation.size();
     float length = (j == 0 ? mLapLength : mStation[j]) - mStation[i];
-    float t = length > 0.0f ? Mathf::Clamp01((station - mStation[i]) / length) : 0.0f;
+    return length > 0.0f ? Mathf::Clamp01((station - mStation[i]) / length) : 0.0f;
+}
+
+float RaceAutopilot::LineAt(float station) const {
+    size_t i = 0;
+    size_t j = 0;
+    float t = Span(station, i, j);
     return Mathf::Lerp(mLine[i], mLine[j], t);
 }
 
@@ -248,11 +254,9 @@ bool RaceAutopilot::SlidingIntoSlowZone(const Place& at, float lateralSpeed) con
 }
 
 Vector3 RaceAutopilot::PointAt(float station, float lateral) const {
-    station = Wrap(station, mLapLength);
-    size_t i = IndexAt(station);
-    size_t j = (i + 1) % mStation.size();
-    float length = (j == 0 ? mLapLength : mStation[j]) - mStation[i];
-    float t = length > 0.0f ? Mathf::Clamp01((station - mStation[i]) / length) : 0.0f;
+    size_t i = 0;
+    size_t j = 0;
+    float t = Span(station, i, j);
     Vector3 centre = Vector3::Lerp(mPoint[i], mPoint[j], t);
     Vector3 right = Vector3::Lerp(mRight[i], mRight[j], t).Normalized();
     return centre + right * lateral;

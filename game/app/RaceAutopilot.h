@@ -74,6 +74,8 @@ private:
     Place PlaceOf(const LogicGame& game, const NPC& racer) const;
     /// The checkpoint index at a distance along the ring from checkpoint 0.
     size_t IndexAt(float station) const;
+    /// The checkpoints before and after a distance along the ring, and how far between them it lies (0 to 1).
+    float Span(float station, size_t& i, size_t& j) const;
     /// The racing line's sideways offset (right positive) at a distance along the ring.
     float LineAt(float station) const;
     /// The road's usable room to the left and right of the centre line at a distance along the ring.
