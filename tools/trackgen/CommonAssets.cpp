@@ -9,7 +9,6 @@
 #include <stb_image_write.h>
 
 #include "MeshKit.h"
-#include "engine/render/MeshFile.h"
 
 namespace trackgen {
 
@@ -22,9 +21,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 void Save(const engine::Mesh& mesh, const std::filesystem::path& root, const char* name) {
-    std::filesystem::path file = root / "Tracks" / "Common" / (std::string(name) + ".mesh");
-    std::filesystem::create_directories(file.parent_path());
-    if (!engine::MeshFile::Write(mesh, file)) throw std::runtime_error("cannot write " + file.string());
+    MeshKit::Write(mesh, root / "Tracks" / "Common" / (std::string(name) + ".mesh"));
 }
 
 // A flat pad on y = 0, 5 wide and 7 long, of orange with yellow chevrons pointing along +z.

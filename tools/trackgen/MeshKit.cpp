@@ -1,6 +1,10 @@
 #include "MeshKit.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFile.h"
 
 namespace trackgen {
 
@@ -57,6 +61,11 @@ void MeshKit::Prism(engine::Mesh& mesh, const std::vector<engine::Vector2>& outl
         Triangle(mesh, {centre.x, centre.y, h}, {p.x, p.y, h}, {q.x, q.y, h}, colour, Vector3::Forward());
         Triangle(mesh, {centre.x, centre.y, -h}, {p.x, p.y, -h}, {q.x, q.y, -h}, colour, Vector3::Back());
     }
+}
+
+void MeshKit::Write(const engine::Mesh& mesh, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    if (!engine::MeshFile::Write(mesh, file)) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace trackgen

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -21,6 +24,8 @@ public:
     static void Box(engine::Mesh& mesh, engine::Vector3 centre, engine::Quaternion rotation, engine::Vector3 size, engine::Color colour);
     /// A closed prism: an outline in the xy plane (star-shaped about its middle) extruded by depth along z.
     static void Prism(engine::Mesh& mesh, const std::vector<engine::Vector2>& outline, float depth, engine::Color colour);
+    /// Write the mesh to the file, making its folder; throws when it cannot be written.
+    static void Write(const engine::Mesh& mesh, const std::filesystem::path& file);
 };
 
 }  // namespace trackgen

@@ -2,11 +2,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "MeshKit.h"
-#include "engine/render/MeshFile.h"
 
 namespace trackgen {
 
@@ -17,9 +15,7 @@ using engine::Vector3;
 namespace {
 
 void Save(const engine::Mesh& mesh, const std::filesystem::path& root, const char* name) {
-    std::filesystem::path file = root / "Tracks" / "Common" / (std::string(name) + ".mesh");
-    std::filesystem::create_directories(file.parent_path());
-    if (!engine::MeshFile::Write(mesh, file)) throw std::runtime_error("cannot write " + file.string());
+    MeshKit::Write(mesh, root / "Tracks" / "Common" / (std::string(name) + ".mesh"));
 }
 
 // The same spectators on every run.

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "MeshKit.h"
-#include "engine/render/MeshFile.h"
 
 namespace trackgen {
 
@@ -240,9 +238,7 @@ void Driver(Mesh& m, Vector3 seat) {
 }
 
 void Save(const Mesh& mesh, const std::filesystem::path& root, const std::string& name) {
-    std::filesystem::path file = root / "Vehicles" / "Meshes" / (name + ".mesh");
-    std::filesystem::create_directories(file.parent_path());
-    if (!engine::MeshFile::Write(mesh, file)) throw std::runtime_error("cannot write " + file.string());
+    MeshKit::Write(mesh, root / "Vehicles" / "Meshes" / (name + ".mesh"));
 }
 
 template <typename Fn>
