@@ -1788,7 +1788,7 @@ def kit_button(path, name, state):
     kit_save(c, name, path, BUTTON_BORDER)
 
 
-def kit_close(path, name, pressed):
+def kit_close(path, pressed):
     """The one close button of every popup: a red disc with a white cross, raised on a darker lip."""
     c = KitCanvas(80)
     dy = 4 if pressed else 0
@@ -1804,8 +1804,8 @@ def kit_close(path, name, pressed):
         c.line([(x, y + 1.5) for x, y in pts], shade(RED_DARK, 0.8), 9)
     for pts in strokes:
         c.line(pts, WHITE, 8)
-    kit_save(c, name, path, (0, 0, 0, 0))
-    del SLICES[name]
+    # Drawn at its size, never sliced.
+    c.save(path)
 
 
 def kit_badge(path, name):
@@ -1881,8 +1881,8 @@ def kit_sprites(f, root):
     kit_title_bar(f("Kit/TitleBar"), "Kit/TitleBar")
     for state, suffix in (("normal", ""), ("pressed", "Pressed"), ("disabled", "Disabled"), ("busy", "Busy")):
         kit_button(f("Kit/Button" + suffix), "Kit/Button" + suffix, state)
-    kit_close(f("Kit/Close"), "Kit/Close", False)
-    kit_close(f("Kit/ClosePressed"), "Kit/ClosePressed", True)
+    kit_close(f("Kit/Close"), False)
+    kit_close(f("Kit/ClosePressed"), True)
     kit_badge(f("Kit/Badge"), "Kit/Badge")
     kit_ribbon(f("Kit/Ribbon"), "Kit/Ribbon")
     kit_tag(f("Kit/Tag"), "Kit/Tag")
