@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The two race result pages are being redrawn in a change of their own.
-const std::set<std::string> kNotYetOnTheKit = {"UIPFinishMission.xml", "UIPFinishEndless.xml"};
+// The endless result page is being redrawn in a change of its own.
+const std::set<std::string> kNotYetOnTheKit = {"UIPFinishEndless.xml"};
 
 struct ImageLine {
     std::string sprite, color, type;
