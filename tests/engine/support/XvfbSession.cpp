@@ -1,20 +1,43 @@
 #include "engine/support/XvfbSession.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <string>
 #include <vector>
 
 extern char** environ;
 
 namespace engine::testing {
+
+namespace {
+
+// Reads the display number Xvfb writes (then a newline) once it accepts connections; -1 when it dies or
+// stays silent for the time limit.
+int ReadDisplayNumber(int fd, int timeoutMs) {
+    std::string text;
+    char buffer[16];
+    while (text.find('\n') == std::string::npos) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, timeoutMs) <= 0) return -1;
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return -1;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    try {
+        return std::stoi(text);
+    } catch (...) {
+        return -1;
+    }
+}
+
+}  // namespace
 
 XvfbSession::XvfbSession(int width, int height) {
     if (const char* d = std::getenv("DISPLAY")) {
@@ -26,46 +49,44 @@ XvfbSession::XvfbSession(int width, int height) {
         mError = "Xvfb is not installed (tools/install-deps installs it)";
         return;
     }
-    // A display number that no server (or stale lock) holds; spread by pid so parallel tests differ.
-    int start = 100 + static_cast<int>(getpid() % 400);
-    for (int n = start; n < start + 200; ++n) {
-        if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
-            std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-            continue;
-        std::string display = ":" + std::to_string(n);
-        std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        std::vector<std::string> args = {xvfb, display, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = -1;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        int rc = posix_spawn(&pid, xvfb, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) {
-            mError = "cannot start Xvfb";
-            return;
-        }
-        std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        for (int i = 0; i < 100; ++i) {
-            if (std::filesystem::exists(socket)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                mPid = pid;
-                mDisplay = n;
-                setenv("DISPLAY", display.c_str(), 1);
-                return;
-            }
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) break;  // it died (display taken meanwhile)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+    // Xvfb picks a free display itself and names it on the pipe: two tests starting at once never share one.
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        mError = "cannot make a pipe for Xvfb";
+        return;
+    }
+    constexpr int kChildFd = 3;
+    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    std::vector<std::string> args = {xvfb,  "-displayfd", std::to_string(kChildFd), "-screen", "0",
+                                     screen, "-nolisten",  "tcp",                    "-noreset"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], kChildFd);
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, xvfb, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (rc != 0) {
+        close(pipeFds[0]);
+        mError = "cannot start Xvfb";
+        return;
+    }
+    int display = ReadDisplayNumber(pipeFds[0], 20000);
+    close(pipeFds[0]);
+    if (display < 0) {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
+        mError = "Xvfb did not start";
+        return;
     }
-    mError = "Xvfb did not start on any free display";
+    mPid = pid;
+    mDisplay = display;
+    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
 }
 
 XvfbSession::~XvfbSession() {

@@ -6,7 +6,7 @@
 
 namespace engine::testing {
 
-/// Starts a private Xvfb on a free display number and points DISPLAY at it; stops it when destroyed.
+/// Starts a private Xvfb on a display it finds free and points DISPLAY at it; stops it when destroyed.
 class XvfbSession {
 public:
     XvfbSession(int width = 1600, int height = 740);
