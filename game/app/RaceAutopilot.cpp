@@ -54,7 +54,6 @@ constexpr float kMissileLane = 1.2f;
 constexpr float kMissileSpeed = 150.0f;
 constexpr float kMissileClosing = 100.0f;
 constexpr float kPressSeconds = 0.4f;
-constexpr const char* kAimWarning = "BeiMiaoZhun";
 /// A pick-up is driven over when it lies this close to the line, within this far ahead, and not nearer than
 /// the point where the car could still reach it.
 constexpr float kPickDetour = 9.0f;
@@ -369,7 +368,7 @@ RaceAutopilot::Button RaceAutopilot::ChoosePowerUp(const LogicGame& game, const 
     auto pick = [box](EPropBoxItem item, Button button) { return box == item ? Button::PropBox : button; };
     const int32_t shields = offers.shield + (box == EPropBoxItem::HuDun ? 1 : 0);
     engine::Transform* body = player.mBodyTransform.Get();
-    engine::GameObject* warning = body ? body->gameObject()->FindChild(kAimWarning) : nullptr;
+    engine::GameObject* warning = body ? body->gameObject()->FindChild(LogicGame::AIM_MARKER_NAME) : nullptr;
     if (!player.mIsInvincible && shields > 0 && warning && warning->ActiveSelf()) return pick(EPropBoxItem::HuDun, Button::Shield);
     // A slow zone gives an invisible car a boost instead: the way through a bend too tight to keep off it.
     if (sliding && !player.mIsInvisible && offers.invisibility > 0) return Button::Invisibility;

@@ -278,6 +278,8 @@ public:
 
     /// The page folder of every page the race opens.
     static constexpr const char* PAGE_FOLDER = "QyxUI/Page/";
+    /// The name of the warning marker on the player's car body while a missile is aimed at it.
+    static constexpr const char* AIM_MARKER_NAME = "BeiMiaoZhun";
     /// The layer of the road's colliders, which the ground rays look for.
     static constexpr int32_t GROUND_LAYER = 10;
     /// The fewest checkpoints a race runs on.

@@ -33,7 +33,6 @@ constexpr const char* PROPBOX_PATH = "Effect/PropBox";
 constexpr const char* PICK_GLOW_PATH = "Effect/SceneObject/Coin/PropEffect";
 constexpr const char* PROPBOX_GLOW_PATH = "Effect/SceneObject/Coin/PropBoxEffect";
 constexpr const char* AIM_EFFECT_PATH = "Effect/BeiMiaoZhun";
-constexpr const char* AIM_EFFECT_NAME = "BeiMiaoZhun";
 constexpr const char* LEAF_EFFECT_PATH = "Effect/Zone/Leaf";
 constexpr float AIM_HIT_SECONDS = 3.0f;
 constexpr float AIM_AFTER_RACE_CLOCK = 15.0f;
@@ -216,7 +215,7 @@ void LogicGame::TriggerAimHost() {
     mAimHitCountdowns.push_back(AIM_HIT_SECONDS);
     if (engine::Transform* body = mPlayerHost->mBodyTransform.Get()) {
         if (engine::GameObject* warning = engine::Instantiate(AIM_EFFECT_PATH, body->gameObject())) {
-            warning->SetName(AIM_EFFECT_NAME);
+            warning->SetName(LogicGame::AIM_MARKER_NAME);
             warning->transform()->SetLocalPosition({-0.02f, 0.4f, -2.5f});
             engine::GameObject::Destroy(warning, AIM_HIT_SECONDS);
         }
@@ -247,7 +246,7 @@ void LogicGame::OnBlockOPFinishToHitHost(const std::any&) {
 
 void LogicGame::StopPlayerAimEffectNow() {
     engine::Transform* body = mPlayerHost ? mPlayerHost->mBodyTransform.Get() : nullptr;
-    if (engine::Transform* warning = body ? body->Find(AIM_EFFECT_NAME) : nullptr) warning->gameObject()->SetActive(false);
+    if (engine::Transform* warning = body ? body->Find(LogicGame::AIM_MARKER_NAME) : nullptr) warning->gameObject()->SetActive(false);
 }
 
 void LogicGame::ShowLeafEffect() {

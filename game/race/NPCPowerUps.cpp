@@ -24,8 +24,6 @@ constexpr float AI_DISPLAY_NITRO_SECONDS = 2.4f;
 constexpr const char* BOOST_EFFECT_PATH = "Effect/JiaSu";
 constexpr const char* SMALL_BOOST_EFFECT_PATH = "Effect/XiaoJiaSu";
 constexpr const char* SHIELD_EFFECT_PATH = "Effect/HuDun";
-/// The race logic's aim warning on the player's body.
-constexpr const char* AIM_MARKER_NAME = "BeiMiaoZhun";
 constexpr const char* MISSILE_PATH = "Effect/FeiDan";
 constexpr const char* MISSILE_NAME = "FeiDan";
 constexpr float MISSILE_LIFE = 6.0f;
@@ -205,7 +203,7 @@ void NPC::InheritSkillStatus(const NPC& prev) {
     mIsInvisible = prev.mIsInvisible;
     mInvisibleTime = prev.mInvisibleTime;
     if (mIsInvisible) SetInvisibleLook(true);
-    engine::Transform* marker = prev.mBodyTransform ? prev.mBodyTransform->Find(AIM_MARKER_NAME) : nullptr;
+    engine::Transform* marker = prev.mBodyTransform ? prev.mBodyTransform->Find(LogicGame::AIM_MARKER_NAME) : nullptr;
     if (marker && mBodyTransform) {
         marker->SetParent(mBodyTransform.Get(), false);
         marker->SetLocalPosition({-0.02f, 0.4f, -2.5f});
