@@ -29,14 +29,14 @@ GameExit RunGameWith(const Args& args, bool headless) {
 
 GameExit RunHeadless(const Args& args) { return RunGameWith(args, true); }
 
-const Args kMissionOne{"--dt", "0.02", "--mission", "1", "--autopilot", "--tap", "800,370@1", "--tap", "800,185@11",
-                       "--tap", "800,166@12", "--tap", "800,196@13", "--tap", "800,600@15"};
-
-Args MissionOne(const char* frames) {
-    Args args{"--frames", frames};
-    args.insert(args.end(), kMissionOne.begin(), kMissionOne.end());
-    return args;
+/// A mission raced on the autopilot as a new player's first race, with the README's taps: the boot page, the mode
+/// tip card's go button, the lesson, the choice of steering and the guide's word.
+Args FirstRace(const char* mission, const char* frames) {
+    return {"--frames", frames, "--dt", "0.02", "--mission", mission, "--autopilot", "--tap", "800,370@1", "--tap", "800,185@11",
+            "--tap", "800,166@12", "--tap", "800,196@13", "--tap", "800,600@15"};
 }
+
+Args MissionOne(const char* frames) { return FirstRace("1", frames); }
 
 /// The scripted race's lines of a run's log, in order.
 std::vector<std::string> RaceLines(const std::string& log) {
@@ -94,6 +94,32 @@ TEST(ScriptedRace, MissionOneRunsFromTheBootPageThroughTheCountdownToAThreeStarW
     // The new player's 20000, the first win's 800 and the coins picked up.
     EXPECT_EQ(store.GetString("Key_Item_List_Coin").rfind("10001," + std::to_string(20800 + std::stoi(over[1])) + ",", 0), 0u)
         << store.GetString("Key_Item_List_Coin");
+}
+
+// Endless map 1 opens after chapter 1, to a car of its power range (4338 to 7236): gun 30004 at level 1, power
+// 4710, tops out at 63 against the front three AI racers' 60 to 70, and the autopilot ends the run in the top
+// three. The starting car (power 1010, top speed 44) cannot: those three run at 45 or more even while leading.
+TEST(ScriptedRace, AnEndlessRunOnMapOneWithACarOfTheMapsPowerEndsInTheTopThree) {
+    kivo::testing::ScratchFolder folder;
+    const fs::path save = folder.Path() / "save";
+    fs::create_directories(save);
+    {
+        engine::PreferenceStore store(save / "preferences.db");
+        store.SetString("Key_Item_List_Gun", "30004,1,1,1,1,1");
+        store.SetString("Cur_Gun_ID", "30004");
+        ASSERT_TRUE(store.Save());
+    }
+    Args args{"--headless", "--data-dir", save.string()};
+    for (const std::string& arg : FirstRace("1000", "14000")) args.push_back(arg);
+    GameExit run = kivo::testing::RunGame(args, folder.Path());
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("scripted race: mission 1000 in shouji01"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("owns no vehicle"), std::string::npos) << "the save's car races: " << run.output;
+    std::smatch over;
+    const std::regex finished("scripted race: over after [0-9.]+ s of race, rank ([0-9]+), [0-9] stars, [0-9]+ \\+ [0-9]+ "
+                              "coins: Run complete! Counting your score...");
+    ASSERT_TRUE(std::regex_search(run.output, over, finished)) << run.output;
+    EXPECT_LE(std::stoi(over[1]), 3) << over[0];
 }
 
 // Headless the frame skips all drawing; in a window it draws. Either way the same seeded race is raced: six
