@@ -57,7 +57,8 @@ void SpriteAtlas::Clear() {
 const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto it = mEntries.find(name); it != mEntries.end()) return &it->second;
-    auto sprite = SpriteGenerator::Get(name);
+    // The page keeps the pixels: the decoded picture goes once they are copied.
+    auto sprite = SpriteGenerator::Make(name);
     const Texture& src = *sprite->texture;
     int32_t w = std::min(static_cast<int32_t>(sprite->rect.width), kPageSize - 2);
     int32_t h = std::min(static_cast<int32_t>(sprite->rect.height), kPageSize - 2);

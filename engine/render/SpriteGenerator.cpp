@@ -130,9 +130,19 @@ std::shared_ptr<Sprite> SpriteGenerator::Generate(std::string_view name) {
 
 std::shared_ptr<const Sprite> SpriteGenerator::Get(std::string_view name) {
     auto& cache = TheCache();
-    std::lock_guard lock(cache.mutex);
     std::string key(name);
-    if (auto it = cache.sprites.find(key); it != cache.sprites.end()) return it->second;
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.sprites.find(key); it != cache.sprites.end()) return it->second;
+    }
+    std::shared_ptr<const Sprite> sprite = Make(name);
+    std::lock_guard lock(cache.mutex);
+    return cache.sprites.emplace(key, std::move(sprite)).first->second;
+}
+
+std::shared_ptr<Sprite> SpriteGenerator::Make(std::string_view name) {
+    auto& cache = TheCache();
+    std::string key(name);
     std::shared_ptr<Sprite> sprite;
     if (auto file = ResourcePath::Resolve("UISprites/" + key, {".png"})) {
         if (auto tex = Texture::Load(*file)) {
@@ -140,6 +150,7 @@ std::shared_ptr<const Sprite> SpriteGenerator::Get(std::string_view name) {
             sprite->name = key;
             sprite->rect = Rect(0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height()));
             sprite->texture = std::move(tex);
+            std::lock_guard lock(cache.mutex);
             if (!cache.borders) {
                 auto table = ResourcePath::ReadText("UISprites/Slices");
                 cache.borders = table ? ParseSlices(*table) : std::unordered_map<std::string, Vector4>{};
@@ -152,9 +163,7 @@ std::shared_ptr<const Sprite> SpriteGenerator::Get(std::string_view name) {
             }
         }
     }
-    if (!sprite) sprite = Generate(name);
-    cache.sprites[key] = sprite;
-    return sprite;
+    return sprite ? sprite : Generate(name);
 }
 
 std::shared_ptr<Texture> SpriteGenerator::White() {

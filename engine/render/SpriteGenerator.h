@@ -18,6 +18,8 @@ class SpriteGenerator {
 public:
     /// Sprite by name (cached); never nullptr.
     static std::shared_ptr<const Sprite> Get(std::string_view name);
+    /// The same sprite made anew and not kept, for a caller that keeps its own copy of the pixels (the atlas).
+    static std::shared_ptr<Sprite> Make(std::string_view name);
     /// The colour a generated sprite of that name gets.
     static Color ColorFor(std::string_view name);
     /// Build the generated shape without the cache or the PNG lookup.
