@@ -221,10 +221,20 @@ void Ball(Mesh& m, Vector3 centre, float radius, Color c, int rings, int segs) {
 }
 
 // A driver seated with the hips at seat, facing +z, hands forward on the controls: a race suit and a
-// helmet with a dark visor and a stripe over its crown.
-void Driver(Mesh& m, Vector3 seat) {
+// helmet with a dark visor and a stripe over its crown. At scale 1 the helmet's top is 0.77 above the seat.
+struct Helmet {
+    Color shell{0.96f, 0.96f, 0.95f}, stripe{0.96f, 0.42f, 0.14f};
+};
+void Driver(Mesh& m, Vector3 seat, float scale = 1.0f, Helmet colours = {}) {
+    if (scale != 1.0f) {
+        Mesh figure;
+        Driver(figure, Vector3{}, 1.0f, colours);
+        for (Vector3& v : figure.vertices) v = seat + v * scale;
+        m.Append(figure);
+        return;
+    }
     const engine::Quaternion none = engine::Quaternion::Identity();
-    const Color suit{0.16f, 0.24f, 0.45f}, glove{0.1f, 0.1f, 0.12f}, helmet{0.96f, 0.96f, 0.95f}, stripe{0.96f, 0.42f, 0.14f};
+    const Color suit{0.16f, 0.24f, 0.45f}, glove{0.1f, 0.1f, 0.12f}, helmet = colours.shell, stripe = colours.stripe;
     MeshKit::Box(m, seat + Vector3{0, 0.21f, -0.03f}, none, {0.42f, 0.42f, 0.26f}, suit);
     for (float s : {-1.0f, 1.0f}) {
         MeshKit::Box(m, seat + Vector3{s * 0.2f, 0.33f, 0.13f}, engine::Quaternion::Euler(20, 0, 0), {0.11f, 0.11f, 0.36f}, suit);
@@ -235,6 +245,20 @@ void Driver(Mesh& m, Vector3 seat) {
     Ball(m, head, 0.17f, helmet, 5, 8);
     MeshKit::Box(m, head + Vector3{0, 0.0f, 0.12f}, none, {0.26f, 0.09f, 0.08f}, kGlass);
     MeshKit::Box(m, head + Vector3{0, 0.165f, 0}, none, {0.06f, 0.02f, 0.3f}, stripe);
+}
+
+// Cabin glass, see-through under its renderer's tint: faces that look up catch the sky and come out light,
+// the side windows stay dark, so the cabin keeps its shape while the driver shows through it.
+void Glass(Mesh& m, const std::vector<Vector2>& profile, float halfWidth) {
+    Mesh glass;
+    Side(glass, profile, halfWidth, Color::White(), 0.0f, 0.04f);
+    const Color side{0.16f, 0.22f, 0.3f}, sky{0.62f, 0.76f, 0.88f};
+    glass.colors.resize(glass.vertices.size());
+    for (size_t i = 0; i < glass.vertices.size(); ++i) {
+        float up = 0.6f * std::clamp(glass.normals[i].y, 0.0f, 1.0f);
+        glass.colors[i] = Color{side.r + (sky.r - side.r) * up, side.g + (sky.g - side.g) * up, side.b + (sky.b - side.b) * up, 1.0f};
+    }
+    m.Append(glass);
 }
 
 void Save(const Mesh& mesh, const std::filesystem::path& root, const std::string& name) {
@@ -277,11 +301,12 @@ void VehicleMeshes::Write(const std::filesystem::path& root) {
             for (float z : {car.wheelFront, car.wheelRear}) Arches(m, car.body, car.halfWidth, z, car.wheelY, 0.38f);
             if (car.scoop) MeshKit::Box(m, {0, 0.84f, 1.3f}, engine::Quaternion::Identity(), {0.6f, 0.12f, 1.2f}, kTrim);  // the bonnet scoop
         });
+        // The cabin in the paint is its frames and roof; the glass is a mesh of its own, drawn see-through.
         Make(root, std::string(car.name) + "Cabin", [&](Mesh& m) {
-            Side(m, car.cabin, car.cabinHalfWidth, kGlass, 0.0f, 0.04f);
             Frames(m, car.cabin, car.cabinHalfWidth, car.pillarZ);
             MeshKit::Box(m, car.roofAt, engine::Quaternion::Identity(), car.roofSize, kPaint);
         });
+        Make(root, std::string(car.name) + "Glass", [&](Mesh& m) { Glass(m, car.cabin, car.cabinHalfWidth); });
         Make(root, std::string(car.name) + "Trim", [&](Mesh& m) {
             MeshKit::Box(m, {0, 0.3f, 2.2f}, engine::Quaternion::Identity(), {2.06f, 0.12f, 0.14f}, kTrim);
             MeshKit::Box(m, {0, 0.3f, -2.2f}, engine::Quaternion::Identity(), {2.06f, 0.12f, 0.14f}, kTrim);
@@ -306,6 +331,17 @@ void VehicleMeshes::Write(const std::filesystem::path& root) {
             }
         });
     }
+    // The racing cars' cockpit under the glass: a dark floor and dash, a bucket seat and the driver on it, sat
+    // low enough that the helmet clears both cars' roofs.
+    Make(root, "Cockpit", [](Mesh& m) {
+        const engine::Quaternion none = engine::Quaternion::Identity();
+        const Color cloth{0.09f, 0.09f, 0.11f}, seat{0.2f, 0.21f, 0.25f};
+        MeshKit::Box(m, {0, 0.8f, -0.5f}, none, {1.48f, 0.1f, 1.6f}, cloth);
+        MeshKit::Box(m, {0, 0.9f, 0.0f}, none, {1.4f, 0.12f, 0.2f}, cloth);
+        MeshKit::Box(m, {0, 0.86f, -0.76f}, none, {0.5f, 0.14f, 0.08f}, seat);
+        // A yellow helmet: white would go grey under the tinted glass.
+        Driver(m, {0, 0.5f, -0.5f}, 0.9f, Helmet{{1.0f, 0.8f, 0.12f}, {0.85f, 0.16f, 0.12f}});
+    });
     Make(root, "CarLights", [](Mesh& m) {
         for (float s : {-1.0f, 1.0f}) {
             MeshKit::Box(m, {s * 0.66f, 0.52f, 2.22f}, engine::Quaternion::Identity(), {0.42f, 0.14f, 0.06f}, {1.0f, 0.97f, 0.82f});
