@@ -40,12 +40,14 @@ protected:
         Archive().pIsFirstInGame(true);
         ScriptedRace::EnsureVehicle();
         ScriptedRace::SetAutopilot(true);
+        // The autopilot's taps on the HUD's power-up buttons reach them as the game's input does.
+        engine::Input::Attach(runtime);
         // The race end opens the race pages.
         RacePagesInstaller::Install();
     }
     void TearDown() override {
         ScriptedRace::SetAutopilot(false);
-        engine::Input::InjectStick(0.0f, 0.0f);
+        engine::Input::Reset();
         LogicGame::instance().DoDestroy();
         RacePagesTest::TearDown();
     }
@@ -90,6 +92,8 @@ TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBefor
     game.DoInit();
     ASSERT_EQ(game.mPlayersList.size(), 6u);
     const uint32_t coinsBefore = Count(PlayerArchiveMgr::COIN_ITEM_ID);
+    const uint32_t nitrosBefore = Count(PlayerArchiveMgr::RACE_NO2_ITEM_ID);
+    const uint32_t invisibilitiesBefore = Count(PlayerArchiveMgr::RACE_YINSHEN_ITEM_ID);
     EXPECT_EQ(TextAt(hud, "TxtLap"), "0  " + std::to_string(laps));
 
     // The first race of its mode: the tip card at 4.1 s, the race paused under it.
@@ -135,13 +139,15 @@ TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBefor
     ASSERT_TRUE(RaceUntil([&] { return game.mRaceOver; }, 100.0f * static_cast<float>(laps))) << "lap " << game.mPlayerHost->mCurLap;
     UIPageCore* banner = UISystem::instance().GetUIPage(std::string("UIPFinishTip"));
     ASSERT_TRUE(Visible(banner));
-    // The autopilot wins its first race in the top three, on the car's own hit points, with the stars of its rank.
+    // The autopilot wins its first race with three stars on the car's own hit points, the HUD's nitro and
+    // invisibility tapped on the way.
     EXPECT_TRUE(Shown(banner, "FinishTip/Win"));
     EXPECT_FALSE(Shown(banner, "FinishTip/Lose"));
-    ASSERT_GE(game.mCurRank, 1);
-    ASSERT_LE(game.mCurRank, 3);
-    const uint32_t stars = static_cast<uint32_t>(4 - game.mCurRank);
+    EXPECT_EQ(game.mCurRank, 1);
+    const uint32_t stars = 3;
     EXPECT_EQ(game.mStarCnt, stars);
+    EXPECT_LT(Count(PlayerArchiveMgr::RACE_NO2_ITEM_ID), nitrosBefore);
+    EXPECT_LT(Count(PlayerArchiveMgr::RACE_YINSHEN_ITEM_ID), invisibilitiesBefore);
     EXPECT_EQ(game.mFinishGameTips, Text("Mission.Top3.Desc"));
     std::printf("first race: rank %d, %u stars after %.1f s of race clock, HP %d\n", game.mCurRank, game.mStarCnt,
                 game.mTimeEscape, game.mPlayerHost->mHp);
