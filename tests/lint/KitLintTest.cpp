@@ -15,9 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The endless result page is being redrawn in a change of its own.
-const std::set<std::string> kNotYetOnTheKit = {"UIPFinishEndless.xml"};
-
 struct ImageLine {
     std::string sprite, color, type;
     int line = 0;
@@ -96,7 +93,6 @@ std::map<std::string, std::vector<NodeSeen>> AllNodes() {
 TEST(KitLint, ButtonsAreDrawnFromTheKitAndReadAsTheirState) {
     int kitButtons = 0, closeButtons = 0;
     for (const auto& [file, nodes] : AllNodes()) {
-        if (kNotYetOnTheKit.count(file)) continue;
         for (const NodeSeen& node : nodes) {
             const std::string where = file + ":" + std::to_string(node.line) + " " + node.name;
             if ((node.button.empty() && !node.toggle) || !node.hasImage) continue;
@@ -127,7 +123,7 @@ TEST(KitLint, EveryPopupsCloseButtonIsTheKits) {
     static const std::regex mark(R"re(<Text text="(X|x|×)")re");
     for (const char* folder : {"QyxUI", "SystemPage", "UICell"})
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(KIVO_TEST_RESOURCE_DIR) / folder)) {
-            if (entry.path().extension() != ".xml" || kNotYetOnTheKit.count(entry.path().filename().string())) continue;
+            if (entry.path().extension() != ".xml") continue;
             std::ifstream in(entry.path());
             std::string line;
             for (int n = 1; std::getline(in, line); ++n)

@@ -34,6 +34,7 @@
 #include "engine/resources/Template.h"
 #include "foundation/ConvertHelper.h"
 #include "foundation/TextSystem.h"
+#include "game/race/ShippedTrack.h"
 #include "race/CheckPoint.h"
 #include "race/IRaceMenu.h"
 #include "race/LogicGame.h"
@@ -359,16 +360,8 @@ protected:
         ReadCircleCheckPoints(kRingCheckPoints, kRadius);
     }
 
-    /// A shipped track's scene (map 1 to 5), with its checkpoint template named for the race to read. The scene
-    /// brings the shipped vehicles and effects where the test's own templates are cleared.
-    static void LoadShippedTrack(int map) {
-        engine::RenderLoaders::Register();
-        auto scene = engine::Resources::Load<engine::Template>("Scenes/shouji0" + std::to_string(map));
-        ASSERT_NE(scene, nullptr);
-        scene->InstantiateRoots();
-        engine::Physics::SyncTransforms();
-        LogicGame::instance().mCPPrefabPath = "CheckPoints/Map0" + std::to_string(map) + "_CheckPoint";
-    }
+    /// A shipped track's scene (map 1 to 5) with its checkpoint template named.
+    static void LoadShippedTrack(int map) { kivo::testing::LoadShippedTrack(map); }
     /// Only the ramps of the driving direction stay, as the race set-up leaves them.
     static void KeepRampsOf(bool forward) {
         for (auto* flag : engine::GameObject::FindGameObjectsWithTag("TiaotaiZhengFlag")) flag->SetActive(forward);

@@ -1,7 +1,8 @@
 // The endless screens under Xvfb against the local server holding two players' scores on map 1, reached
 // from the main menu the way its endless button goes: the choose page with the player's name, score and
 // rank, the top list with both rows and the own mark, the winners page with its claim button, and the
-// page after the claim. The pictures stay in the build's pictures/ folder.
+// page after the claim; and the endless result page, filled as a wave run would fill it, in each language. The
+// pictures stay in the build's pictures/ folder.
 #include "EndlessPagesTestEnv.h"
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "ui_menu/UIPMainBottom.h"
 #include "ui_race/UIPEndlessTopList.h"
 #include "ui_race/UIPEndlessWinners.h"
+#include "ui_race/UIPFinishEndless.h"
 
 namespace race_pages_test {
 namespace {
@@ -174,6 +176,45 @@ TEST_F(EndlessPagesScreenshotTest, TheChoosePageTheTopListAndTheWinnersBeforeAnd
     EXPECT_GT(CountTinted(after, Rect(690, 180, 220, 60), kGreen), 220 * 60 / 2);
     EXPECT_LT(CountNear(after, button, kGreen, 0.08f), 220 * 56 / 10);
     EXPECT_EQ(server->Count(5015), 1);
+}
+
+// No race opens this page yet; drawn anyway, it is on the kit like the rest, its texts in their boxes.
+TEST_F(EndlessPagesScreenshotTest, TheEndlessResultPageIsDrawnFromTheKitInEveryLanguage) {
+    const Color kTitle(0.95f, 0.62f, 0.16f), kPurple(0.55f, 0.33f, 0.85f);
+    for (const char* lang : {"CHS", "ZHT", "ENG"}) {
+        SCOPED_TRACE(lang);
+        TextSystem::instance().ClearAll();
+        TextSystem::instance().LoadGameTextFromConfig(lang);
+        auto* page = UISystem::instance().CreateAndGetUIPage<UIPFinishEndless>("QyxUI/Page/");
+        ASSERT_NE(page, nullptr);
+        page->Show();
+        page->SetStarByRank(2);
+        for (const char* path : {"BtnUpload", "BtnReplay", "BtnContinue", "ItemRoot/Btn_LookVip", "ItemRoot/ImgCoin",
+                                 "ItemRoot/ImgCoin/Num_RankScore/VipImage", "ItemRoot/ImgKill", "ItemRoot/ImgCrystal",
+                                 "ItemRoot/ImgCheat", "ItemRoot/ImgFragment", "ItemRoot/CtrWin/ImgWin", "ItemRoot/CtrWin/ImgWingL",
+                                 "ItemRoot/CtrWin/ImgWingR", "ItemRoot/CtrWin/NewScore", "ItemRoot/Title2/MapName",
+                                 "ItemRoot/Title2/WaveCnt"})
+            page->GetChildCtrl(path)->gameObject()->SetActive(true);
+        auto write = [&](const char* path, const std::string& text) { page->GetChildCtrl<engine::Text>(path)->SetText(text); };
+        write("ItemRoot/Title2/MapName", Text("Endless.Map1Name"));
+        write("ItemRoot/Title2/WaveCnt", Text("EndlessPage.Wave") + " 12");
+        write("ItemRoot/CtrWin/ImgWin/Score", "15870");
+        write("ItemRoot/ImgCoin/Num_RankScore", "2450");
+        write("ItemRoot/ImgCoin/Num_RankScore/VipImage/TxtVipLevel", "3");
+        write("ItemRoot/ImgKill/Num", "86");
+        write("ItemRoot/ImgCrystal/Num", "12");
+        write("ItemRoot/ImgCheat/Num", "2");
+        write("ItemRoot/ImgFragment/Num", "5");
+        Wait(0.5f);
+        Png shot = Shot(std::string("endless_result_") + lang + ".png");
+        // The orange title bar across the top of the panel, and the panel's rounded corner showing what is behind.
+        EXPECT_GT(CountTinted(shot, Rect(340, 632, 920, 56), kTitle), 920 * 56 / 3);
+        EXPECT_TRUE(engine::testing::ColorNear(shot.At(302, 102), shot.At(296, 96), 0.03f)) << "a square panel corner";
+        // The upload button is a kit button: its face tinted, its corner rounded away.
+        EXPECT_GT(CountTinted(shot, Rect(370, 24, 220, 40), kPurple), 220 * 40 / 3);
+        EXPECT_FALSE(engine::testing::ColorNear(shot.At(358, 16), kPurple, 0.15f)) << "a square button corner";
+        UISystem::instance().DeleteUIPage(page);
+    }
 }
 
 }  // namespace

@@ -6,10 +6,8 @@
 
 #include "app/ScriptedRace.h"
 #include "data/archive/LocalStorgeConst.h"
+#include "game/race/ShippedTrack.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/RenderLoaders.h"
-#include "engine/resources/Template.h"
 #include "ui_race/RacePagesInstaller.h"
 #include "ui_race/UIPFinishMission.h"
 #include "ui_race/UIPFirstGameTeach.h"
@@ -25,17 +23,13 @@ class FirstRaceTest : public RacePagesTest {
 protected:
     void SetUp() override {
         RacePagesTest::SetUp();
-        engine::RenderLoaders::Register();
-        auto scene = engine::Resources::Load<engine::Template>("Scenes/shouji01");
-        ASSERT_NE(scene, nullptr);
-        scene->InstantiateRoots();
-        engine::Physics::SyncTransforms();
+        kivo::testing::LoadShippedTrack(1);
+        ASSERT_FALSE(HasFatalFailure());
         // The race makes its own chase camera.
         CameraMgr::instance().mMainCamera = {};
         UseMission(1);
         LogicGame& game = LogicGame::instance();
         game.mTotalLap = 1;
-        game.mCPPrefabPath = "CheckPoints/Map01_CheckPoint";
         game.mMapId = 1;
         Archive().pIsFirstInGame(true);
         ScriptedRace::EnsureVehicle();

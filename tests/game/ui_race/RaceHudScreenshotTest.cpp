@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "game/race/ShippedTrack.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderLoaders.h"
 #include "engine/resources/Instantiate.h"
-#include "engine/resources/Template.h"
 #include "engine/support/Screenshot.h"
 #include "engine/support/ScreenRect.h"
 #include "engine/support/ScreenshotWindow.h"
@@ -51,12 +51,10 @@ protected:
 
     /// Map 1 with the player two checkpoints past the start and two rivals ahead, seen from behind.
     void BuildRace() {
-        auto scene = engine::Resources::Load<engine::Template>("Scenes/shouji01");
-        ASSERT_NE(scene, nullptr);
-        scene->InstantiateRoots();
+        kivo::testing::LoadShippedTrack(1);
+        ASSERT_FALSE(HasFatalFailure());
         LogicGame& game = LogicGame::instance();
         UseMission(1);
-        game.mCPPrefabPath = "CheckPoints/Map01_CheckPoint";
         game.ReadCheckPointList();
         ASSERT_GT(game.mCheckPointList.size(), 12u);
         auto place = [&](const char* model, int cp, float side, int driver) {

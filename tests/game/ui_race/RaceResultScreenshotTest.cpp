@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "game/race/ShippedTrack.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderLoaders.h"
 #include "engine/resources/Instantiate.h"
-#include "engine/resources/Template.h"
 #include "engine/support/Screenshot.h"
 #include "engine/support/ScreenshotWindow.h"
 #include "meta/MetaHooks.h"
@@ -39,12 +39,10 @@ protected:
         TextSystem::instance().ClearAll();
         TextSystem::instance().LoadGameTextFromConfig("CHS");
         MetaHooks::Current().mUIPGetRewardShowWithData = &UIPGetReward::ShowOnPage;
-        auto scene = engine::Resources::Load<engine::Template>("Scenes/shouji01");
-        ASSERT_NE(scene, nullptr);
-        scene->InstantiateRoots();
+        kivo::testing::LoadShippedTrack(1);
+        ASSERT_FALSE(HasFatalFailure());
         LogicGame& game = LogicGame::instance();
         UseMission(4);
-        game.mCPPrefabPath = "CheckPoints/Map01_CheckPoint";
         game.ReadCheckPointList();
         ASSERT_GT(game.mCheckPointList.size(), 12u);
         // The chase camera a little above the road, looking along it.
