@@ -1788,6 +1788,16 @@ def kit_button(path, name, state):
     kit_save(c, name, path, BUTTON_BORDER)
 
 
+def kit_button_hole(path, name):
+    """The newbie guide's dim round a kit button in its hole: opaque outside the button's face, clear on it, so the
+    highlight follows the rounded button and not its picture's square (tinted with the guide's dim colour)."""
+    x0, y0, x1, y1, r = BUTTON
+    c = KitCanvas(112, 88)
+    c.rrect(0, 0, 112, 88, 0, grey(1.0))
+    c.img.putalpha(Image.eval(c.mask(x0, y0, x1, y1, r), lambda v: 255 - v))
+    kit_save(c, name, path, BUTTON_BORDER)
+
+
 def kit_close(path, pressed):
     """The one close button of every popup: a red disc with a white cross, raised on a darker lip."""
     c = KitCanvas(80)
@@ -1881,6 +1891,7 @@ def kit_sprites(f, root):
     kit_title_bar(f("Kit/TitleBar"), "Kit/TitleBar")
     for state, suffix in (("normal", ""), ("pressed", "Pressed"), ("disabled", "Disabled"), ("busy", "Busy")):
         kit_button(f("Kit/Button" + suffix), "Kit/Button" + suffix, state)
+    kit_button_hole(f("Kit/ButtonHole"), "Kit/ButtonHole")
     kit_close(f("Kit/Close"), False)
     kit_close(f("Kit/ClosePressed"), True)
     kit_badge(f("Kit/Badge"), "Kit/Badge")

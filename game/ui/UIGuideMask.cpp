@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "ui/EventClickListener.h"
 #include "ui/UIClickMaskTarget.h"
@@ -18,6 +20,9 @@ engine::Color Quantised(engine::Color c) {
     auto q = [](float v) { return std::rint(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f; };
     return {q(c.r), q(c.g), q(c.b), q(c.a)};
 }
+// The kit's button pictures share one silhouette, and the edge picture that fits round it.
+constexpr std::string_view kKitButton = "Kit/Button";
+constexpr const char* kButtonEdge = "Kit/ButtonHole";
 }  // namespace
 
 void UIGuideMask::SetAlpha(float a) {
@@ -121,10 +126,37 @@ void UIGuideMask::OnPopulateMesh(engine::VertexHelper& mesh) {
         mesh.AddVert({0, size.y, 0}, color, {});
         mesh.AddTriangle(0, 1, 2);
         mesh.AddTriangle(0, 2, 3);
+        FitEdge(color);
         return;
     }
     if (m_IsCircle) AddCircleHole(mesh, color, size.x, size.y);
     else AddRectHole(mesh, color, size.x, size.y);
+    FitEdge(color);
+}
+
+void UIGuideMask::FitEdge(engine::Color color) const {
+    engine::Transform* child = transform()->Find("Edge");
+    auto* edge = child ? dynamic_cast<engine::RectTransform*>(child) : nullptr;
+    engine::Image* picture = edge ? edge->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (!picture) return;
+    engine::RectTransform* target = m_Target.Get();
+    const engine::Image* face = target ? target->gameObject()->GetComponent<engine::Image>() : nullptr;
+    const engine::Rect size = target ? target->GetRect() : engine::Rect();
+    const bool kitButton = face && face->IsActiveAndEnabled() && face->ActiveSprite().starts_with(kKitButton);
+    if (m_IsCircle || !kitButton || size.width <= 0.0f || size.height <= 0.0f) {
+        edge->gameObject()->SetActive(false);
+        return;
+    }
+    // Drawn at the button's own size and scaled as the button is, so its rounded corners meet the button's.
+    const engine::Rect hole = HoleRect();
+    edge->SetAnchors({0, 0}, {0, 0});
+    edge->SetPivot({0, 0});
+    edge->SetAnchoredPosition({hole.x, hole.y});
+    edge->SetSizeDelta({size.width, size.height});
+    edge->SetLocalScale({hole.width / size.width, hole.height / size.height, 1.0f});
+    picture->SetSprite(kButtonEdge);
+    picture->SetColor(color);
+    edge->gameObject()->SetActive(true);
 }
 
 void UIGuideMask::AddRectHole(engine::VertexHelper& mesh, engine::Color color, float w, float h) const {

@@ -1,6 +1,6 @@
 // The vehicle guide under Xvfb, walked to its purchase step over the real main-menu bar and vehicle page: the
-// arrow beside the buy button, the screen dark round it and the button itself in the clear. The pictures stay
-// in the build's pictures/ folder.
+// arrow beside the buy button, the screen dark round it and the button itself in the clear, in its own rounded
+// shape. The pictures stay in the build's pictures/ folder.
 #include "game/ui_menu/MenuFrameTestEnv.h"
 
 #include <cmath>
@@ -134,6 +134,13 @@ TEST_F(NewbieGuideScreenshotTest, TheVehicleGuidesArrowPointsAtTheBuyButtonWithT
     EXPECT_GT(Golden(guided, arrow), Golden(bare, arrow) + 150) << "the arrow is drawn";
     // The button shows as it is; the screen round it (the vehicle's name bar, the list, a form button) darker.
     EXPECT_NEAR(Mean(guided, Inset(button, 4)), Mean(bare, Inset(button, 4)), 0.02f);
+    // The clear hole has the button's rounded shape: its rectangle's right-hand corners (the arrow is on the left),
+    // off the face, are dark too.
+    for (float y : {button.y + 1, button.y + button.height - 4}) {
+        const Rect corner(button.x + button.width - 4, y, 3, 3);
+        EXPECT_GT(Mean(bare, corner), 0.05f) << y;
+        EXPECT_LT(Mean(guided, corner), Mean(bare, corner) * 0.8f) << "a square hole round the button, at " << y;
+    }
     for (Rect around : {Rect(1080, 655, 300, 40), Rect(470, 180, 80, 40), Rect(40, 560, 180, 60)}) {
         const float before = Mean(bare, around), after = Mean(guided, around);
         EXPECT_GT(before, 0.1f) << around.x << "," << around.y;
