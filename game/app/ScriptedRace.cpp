@@ -26,6 +26,7 @@
 #include "foundation/ConfigXml.h"
 #include "meta/LogicGiftSystem.h"
 #include "race/CheckPoint.h"
+#include "race/LogicEndless.h"
 #include "race/LogicGame.h"
 #include "race/NPC.h"
 #include "ui/UIPageCore.h"
@@ -114,6 +115,15 @@ bool ScriptedRace::EnterPendingRace() {
     engine::Random::InitState(gSeed);
     gWatching = true;
     engine::Log::Info("scripted race: mission " + std::to_string(id) + " in " + mission->pMissionCfg()->pSceneName());
+    // An endless mission starts as its map's page starts it: that map selected, so the race gets its AI
+    // field and its points, not those of the map chosen last.
+    if (mission->pMissionCfg()->pIsEndless())
+        for (int32_t map = 1; map <= 3; ++map)
+            if (const LogicEndless::EndlessMapInfo* info = LogicEndless::GetEndlessMap(map); info && info->mMissionId == id) {
+                LogicEndless::instance().pSelectedMapId(map);
+                LogicEndless::instance().AnimationJumpToEndlessMode();
+                return true;
+            }
     LogicMissionChoose::instance().AnimationJumpToMissionBattle(mission);
     return true;
 }

@@ -96,30 +96,52 @@ TEST(ScriptedRace, MissionOneRunsFromTheBootPageThroughTheCountdownToAThreeStarW
         << store.GetString("Key_Item_List_Coin");
 }
 
-// Endless map 1 opens after chapter 1, to a car of its power range (4338 to 7236): gun 30004 at level 1, power
-// 4710, tops out at 63 against the front three AI racers' 60 to 70, and the autopilot ends the run in the top
-// three. The starting car (power 1010, top speed 44) cannot: those three run at 45 or more even while leading.
-TEST(ScriptedRace, AnEndlessRunOnMapOneWithACarOfTheMapsPowerEndsInTheTopThree) {
-    kivo::testing::ScratchFolder folder;
-    const fs::path save = folder.Path() / "save";
-    fs::create_directories(save);
-    {
+// An endless map opens after its chapter, to a car of its power range: on map 1 (4338 to 7236) gun 30004 at
+// level 1, power 4710, tops out at 63 against the front three AI racers' 60 to 70; on map 2 (5382 to 11157)
+// gun 30005, power 6710. The autopilot ends each run in the top three, and the run is the selected map's: its
+// best score is the one stored. The starting car (power 1010, top speed 44) cannot: map 1's front three run at
+// 45 or more even while leading.
+TEST(ScriptedRace, AnEndlessRunWithACarOfTheMapsPowerEndsInTheTopThreeOnThatMap) {
+    struct Run {
+        const char* mission;
+        const char* scene;
+        const char* gun;
+        size_t map;
+    };
+    for (const Run& endless : {Run{"1000", "shouji01", "30004", 1}, Run{"1001", "shouji03", "30005", 2}}) {
+        SCOPED_TRACE(endless.mission);
+        kivo::testing::ScratchFolder folder;
+        const fs::path save = folder.Path() / "save";
+        fs::create_directories(save);
+        {
+            engine::PreferenceStore store(save / "preferences.db");
+            store.SetString("Key_Item_List_Gun", std::string(endless.gun) + ",1,1,1,1,1");
+            store.SetString("Cur_Gun_ID", endless.gun);
+            ASSERT_TRUE(store.Save());
+        }
+        Args args{"--headless", "--data-dir", save.string()};
+        for (const std::string& arg : FirstRace(endless.mission, "14000")) args.push_back(arg);
+        GameExit run = kivo::testing::RunGame(args, folder.Path());
+        ASSERT_EQ(run.code, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string("scripted race: mission ") + endless.mission + " in " + endless.scene),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("owns no vehicle"), std::string::npos) << "the save's car races: " << run.output;
+        std::smatch over;
+        const std::regex finished("scripted race: over after [0-9.]+ s of race, rank ([0-9]+), [0-9] stars, [0-9]+ \\+ [0-9]+ "
+                                  "coins: Run complete! Counting your score...");
+        ASSERT_TRUE(std::regex_search(run.output, over, finished)) << run.output;
+        EXPECT_LE(std::stoi(over[1]), 3) << over[0];
+
+        // The stamp, then the best scores of maps 1 to 3: only the raced map's is set.
         engine::PreferenceStore store(save / "preferences.db");
-        store.SetString("Key_Item_List_Gun", "30004,1,1,1,1,1");
-        store.SetString("Cur_Gun_ID", "30004");
-        ASSERT_TRUE(store.Save());
+        std::vector<std::string> fields;
+        std::istringstream record(store.GetString("Key_EndLess"));
+        for (std::string field; std::getline(record, field, ',');) fields.push_back(field);
+        ASSERT_GE(fields.size(), 4u) << store.GetString("Key_EndLess");
+        for (size_t map = 1; map <= 3; ++map)
+            EXPECT_EQ(fields[map] != "0", map == endless.map) << "map " << map << ": " << store.GetString("Key_EndLess");
     }
-    Args args{"--headless", "--data-dir", save.string()};
-    for (const std::string& arg : FirstRace("1000", "14000")) args.push_back(arg);
-    GameExit run = kivo::testing::RunGame(args, folder.Path());
-    ASSERT_EQ(run.code, 0) << run.output;
-    EXPECT_NE(run.output.find("scripted race: mission 1000 in shouji01"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("owns no vehicle"), std::string::npos) << "the save's car races: " << run.output;
-    std::smatch over;
-    const std::regex finished("scripted race: over after [0-9.]+ s of race, rank ([0-9]+), [0-9] stars, [0-9]+ \\+ [0-9]+ "
-                              "coins: Run complete! Counting your score...");
-    ASSERT_TRUE(std::regex_search(run.output, over, finished)) << run.output;
-    EXPECT_LE(std::stoi(over[1]), 3) << over[0];
 }
 
 // Headless the frame skips all drawing; in a window it draws. Either way the same seeded race is raced: six
