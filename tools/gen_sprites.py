@@ -1818,6 +1818,16 @@ def kit_close(path, pressed):
     c.save(path)
 
 
+def kit_close_hole(path):
+    """The same dim round the close disc: opaque outside the disc, clear on it; drawn at its size like the disc."""
+    c = KitCanvas(80)
+    c.rrect(0, 0, 80, 80, 0, grey(1.0))
+    disc = Image.new("L", c.img.size, 255)
+    ImageDraw.Draw(disc).ellipse(c.box(8, 6, 72, 70), fill=0)
+    c.img.putalpha(disc)
+    c.save(path)
+
+
 def kit_badge(path, name):
     """A count badge: a red pill with a white rim that stretches sideways for longer counts."""
     c = KitCanvas(56, 44)
@@ -1894,6 +1904,7 @@ def kit_sprites(f, root):
     kit_button_hole(f("Kit/ButtonHole"), "Kit/ButtonHole")
     kit_close(f("Kit/Close"), False)
     kit_close(f("Kit/ClosePressed"), True)
+    kit_close_hole(f("Kit/CloseHole"))
     kit_badge(f("Kit/Badge"), "Kit/Badge")
     kit_ribbon(f("Kit/Ribbon"), "Kit/Ribbon")
     kit_tag(f("Kit/Tag"), "Kit/Tag")

@@ -20,15 +20,28 @@ engine::Color Quantised(engine::Color c) {
     auto q = [](float v) { return std::rint(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f; };
     return {q(c.r), q(c.g), q(c.b), q(c.a)};
 }
-// The kit's button pictures share one silhouette, and the edge picture that fits round it.
-constexpr std::string_view kKitButton = "Kit/Button";
-constexpr const char* kButtonEdge = "Kit/ButtonHole";
+// The kit's pictures (by the start of their names: the states of a button share one silhouette) and the edge
+// picture that fits round each, drawn sliced as the button is or at its size as the close disc is.
+struct KitEdge {
+    std::string_view face;
+    const char* edge;
+    bool sliced;
+};
+constexpr KitEdge kKitEdges[] = {{"Kit/Button", "Kit/ButtonHole", true}, {"Kit/Close", "Kit/CloseHole", false}};
+
+const KitEdge* EdgeFor(const engine::Image* face) {
+    if (!face || !face->IsActiveAndEnabled()) return nullptr;
+    for (const KitEdge& kit : kKitEdges)
+        if (face->ActiveSprite().starts_with(kit.face)) return &kit;
+    return nullptr;
+}
 }  // namespace
 
 void UIGuideMask::SetAlpha(float a) {
     engine::Color c = GetColor();
     c.a = a;
     SetColor(c);
+    FitEdge(Quantised(c));
 }
 
 float UIGuideMask::GetAlpha() const { return GetColor().a; }
@@ -36,11 +49,13 @@ float UIGuideMask::GetAlpha() const { return GetColor().a; }
 void UIGuideMask::SetTarget(engine::RectTransform* target) {
     m_Target = engine::Handle<engine::RectTransform>(target);
     SetVerticesDirty();
+    FitEdge(Quantised(GetColor()));
 }
 
 void UIGuideMask::SetCircleMask(bool circle) {
     m_IsCircle = circle;
     SetVerticesDirty();
+    FitEdge(Quantised(GetColor()));
 }
 
 // Clicks.
@@ -140,11 +155,12 @@ void UIGuideMask::FitEdge(engine::Color color) const {
     engine::Image* picture = edge ? edge->gameObject()->GetComponent<engine::Image>() : nullptr;
     if (!picture) return;
     engine::RectTransform* target = m_Target.Get();
-    const engine::Image* face = target ? target->gameObject()->GetComponent<engine::Image>() : nullptr;
+    const KitEdge* kit = EdgeFor(target ? target->gameObject()->GetComponent<engine::Image>() : nullptr);
     const engine::Rect size = target ? target->GetRect() : engine::Rect();
-    const bool kitButton = face && face->IsActiveAndEnabled() && face->ActiveSprite().starts_with(kKitButton);
-    if (m_IsCircle || !kitButton || size.width <= 0.0f || size.height <= 0.0f) {
-        edge->gameObject()->SetActive(false);
+    // Fitted when the hole is set and again at each mesh build; shown and hidden by its colour, since a mesh build
+    // comes while the canvas draws, too late to add or drop an object.
+    if (m_IsCircle || !kit || size.width <= 0.0f || size.height <= 0.0f) {
+        picture->SetColor(engine::Color(color.r, color.g, color.b, 0.0f));
         return;
     }
     // Drawn at the button's own size and scaled as the button is, so its rounded corners meet the button's.
@@ -154,9 +170,9 @@ void UIGuideMask::FitEdge(engine::Color color) const {
     edge->SetAnchoredPosition({hole.x, hole.y});
     edge->SetSizeDelta({size.width, size.height});
     edge->SetLocalScale({hole.width / size.width, hole.height / size.height, 1.0f});
-    picture->SetSprite(kButtonEdge);
+    picture->SetSprite(kit->edge);
+    picture->SetType(kit->sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
     picture->SetColor(color);
-    edge->gameObject()->SetActive(true);
 }
 
 void UIGuideMask::AddRectHole(engine::VertexHelper& mesh, engine::Color color, float w, float h) const {

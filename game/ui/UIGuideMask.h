@@ -59,8 +59,8 @@ private:
     engine::Rect HoleRect() const;
     void AddRectHole(engine::VertexHelper& mesh, engine::Color color, float w, float h) const;
     void AddCircleHole(engine::VertexHelper& mesh, engine::Color color, float w, float h);
-    /// The template's "Edge" child over a rectangular hole round a kit button: it dims the hole outside the button's
-    /// rounded face, so the highlight has the button's shape; hidden for any other hole.
+    /// The template's "Edge" child over a rectangular hole round a kit button or close disc: it dims the hole outside
+    /// the button's face, so the highlight has the button's shape; hidden for any other hole.
     void FitEdge(engine::Color color) const;
     engine::Routine ArmMaskClick(float delay);
     engine::Routine ArmTargetClick(OnClickDelegate cb, float delay);

@@ -87,4 +87,31 @@ TEST(UIGuideMaskScreenshotTest, DimCoversTheScreenExceptTheHoleOverTheButton) {
     EXPECT_GT(dim, 700 * 300);
 }
 
+// Over the kit's close disc the hole is the disc: its rectangle's corners are dimmed like the screen round it, its
+// middle shows the disc as it is.
+TEST(UIGuideMaskScreenshotTest, TheHoleOverTheCloseDiscIsRound) {
+    engine::Runtime runtime;
+    engine::testing::ScreenshotWindow screen(runtime, 800, 370);
+    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+    engine::ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+    auto* background = engine::GameObject::Create("Background")->AddComponent<engine::Camera>();
+    background->backgroundColor = Color::White();
+    background->cullingMask = 0;
+    UISystem::instance().DoInit();
+    engine::Image* close = Place("Close", 700, 300, 160, 160, Color::White());
+    close->SetSprite("Kit/Close");
+    ASSERT_NE(UISystem::instance().CreateUIGuideRectMask(close->rectTransform(), 0.5f), nullptr);
+    runtime.Step(0.016f);
+    auto shot = std::filesystem::temp_directory_path() / "kivo_guide_mask_close.png";
+    ASSERT_TRUE(screen.GetRenderer().SaveScreenshot(shot));
+    Png png = ReadPng(shot);
+    ASSERT_EQ(png.w, 800);
+    // The disc's rectangle is pixels 350..430 x 150..230.
+    for (auto [x, y] : {std::pair{351, 151}, {428, 151}, {351, 228}, {428, 228}})
+        EXPECT_TRUE(Near(png.At(x, y), Color(0.5f, 0.5f, 0.5f))) << x << ", " << y;
+    const Color middle = png.At(390, 205);
+    EXPECT_GT(middle.r, 0.6f) << "the disc's red, undimmed";
+    EXPECT_LT(middle.g, 0.5f);
+}
+
 }  // namespace

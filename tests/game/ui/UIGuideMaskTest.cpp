@@ -120,6 +120,43 @@ TEST_F(UIGuideMaskTest, RectHoleMeshAndWhichHitsPassThrough) {
     EXPECT_EQ(buttonClicks, 1);
 }
 
+// The hole round a kit button or close disc takes the button's shape: the mask's edge picture lies over the hole
+// at the button's own size, and shows for nothing else.
+TEST_F(UIGuideMaskTest, TheHolesEdgeFitsRoundAKitButtonOrCloseDiscOnly) {
+    auto* face = button->gameObject()->GetComponent<engine::Image>();
+    struct Case {
+        const char* sprite;
+        bool circle;
+        const char* edge;  // "" when hidden
+        engine::Image::Type type;
+    } cases[] = {{"Kit/Button", false, "Kit/ButtonHole", engine::Image::Type::Sliced},
+                 {"Kit/ButtonPressed", false, "Kit/ButtonHole", engine::Image::Type::Sliced},
+                 {"Kit/Close", false, "Kit/CloseHole", engine::Image::Type::Simple},
+                 {"Kit/Button", true, "", engine::Image::Type::Sliced},
+                 {"Builtin/White", false, "", engine::Image::Type::Sliced}};
+    for (const Case& c : cases) {
+        face->SetSprite(c.sprite);
+        UIGuideMask* mask = c.circle ? UISystem::instance().CreateUIGuideCircleMask(button, 0.5f)
+                                     : UISystem::instance().CreateUIGuideRectMask(button, 0.5f);
+        ASSERT_NE(mask, nullptr);
+        mask->Mesh();
+        auto* edge = dynamic_cast<engine::RectTransform*>(mask->transform()->Find("Edge"));
+        ASSERT_NE(edge, nullptr);
+        SCOPED_TRACE(std::string(c.sprite) + (c.circle ? " circle" : ""));
+        auto* picture = edge->gameObject()->GetComponent<engine::Image>();
+        EXPECT_FLOAT_EQ(picture->GetColor().a, *c.edge ? 128.0f / 255.0f : 0.0f);
+        if (!*c.edge) continue;
+        EXPECT_EQ(picture->Sprite(), c.edge);
+        EXPECT_EQ(picture->GetType(), c.type);
+        // Its lower-left and upper-right corners, in the mask's own space, are the button's (within the float noise
+        // of a round trip through the world, a little more than NearAll's).
+        const auto corners = edge->GetWorldCorners();
+        const Vector3 low = mask->transform()->InverseTransformPoint(corners[0]);
+        const Vector3 high = mask->transform()->InverseTransformPoint(corners[2]);
+        EXPECT_LT((low - Vector3{100, 200, 0}).Magnitude() + (high - Vector3{150, 240, 0}).Magnitude(), 0.3f);
+    }
+}
+
 TEST_F(UIGuideMaskTest, HoleStaysWhereItWasBuiltUntilTheNextBuild) {
     UIGuideMask* mask = UISystem::instance().CreateUIGuideRectMask(button, 0.5f);
     ASSERT_TRUE(NearAll({mask->Mesh().Vertices()[4].position}, {{100, 200, 0}}));
