@@ -63,7 +63,10 @@ int main(int argc, char** argv) {
     archive.SaveSignInData(false);
 
     for (EItemType type : {EItemType::Gun, EItemType::Character, EItemType::Pet, EItemType::Skill}) Own(archive, type);
-    if (auto guns = ItemSystem::instance().GetItemInfoList(EItemType::Gun); !guns.empty()) info.pCurGunId(guns.front()->pItemId());
+    if (auto guns = ItemSystem::instance().GetItemInfoList(EItemType::Gun); !guns.empty()) {
+        info.pCurGunId(guns.front()->pItemId());
+        ArchiveStore::Current().SetUInt(LocalStorgeConst::CUR_GUN_ID, guns.front()->pItemId());
+    }
     if (auto pets = ItemSystem::instance().GetItemInfoList(EItemType::Pet); !pets.empty()) {
         info.pCurPetId(pets.front()->pItemId());
         ArchiveStore::Current().SetUInt(LocalStorgeConst::CUR_PET_ID, pets.front()->pItemId());
