@@ -1,5 +1,6 @@
 #include "TracksideMeshes.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,11 +77,58 @@ std::shared_ptr<engine::Mesh> Banner() {
     return made;
 }
 
+// A street lamp on y = 0 at the verge, its arm reaching over the road along +z: a steel pole on a
+// footing, the arm and a lamp head whose lens glows.
+std::shared_ptr<engine::Mesh> LampPost() {
+    auto made = std::make_shared<engine::Mesh>();
+    engine::Mesh& m = *made;
+    const Quaternion flat = Quaternion::Identity();
+    const Color steel{0.66f, 0.68f, 0.74f}, dark{0.24f, 0.25f, 0.29f}, lens{1.0f, 0.93f, 0.62f};
+    MeshKit::Box(m, {0, 0.3f, 0}, flat, {0.5f, 0.6f, 0.5f}, dark);
+    MeshKit::Box(m, {0, 4.0f, 0}, flat, {0.22f, 7.6f, 0.22f}, steel);
+    MeshKit::Box(m, {0, 7.65f, 1.0f}, Quaternion::Euler(-8.0f, 0.0f, 0.0f), {0.16f, 0.16f, 2.2f}, steel);
+    MeshKit::Box(m, {0, 7.82f, 2.2f}, flat, {0.7f, 0.26f, 1.3f}, dark);
+    const size_t first = m.vertices.size();
+    MeshKit::Box(m, {0, 7.64f, 2.2f}, flat, {0.62f, 0.12f, 1.2f}, lens);
+    // The lens glows: all its faces take the full light, so it stays bright seen from below at dusk.
+    for (size_t k = first; k < m.normals.size(); ++k) m.normals[k] = Vector3::Up();
+    return made;
+}
+
+// A palm on y = 0: a trunk leaning toward +z in six rings, and a crown of eight drooping fronds, each a
+// thin slab so it reads from below as well as above; trunk and leaves in one mesh for one draw.
+std::shared_ptr<engine::Mesh> Palm() {
+    constexpr float kPi = 3.14159265358979f;
+    auto made = std::make_shared<engine::Mesh>();
+    engine::Mesh& m = *made;
+    const Color bark{0.6f, 0.45f, 0.3f}, ring{0.5f, 0.36f, 0.24f}, leaf{0.2f, 0.62f, 0.25f}, leafDark{0.14f, 0.48f, 0.2f};
+    Vector3 at{0, 0, 0};
+    for (int k = 0; k < 6; ++k) {
+        const float lean = 4.0f + 3.0f * static_cast<float>(k);
+        const Quaternion turn = Quaternion::Euler(lean, 0.0f, 0.0f);
+        const Vector3 up = turn * Vector3::Up();
+        MeshKit::Box(m, at + up * 0.6f, turn, {0.42f - 0.03f * static_cast<float>(k), 1.25f, 0.42f - 0.03f * static_cast<float>(k)}, k % 2 ? ring : bark);
+        at = at + up * 1.2f;
+    }
+    for (int i = 0; i < 8; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 8.0f + 0.2f;
+        const Vector3 dir{std::sin(a), 0, std::cos(a)};
+        const Quaternion yaw = Quaternion::LookRotation(dir, Vector3::Up());
+        // Two slabs per frond: rising out of the crown, then falling to its tip.
+        MeshKit::Box(m, at + dir * 0.9f + Vector3{0, 0.2f, 0}, yaw * Quaternion::Euler(-18.0f, 0.0f, 0.0f), {0.7f, 0.06f, 1.9f}, i % 2 ? leaf : leafDark);
+        MeshKit::Box(m, at + dir * 2.5f - Vector3{0, 0.25f, 0}, yaw * Quaternion::Euler(35.0f, 0.0f, 0.0f), {0.5f, 0.05f, 1.6f}, i % 2 ? leaf : leafDark);
+    }
+    MeshKit::Box(m, at, Quaternion::Euler(0.0f, 45.0f, 0.0f), {0.5f, 0.4f, 0.5f}, {0.45f, 0.32f, 0.18f});
+    return made;
+}
+
 }  // namespace
 
 void TracksideMeshes::Write(const std::filesystem::path& root) {
     Save(*Grandstand(), root, "Grandstand");
     Save(*Banner(), root, "Banner");
+    Save(*LampPost(), root, "LampPost");
+    Save(*Palm(), root, "Palm");
 }
 
 }  // namespace trackgen

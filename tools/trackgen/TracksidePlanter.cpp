@@ -18,12 +18,14 @@ constexpr float kBannerEvery = 48.0f;  // metres of straight between banners
 constexpr float kBannerOut = 2.2f;     // from the rail's outer face to the board
 constexpr float kStandDepth = 9.0f;    // from the fence back to the stand's wall
 constexpr float kStandHalf = 12.5f;    // half its length, with a little room
+const engine::Vector2 kBannerFace{0.906f, 0.423f};  // cos and sin of the 25 degrees a board turns to the cars
 
 }  // namespace
 
 void TracksidePlanter::Plant() {
     Banners();
     Grandstands();
+    VergeProps();
 }
 
 bool TracksidePlanter::Straight(size_t i, float reach) const {
@@ -53,7 +55,8 @@ void TracksidePlanter::Banners() {
         if (mBuild.index.EdgeDistance(at) < kRail + kBannerOut - 0.5f) continue;
         at.y = f.position.y - kVergeFall * kBannerOut - 0.05f;
         SceneXml& n = mBuild.Decor(f.s, "Banner" + std::to_string(placed + 1));
-        n.Transform(at, Quaternion::LookRotation(f.flatRight * -sg, Vector3::Up()));
+        // Turned a little toward the oncoming cars, so the chase view sees its face rather than its edge.
+        n.Transform(at, Quaternion::LookRotation(f.flatRight * (-sg * kBannerFace.x) - f.forward * kBannerFace.y, Vector3::Up()));
         n.Mesh("Tracks/Common/Banner", placed % 4 < 2 ? pal.rail : pal.rail2);
         ++placed;
     }
@@ -103,6 +106,32 @@ void TracksidePlanter::Grandstands() {
             }
             if (done) break;
         }
+    }
+}
+
+void TracksidePlanter::VergeProps() {
+    // Palms by the sea, street lamps everywhere else, taking turns side to side on the verges beyond the rails;
+    // tall enough that the chase view sees them over the rails, and only where the road does not turn hard.
+    const bool coast = mBuild.spec.decorStyle == "coast";
+    const float every = coast ? 34.0f : mBuild.spec.decorStyle == "city" ? 40.0f : 56.0f, out = coast ? 3.0f : 1.2f;
+    const char* mesh = coast ? "Tracks/Common/Palm" : "Tracks/Common/LampPost";
+    const auto& samples = mBuild.index.Samples();
+    const float step = samples[1].s;
+    int placed = 0;
+    for (size_t i = static_cast<size_t>(60.0f / step); i < samples.size(); i += static_cast<size_t>(every / step)) {
+        const Frame& f = samples[i];
+        if (std::fabs(f.curvature) > 1.0f / 60.0f) continue;
+        const int32_t side = placed % 2 == 0 ? 1 : -1;
+        const float sg = static_cast<float>(side);
+        if (mBuild.ground.VergeWidth(i, side) < out + 1.0f || mBuild.ground.OnShoulder(f.s, side)) continue;
+        Vector3 at = f.position + f.flatRight * (sg * (f.halfWidth + kRail + out));
+        if (mBuild.index.EdgeDistance(at) < kRail + out - 0.5f) continue;
+        at.y = f.position.y - kVergeFall * out - 0.05f;
+        SceneXml& n = mBuild.Decor(f.s, "Verge" + std::to_string(placed + 1));
+        // Facing the road: the lamp's arm and the palm's lean reach over it.
+        n.Transform(at, Quaternion::LookRotation(f.flatRight * -sg, Vector3::Up()));
+        n.Mesh(mesh, engine::Color::White());
+        ++placed;
     }
 }
 
