@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "MeshKit.h"
 
@@ -22,7 +24,39 @@ constexpr float kDash = 4.0f;
 
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
+// Value noise in [0, 1] on a square lattice of the given cell, smooth between its corners, the same on
+// every run.
+float Noise(float x, float z, float cell, uint32_t seed) {
+    auto corner = [seed](int64_t ix, int64_t iz) {
+        uint32_t h = static_cast<uint32_t>(ix) * 73856093u ^ static_cast<uint32_t>(iz) * 19349663u ^ seed * 83492791u;
+        h ^= h >> 13;
+        h *= 0x5bd1e995u;
+        h ^= h >> 15;
+        return static_cast<float>(h & 1023u) / 1023.0f;
+    };
+    const float fx = x / cell, fz = z / cell;
+    const auto ix = static_cast<int64_t>(std::floor(fx)), iz = static_cast<int64_t>(std::floor(fz));
+    float tx = fx - static_cast<float>(ix), tz = fz - static_cast<float>(iz);
+    tx = tx * tx * (3.0f - 2.0f * tx);
+    tz = tz * tz * (3.0f - 2.0f * tz);
+    const float top = corner(ix, iz) + (corner(ix + 1, iz) - corner(ix, iz)) * tx;
+    const float bottom = corner(ix, iz + 1) + (corner(ix + 1, iz + 1) - corner(ix, iz + 1)) * tx;
+    return top + (bottom - top) * tz;
+}
+
 }  // namespace
+
+float GroundBuilder::Grain(Vector3 p) const {
+    // Patches of a few metres over broad drifts of tens: light and shade that the chase view reads as turf,
+    // sand or paving rather than one flat colour. Colour only, so the surface the cars drive on stays as it is.
+    const float patches = Noise(p.x, p.z, 5.0f, mSpec.seed), drifts = Noise(p.x, p.z, 31.0f, mSpec.seed + 1u);
+    const float amount = mSpec.decorStyle == "snow" ? 0.09f : mSpec.decorStyle == "city" ? 0.1f : 0.22f;
+    return 1.0f + amount * (0.6f * (patches - 0.5f) + 0.9f * (drifts - 0.5f));
+}
+
+void GroundBuilder::Recolour(engine::Mesh& mesh, size_t first, Color base, float band) const {
+    for (size_t k = first; k < mesh.vertices.size(); ++k) mesh.colors[k] = Shade(base, band * Grain(mesh.vertices[k]));
+}
 
 GroundBuilder::GroundBuilder(const TrackSpec& spec, const TrackIndex& index) : mSpec(spec), mIndex(index) {
     float lowest = 1e9f;
@@ -123,7 +157,13 @@ void GroundBuilder::AddSection(size_t i) {
         float va = VergeWidth(i, side), vb = VergeWidth(i + 1, side);
         Vector3 ea = oa + a.flatRight * (sg * va) + Vector3{0.0f, -kVergeFall * va, 0.0f};
         Vector3 eb = ob + b.flatRight * (sg * vb) + Vector3{0.0f, -kVergeFall * vb, 0.0f};
+        // Mown stripes across the grass and rows of slabs in town, under the grain.
+        const std::string& style = mSpec.decorStyle;
+        const auto row = static_cast<int>(std::floor(mid / (style == "city" ? 3.0f : 4.0f)));
+        const float band = style == "meadow" || style == "city" ? (row % 2 == 0 ? 1.035f : 0.965f) : 1.0f;
+        const size_t first = ground->vertices.size();
         MeshKit::Quad(*ground, oa, ob, eb, ea, wet >= 0 ? pal.shoulder : pal.verge, Vector3::Up());
+        Recolour(*ground, first, wet >= 0 ? pal.shoulder : pal.verge, band);
         Vector3 outward = a.flatRight * sg;
         if (ea.y > mBase + 0.01f || eb.y > mBase + 0.01f)
             MeshKit::Quad(*terrain, ea, eb, {eb.x, mBase, eb.z}, {ea.x, mBase, ea.z}, pal.skirt, outward);
@@ -157,17 +197,13 @@ void GroundBuilder::AddTerrain() {
     minZ = std::floor((cz - half) / kTile) * kTile;
     maxX = std::ceil((cx + half) / kTile) * kTile;
     maxZ = std::ceil((cz + half) / kTile) * kTile;
-    // Tiles of slightly different shades, so the land is mottled rather than one flat sheet.
+    // Each corner takes the land's grain, so the land is mottled rather than one flat sheet.
     for (float x = minX; x < maxX; x += kTile)
         for (float z = minZ; z < maxZ; z += kTile) {
-            auto ix = static_cast<uint32_t>(std::lround(x / kTile)), iz = static_cast<uint32_t>(std::lround(z / kTile));
-            uint32_t h = ix * 73856093u ^ iz * 19349663u;
-            h ^= h >> 13;
-            h *= 0x5bd1e995u;
-            h ^= h >> 15;
-            float shade = 0.965f + 0.05f * static_cast<float>(h & 1023u) / 1023.0f;
+            const size_t first = terrain->vertices.size();
             MeshKit::Quad(*terrain, {x, mBase, z}, {x, mBase, z + kTile}, {x + kTile, mBase, z + kTile}, {x + kTile, mBase, z},
-                          Shade(mSpec.palette.terrain, shade), Vector3::Up());
+                          mSpec.palette.terrain, Vector3::Up());
+            Recolour(*terrain, first, mSpec.palette.terrain, 1.0f);
         }
 }
 

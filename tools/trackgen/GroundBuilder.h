@@ -37,6 +37,10 @@ private:
     void AddSection(size_t i);
     void AddStartLine();
     void AddTerrain();
+    /// The ground's light and shade at p, a factor near 1.
+    float Grain(engine::Vector3 p) const;
+    /// Paints the mesh's vertices from first on in the base colour times band and their grain.
+    void Recolour(engine::Mesh& mesh, size_t first, engine::Color base, float band) const;
 
     const TrackSpec& mSpec;
     const TrackIndex& mIndex;
