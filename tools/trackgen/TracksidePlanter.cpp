@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,16 @@ bool TracksidePlanter::Straight(size_t i, float reach) const {
     return true;
 }
 
+std::optional<Vector3> TracksidePlanter::VergeSpot(size_t i, int32_t side, float out, float room) const {
+    const Frame& f = mBuild.index.Samples()[i];
+    if (mBuild.ground.VergeWidth(i, side) < out + room || mBuild.ground.OnShoulder(f.s, side)) return std::nullopt;
+    Vector3 at = f.position + f.flatRight * (static_cast<float>(side) * (f.halfWidth + kRail + out));
+    // Clear of every other part of the road (a hairpin's far side).
+    if (mBuild.index.EdgeDistance(at) < kRail + out - 0.5f) return std::nullopt;
+    at.y = f.position.y - kVergeFall * out - 0.05f;
+    return at;
+}
+
 void TracksidePlanter::Banners() {
     const auto& samples = mBuild.index.Samples();
     const float step = samples[1].s;
@@ -49,14 +60,11 @@ void TracksidePlanter::Banners() {
         if (!Straight(i, 8.0f)) continue;
         const int32_t side = placed % 2 == 0 ? 1 : -1;
         const float sg = static_cast<float>(side);
-        if (mBuild.ground.VergeWidth(i, side) < kBannerOut + 1.5f || mBuild.ground.OnShoulder(f.s, side)) continue;
-        Vector3 at = f.position + f.flatRight * (sg * (f.halfWidth + kRail + kBannerOut));
-        // Clear of every other part of the road (a hairpin's far side).
-        if (mBuild.index.EdgeDistance(at) < kRail + kBannerOut - 0.5f) continue;
-        at.y = f.position.y - kVergeFall * kBannerOut - 0.05f;
+        const std::optional<Vector3> at = VergeSpot(i, side, kBannerOut, 1.5f);
+        if (!at) continue;
         SceneXml& n = mBuild.Decor(f.s, "Banner" + std::to_string(placed + 1));
         // Turned a little toward the oncoming cars, so the chase view sees its face rather than its edge.
-        n.Transform(at, Quaternion::LookRotation(f.flatRight * (-sg * kBannerFace.x) - f.forward * kBannerFace.y, Vector3::Up()));
+        n.Transform(*at, Quaternion::LookRotation(f.flatRight * (-sg * kBannerFace.x) - f.forward * kBannerFace.y, Vector3::Up()));
         n.Mesh("Tracks/Common/Banner", placed % 4 < 2 ? pal.rail : pal.rail2);
         ++placed;
     }
@@ -122,14 +130,11 @@ void TracksidePlanter::VergeProps() {
         const Frame& f = samples[i];
         if (std::fabs(f.curvature) > 1.0f / 60.0f) continue;
         const int32_t side = placed % 2 == 0 ? 1 : -1;
-        const float sg = static_cast<float>(side);
-        if (mBuild.ground.VergeWidth(i, side) < out + 1.0f || mBuild.ground.OnShoulder(f.s, side)) continue;
-        Vector3 at = f.position + f.flatRight * (sg * (f.halfWidth + kRail + out));
-        if (mBuild.index.EdgeDistance(at) < kRail + out - 0.5f) continue;
-        at.y = f.position.y - kVergeFall * out - 0.05f;
+        const std::optional<Vector3> at = VergeSpot(i, side, out, 1.0f);
+        if (!at) continue;
         SceneXml& n = mBuild.Decor(f.s, "Verge" + std::to_string(placed + 1));
         // Facing the road: the lamp's arm and the palm's lean reach over it.
-        n.Transform(at, Quaternion::LookRotation(f.flatRight * -sg, Vector3::Up()));
+        n.Transform(*at, Quaternion::LookRotation(f.flatRight * -static_cast<float>(side), Vector3::Up()));
         n.Mesh(mesh, engine::Color::White());
         ++placed;
     }

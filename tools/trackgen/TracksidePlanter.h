@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "TrackBuild.h"
 
 namespace trackgen {
@@ -17,6 +19,9 @@ private:
     void Banners();
     void Grandstands();
     void VergeProps();
+    /// The spot `out` metres beyond the rail's outer face at sample i on a side, at the verge's height; none
+    /// where the verge is narrower than out + room, is a shoulder, or the spot is near another part of the road.
+    std::optional<engine::Vector3> VergeSpot(size_t i, int32_t side, float out, float room) const;
     /// Whether the road runs nearly straight for `reach` metres either side of sample i.
     bool Straight(size_t i, float reach) const;
 
