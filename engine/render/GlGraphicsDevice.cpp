@@ -352,6 +352,7 @@ struct GlGraphicsDevice::Impl {
                                     GL_UNSIGNED_BYTE, t.Pixels().data() + static_cast<size_t>(rows.first) * t.Width() * t.BytesPerPixel());
                 if (Mipmapped(t)) glGenerateMipmap(GL_TEXTURE_2D);
                 t.gpuVersion = t.Version();
+                t.OnUploaded();
                 return;
             }
         }
@@ -391,6 +392,7 @@ struct GlGraphicsDevice::Impl {
             glBindFramebuffer(GL_FRAMEBUFFER, target ? target->gpuHandle[1] : 0);
         }
         t.gpuVersion = t.Version();
+        t.OnUploaded();
     }
 
     void Upload(const Mesh& m) {
@@ -571,8 +573,11 @@ void GlGraphicsDevice::DrawMeshes(const Mesh& mesh, const Material& material, st
     bool opaque = !transparent && (!texture || texture->Opaque()) && mesh.Layout().opaqueColors;
     for (size_t i = 0; opaque && i < instances.size(); ++i) opaque = instances[i].color.a >= 1.0f;
     if (opaque) glDisable(GL_BLEND); else glEnable(GL_BLEND);
-    glUniform2f(program.texOffset, material.mainTextureOffset.x, material.mainTextureOffset.y);
-    glUniform2f(program.texScale, material.mainTextureScale.x, material.mainTextureScale.y);
+    // A texture holding only some rows of its coordinates' square (3D text on the glyph atlas) is sampled
+    // in those rows.
+    const float rows = texture ? texture->UvRowScale() : 1.0f;
+    glUniform2f(program.texOffset, material.mainTextureOffset.x, material.mainTextureOffset.y * rows);
+    glUniform2f(program.texScale, material.mainTextureScale.x, material.mainTextureScale.y * rows);
     if (program.reflect >= 0) {
         static const std::string kReflect = "_ReflectColor";
         Color r = material.GetColor(kReflect);

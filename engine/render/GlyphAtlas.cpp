@@ -21,11 +21,14 @@ GlyphAtlas& GlyphAtlas::Instance() {
 }
 
 // White everywhere, coverage in alpha: an alpha-only texture holds it at a quarter of the memory.
-GlyphAtlas::GlyphAtlas() : mTexture(std::make_shared<Texture>(kSize, kSize, "GlyphAtlas", Texture::Format::Alpha8)) { Reset(); }
+GlyphAtlas::GlyphAtlas() : mTexture(std::make_shared<Texture>(kSize, kFirstRows, "GlyphAtlas", Texture::Format::Alpha8)) {
+    mTexture->SetUvRows(kSize);
+    Reset();
+}
 
 void GlyphAtlas::Reset() {
+    mTexture->Resize(kSize, kFirstRows);
     auto& px = mTexture->MutablePixels();
-    std::fill(px.begin(), px.end(), uint8_t{0});
     for (int32_t y = 0; y < kWhiteBlock; ++y)
         for (int32_t x = 0; x < kWhiteBlock; ++x) px[static_cast<size_t>(y) * kSize + x] = 255;
     mGlyphs.clear();
@@ -72,6 +75,11 @@ const GlyphInfo& GlyphAtlas::Glyph(char32_t cp, int32_t pixelSize, FontStyle sty
             mFullLogged = true;
             info.size = {0, 0};
         } else {
+            if (mY + h > mTexture->Height()) {
+                int32_t rows = mTexture->Height();
+                while (rows < mY + h) rows *= 2;
+                mTexture->SetHeightKeepingRows(std::min(rows, kSize));
+            }
             auto& px = mTexture->MutableRows(mY, h);
             // Bitmap rows run top-down; the atlas runs bottom-up.
             for (int32_t y = 0; y < h; ++y)

@@ -32,10 +32,13 @@ struct GlyphQuad {
 };
 
 /// Glyphs of the default font rasterised into one atlas texture, white with the coverage in alpha,
-/// so text draws with any colour.
+/// so text draws with any colour. Its texture holds only the rows packed so far (see Texture::UvRowScale).
 class GlyphAtlas {
 public:
     static constexpr int32_t kSize = 2048;
+    /// The rows the texture starts with; it grows by rows as glyphs are added, under coordinates of the
+    /// full square.
+    static constexpr int32_t kFirstRows = 256;
 
     static GlyphAtlas& Instance();
     /// The font file (default: WenQuanYi Micro Hei from fonts-wqy-microhei). Clears the atlas.

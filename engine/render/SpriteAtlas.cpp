@@ -12,6 +12,31 @@ namespace {
 // Every page starts with a block of white in its lower-left corner.
 constexpr int32_t kWhiteBlock = 4;
 
+void PaintWhiteBlock(std::vector<uint8_t>& page) {
+    for (int32_t y = 0; y < kWhiteBlock; ++y)
+        std::fill_n(&page[static_cast<size_t>(y) * SpriteAtlas::kPageSize * 4], kWhiteBlock * 4, uint8_t{255});
+}
+
+// Copy w x h pixels of the sprite to (ox, oy) of a page with the edge pixels repeated into the gutter, so
+// filtering never bleeds in a neighbour; whether every pixel copied is opaque.
+bool CopyWithGutter(const Sprite& sprite, int32_t w, int32_t h, int32_t ox, int32_t oy, std::vector<uint8_t>& page,
+                    int32_t stride = SpriteAtlas::kPageSize) {
+    const Texture& src = *sprite.texture;
+    const std::vector<uint8_t>& pixels = src.Pixels();
+    bool opaque = w > 0 && h > 0;
+    for (int32_t y = -1; y <= h; ++y) {
+        int32_t sy = static_cast<int32_t>(sprite.rect.y) + std::clamp(y, 0, h - 1);
+        for (int32_t x = -1; x <= w; ++x) {
+            int32_t sx = static_cast<int32_t>(sprite.rect.x) + std::clamp(x, 0, w - 1);
+            const uint8_t* s = &pixels[(static_cast<size_t>(sy) * src.Width() + sx) * 4];
+            uint8_t* d = &page[(static_cast<size_t>(oy + y) * stride + (ox + x)) * 4];
+            std::memcpy(d, s, 4);
+            opaque = opaque && s[3] == 255;
+        }
+    }
+    return opaque;
+}
+
 }  // namespace
 
 SpriteAtlas& SpriteAtlas::Instance() {
@@ -30,8 +55,15 @@ std::optional<SpriteInfo> SpriteAtlas::Find(const std::string& name) {
 }
 
 const Texture* SpriteAtlas::PageOf(const std::string& name) {
-    const Entry* e = Pack(name);
-    return e ? mPages[e->page].texture.get() : nullptr;
+    Entry* e = Pack(name);
+    if (!e) return nullptr;
+    if (!e->alone) return mPages[e->page].texture.get();
+    if (!e->own) {
+        bool opaque = false;
+        e->own = OwnTexture(name, *SpriteGenerator::Make(name), static_cast<int32_t>(e->info.size.x), static_cast<int32_t>(e->info.size.y), opaque);
+    }
+    e->lastDrawn = mFrame;
+    return e->own.get();
 }
 
 std::optional<Vector2> SpriteAtlas::WhiteUv(const Texture* page) const {
@@ -45,23 +77,64 @@ std::optional<Vector2> SpriteAtlas::WhiteUv(const Texture* page) const {
 
 std::optional<Vector2> SpriteAtlas::UvScale(const Texture* page) const {
     for (const Page& p : mPages)
-        if (p.texture.get() == page) return Vector2(1.0f, static_cast<float>(kPageSize) / static_cast<float>(page->Height()));
+        if (p.texture.get() == page) return Vector2(1.0f, page->UvRowScale());
     return std::nullopt;
 }
 
+void SpriteAtlas::Seal(Page& page) {
+    page.texture->KeepOnDeviceOnly([placements = std::move(page.placements)](std::vector<uint8_t>& pixels) {
+        PaintWhiteBlock(pixels);
+        for (const Placement& p : placements) CopyWithGutter(*SpriteGenerator::Make(p.name), p.width, p.height, p.x, p.y, pixels);
+    });
+    page.placements.clear();
+}
+
+std::shared_ptr<Texture> SpriteAtlas::OwnTexture(const std::string& name, const Sprite& sprite, int32_t w, int32_t h, bool& opaque) {
+    const int32_t tw = w + 2, th = h + 2;
+    auto texture = std::make_shared<Texture>(tw, th, "SpriteAtlas " + name);
+    opaque = CopyWithGutter(sprite, w, h, 1, 1, texture->MutablePixels(), tw);
+    texture->KeepOnDeviceOnly([name, w, h, tw](std::vector<uint8_t>& pixels) {
+        CopyWithGutter(*SpriteGenerator::Make(name), w, h, 1, 1, pixels, tw);
+    });
+    return texture;
+}
+
+SpriteAtlas::Entry* SpriteAtlas::PackAlone(const std::string& name, const Sprite& sprite, int32_t w, int32_t h) {
+    const float tw = static_cast<float>(w + 2), th = static_cast<float>(h + 2);
+    Entry e;
+    e.alone = true;
+    e.own = OwnTexture(name, sprite, w, h, e.info.opaque);
+    e.lastDrawn = mFrame;
+    e.info.size = {static_cast<float>(w), static_cast<float>(h)};
+    e.info.border = sprite.border;
+    e.info.uv = Rect(1.0f / tw, 1.0f / th, static_cast<float>(w) / tw, static_cast<float>(h) / th);
+    e.info.pixelsPerUnit = sprite.pixelsPerUnit;
+    Entry* kept = &mEntries.emplace(name, std::move(e)).first->second;
+    mAlone.push_back(kept);
+    return kept;
+}
+
+void SpriteAtlas::EndFrame() {
+    ++mFrame;
+    for (Entry* e : mAlone)
+        if (e->own && mFrame - e->lastDrawn > kOwnTextureFrames) e->own.reset();
+}
+
 void SpriteAtlas::Clear() {
+    mAlone.clear();
     mEntries.clear();
     mPages.clear();
 }
 
-const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
+SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto it = mEntries.find(name); it != mEntries.end()) return &it->second;
     // The page keeps the pixels: the decoded picture goes once they are copied.
     auto sprite = SpriteGenerator::Make(name);
-    const Texture& src = *sprite->texture;
     int32_t w = std::min(static_cast<int32_t>(sprite->rect.width), kPageSize - 2);
     int32_t h = std::min(static_cast<int32_t>(sprite->rect.height), kPageSize - 2);
+    // A picture over half a page wide and a quarter high would leave most of its rows' width bare.
+    if (w > kPageSize / 2 && h > kPageSize / 4) return PackAlone(name, *sprite, w, h);
     auto fits = [&](const Page& p) {
         int32_t x = p.x, y = p.y;
         if (x + w + 2 > kPageSize) {
@@ -71,10 +144,11 @@ const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
         return y + h + 2 <= kPageSize;
     };
     if (mPages.empty() || !fits(mPages.back())) {
+        if (!mPages.empty()) Seal(mPages.back());
         Page page;
         page.texture = std::make_shared<Texture>(kPageSize, kFirstRows, "SpriteAtlas" + std::to_string(mPages.size()));
-        for (int32_t y = 0; y < kWhiteBlock; ++y)
-            for (int32_t x = 0; x < kWhiteBlock; ++x) page.texture->SetPixel(x, y, Color::White());
+        page.texture->SetUvRows(kPageSize);
+        PaintWhiteBlock(page.texture->MutablePixels());
         page.x = kWhiteBlock;
         page.rowHeight = kWhiteBlock;
         mPages.push_back(page);
@@ -92,19 +166,8 @@ const SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
         while (rows < oy + h + 1) rows *= 2;
         texture.SetHeightKeepingRows(std::min(rows, kPageSize));
     }
-    auto& dst = texture.MutableRows(oy - 1, h + 2);
-    bool opaque = w > 0 && h > 0;
-    // Copy with the edge pixels repeated into the gutter, so filtering never bleeds in a neighbour.
-    for (int32_t y = -1; y <= h; ++y) {
-        int32_t sy = static_cast<int32_t>(sprite->rect.y) + std::clamp(y, 0, h - 1);
-        for (int32_t x = -1; x <= w; ++x) {
-            int32_t sx = static_cast<int32_t>(sprite->rect.x) + std::clamp(x, 0, w - 1);
-            const uint8_t* s = &src.Pixels()[(static_cast<size_t>(sy) * src.Width() + sx) * 4];
-            uint8_t* d = &dst[(static_cast<size_t>(oy + y) * kPageSize + (ox + x)) * 4];
-            std::memcpy(d, s, 4);
-            opaque = opaque && s[3] == 255;
-        }
-    }
+    bool opaque = CopyWithGutter(*sprite, w, h, ox, oy, texture.MutableRows(oy - 1, h + 2));
+    page.placements.push_back({name, ox, oy, w, h});
     page.x += w + 2;
     page.rowHeight = std::max(page.rowHeight, h + 2);
     float ps = static_cast<float>(kPageSize);

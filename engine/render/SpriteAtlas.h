@@ -8,6 +8,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/SpriteLookup.h"
 
@@ -16,7 +17,8 @@ namespace engine {
 /// Packs the sprites the UI asks for by name into atlas pages (rows of sprites, each with a 1-pixel
 /// gutter) and answers the UI's sprite look-ups from them. Texture coordinates are of a square page of
 /// kPageSize; a page's texture holds only the rows packed so far (growing as rows are added), so a draw
-/// scales them by UvScale.
+/// scales them by UvScale. A page no sprite is packed into any more keeps its pixels on the device only,
+/// as does a picture large enough to have a texture of its own.
 class SpriteAtlas {
 public:
     static constexpr int32_t kPageSize = 2048;
@@ -40,23 +42,47 @@ public:
     std::optional<Vector2> UvScale(const Texture* page) const;
     /// The first page (nullptr before any sprite was packed).
     const Texture* FirstPage() const { return mPages.empty() ? nullptr : mPages.front().texture.get(); }
+    /// After a frame was drawn: a picture with a texture of its own that no draw asked for in a while lets
+    /// the texture go (made again when next drawn), so a backdrop seen once (the boot page's) holds no memory.
+    void EndFrame();
+    /// The frames a picture's own texture outlives its last draw.
+    static constexpr uint64_t kOwnTextureFrames = 120;
     /// Forget every page (tests).
     void Clear();
     size_t PageCount() const { return mPages.size(); }
 
 private:
     struct Entry {
-        size_t page;
+        size_t page = 0;
         SpriteInfo info;
+        /// A picture too big to share a page well (a full-screen backdrop) has a texture of its own, whose
+        /// pixels live on the device only.
+        std::shared_ptr<Texture> own;
+        bool alone = false;
+        uint64_t lastDrawn = 0;
+    };
+    /// Where a sprite's pixels sit on its page (its gutter around them).
+    struct Placement {
+        std::string name;
+        int32_t x = 0, y = 0, width = 0, height = 0;
     };
     struct Page {
         std::shared_ptr<Texture> texture;
         int32_t x = 0, y = 0, rowHeight = 0;
+        std::vector<Placement> placements;
     };
-    const Entry* Pack(const std::string& name);
+    Entry* Pack(const std::string& name);
+    Entry* PackAlone(const std::string& name, const Sprite& sprite, int32_t w, int32_t h);
+    static std::shared_ptr<Texture> OwnTexture(const std::string& name, const Sprite& sprite, int32_t w, int32_t h, bool& opaque);
+    /// A page that is full never changes again: its pixels stay on the device only, made again from its
+    /// sprites when read.
+    static void Seal(Page& page);
 
     std::unordered_map<std::string, Entry> mEntries;
     std::vector<Page> mPages;
+    /// The pictures with textures of their own, and the frames drawn so far.
+    std::vector<Entry*> mAlone;
+    uint64_t mFrame = 0;
 };
 
 }  // namespace engine

@@ -21,13 +21,46 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
     uint8_t* data = stbi_load(file.string().c_str(), &w, &h, &n, 4);
     if (!data) return nullptr;
     auto tex = std::make_shared<Texture>(w, h, file.stem().string());
-    std::copy(data, data + static_cast<size_t>(w) * h * 4, tex->mPixels.begin());
+    std::copy(data, data + static_cast<size_t>(w) * h * 4, tex->PixelsToChange().begin());
     stbi_image_free(data);
     return tex;
 }
 
+std::vector<uint8_t>& Texture::EnsurePixels() const {
+    if (mPixelsGone) {
+        mPixels.assign(static_cast<size_t>(mWidth) * mHeight * BytesPerPixel(), 0);
+        mRemake(mPixels);
+        mPixelsGone = false;
+    }
+    return mPixels;
+}
+
+std::vector<uint8_t>& Texture::PixelsToChange() {
+    if (mRemake) {
+        EnsurePixels();
+        mRemake = nullptr;
+    }
+    return mPixels;
+}
+
+std::vector<uint8_t>& Texture::MutablePixels() {
+    MarkChanged();
+    return PixelsToChange();
+}
+
+void Texture::KeepOnDeviceOnly(PixelSource remake) { mRemake = std::move(remake); }
+
+void Texture::OnUploaded() const {
+    if (!mRemake || mPixelsGone || IsRenderTarget()) return;
+    Opaque();  // worked out while the pixels are here
+    mPixels.clear();
+    mPixels.shrink_to_fit();
+    mPixelsGone = true;
+}
+
 Color Texture::GetPixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return Color::Clear();
+    EnsurePixels();
     if (mFormat == Format::Alpha8) return Color::FromBytes(255, 255, 255, mPixels[static_cast<size_t>(y) * mWidth + x]);
     const uint8_t* p = &mPixels[(static_cast<size_t>(y) * mWidth + x) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
@@ -35,6 +68,7 @@ Color Texture::GetPixel(int32_t x, int32_t y) const {
 
 void Texture::SetPixel(int32_t x, int32_t y, Color c) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
+    PixelsToChange();
     if (mFormat == Format::Alpha8) {
         mPixels[static_cast<size_t>(y) * mWidth + x] = ToByte(c.a);
         return;
@@ -59,13 +93,14 @@ std::vector<uint8_t>& Texture::MutableRows(int32_t first, int32_t count) {
     }
     MarkChanged();
     mBandTip = Version();
-    return mPixels;
+    return PixelsToChange();
 }
 
 bool Texture::Opaque() const {
     if (mOpaqueVersion == Version()) return mOpaque;
     mOpaqueVersion = Version();
     mOpaque = !IsRenderTarget() && mFormat == Format::Rgba8;
+    if (mOpaque) EnsurePixels();
     for (size_t i = 3; mOpaque && i < mPixels.size(); i += 4) mOpaque = mPixels[i] == 255;
     return mOpaque;
 }
@@ -76,6 +111,7 @@ Texture::RowBand Texture::ChangedRowsSince(uint32_t version) const {
 }
 
 void Texture::SetHeightKeepingRows(int32_t height) {
+    PixelsToChange();
     mHeight = std::max(height, 1);
     mPixels.resize(static_cast<size_t>(mWidth) * mHeight * BytesPerPixel(), 0);
     mPixels.shrink_to_fit();
@@ -83,6 +119,8 @@ void Texture::SetHeightKeepingRows(int32_t height) {
 }
 
 void Texture::Resize(int32_t width, int32_t height) {
+    mRemake = nullptr;
+    mPixelsGone = false;
     mWidth = std::max(width, 1);
     mHeight = std::max(height, 1);
     mPixels.assign(static_cast<size_t>(mWidth) * mHeight * BytesPerPixel(), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,8 @@ public:
     /// Bytes per pixel: 4, or 1 for alpha only.
     int32_t BytesPerPixel() const { return mFormat == Format::Alpha8 ? 1 : 4; }
     /// Pixels as RGBA bytes (alpha bytes for alpha only), row 0 at the bottom.
-    const std::vector<uint8_t>& Pixels() const { return mPixels; }
-    std::vector<uint8_t>& MutablePixels() { MarkChanged(); return mPixels; }
+    const std::vector<uint8_t>& Pixels() const { return EnsurePixels(); }
+    std::vector<uint8_t>& MutablePixels();
     /// Pixels to change rows [first, first + count) of, the rest left as it is: the device then sends only
     /// the rows changed since it last took the texture.
     std::vector<uint8_t>& MutableRows(int32_t first, int32_t count);
@@ -52,6 +53,22 @@ public:
     /// Whether every pixel is fully opaque (worked out once per change).
     bool Opaque() const;
 
+    /// The rows texture coordinates are given in, for a texture that grows by rows under coordinates made
+    /// for its full height (atlases); 0: its own height.
+    void SetUvRows(int32_t rows) { mUvRows = rows; }
+    /// What a draw multiplies v by to sample these rows.
+    float UvRowScale() const { return mUvRows > 0 ? static_cast<float>(mUvRows) / static_cast<float>(mHeight) : 1.0f; }
+
+    /// For a texture that will not change again: its pixels go once the device holds them, and the function
+    /// makes them anew (the same bytes, at this size) should anything read them after that (a new device, a
+    /// test). Any change to the texture keeps its pixels again.
+    using PixelSource = std::function<void(std::vector<uint8_t>& pixels)>;
+    void KeepOnDeviceOnly(PixelSource remake);
+    /// Called by the device once it holds the current pixels.
+    void OnUploaded() const;
+    /// Whether the pixels are held here at the moment (not only on the device).
+    bool HoldsPixels() const { return !mPixelsGone; }
+
     Filter filter = Filter::Bilinear;
     Wrap wrap = Wrap::Clamp;
 
@@ -63,9 +80,16 @@ protected:
     int32_t mWidth = 0;
     int32_t mHeight = 0;
     Format mFormat = Format::Rgba8;
-    std::vector<uint8_t> mPixels;
+    int32_t mUvRows = 0;
+    /// The pixels, made anew first if they went to the device only.
+    std::vector<uint8_t>& EnsurePixels() const;
+    // Whoever changes the pixels must hold them: any change ends the device-only keeping.
+    std::vector<uint8_t>& PixelsToChange();
 
 private:
+    mutable std::vector<uint8_t> mPixels;
+    PixelSource mRemake;
+    mutable bool mPixelsGone = false;
     /// The rows changed from version mBandBase to mBandTip (if that is still the current version).
     uint32_t mBandBase = 0, mBandTip = 0;
     int32_t mBandFirst = 0, mBandEnd = 0;

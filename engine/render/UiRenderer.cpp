@@ -185,12 +185,16 @@ void UiRenderer::Draw(GraphicsDevice& device, int32_t width, int32_t height) {
         for (int i : mesh.Indices()) mIndices.push_back(base + static_cast<uint32_t>(i));
         mBatches.back().indexCount += static_cast<uint32_t>(mesh.CurrentIndexCount());
     }
-    if (mBatches.empty()) return;
-    // Pages may have grown while the batches were gathered: their scale is taken once all is packed.
+    if (mBatches.empty()) {
+        SpriteAtlas::Instance().EndFrame();
+        return;
+    }
+    // Atlases may have grown while the batches were gathered: their scale is taken once all is packed.
     for (ScreenBatch& b : mBatches)
-        if (auto scale = SpriteAtlas::Instance().UvScale(b.texture)) b.uvScale = *scale;
+        if (b.texture) b.uvScale = {1.0f, b.texture->UvRowScale()};
     Matrix4x4 proj = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
     device.DrawScreen(mVertices, mIndices, mBatches, proj);
+    SpriteAtlas::Instance().EndFrame();
 }
 
 }  // namespace engine

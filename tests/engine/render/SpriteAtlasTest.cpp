@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteGenerator.h"
+#include "engine/resources/ResourcePath.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,85 @@ TEST(SpriteAtlasTest, APageGrowsByRowsAndItsSpritesKeepTheirPixels) {
     }
     auto white = atlas.WhiteUv(page);
     EXPECT_EQ(pixelAt(white->x, white->y), Color::White());
+    atlas.Clear();
+}
+
+// A full page gets no more sprites: once the device holds it, its pixels go, and read again they are the
+// same bytes, made from its sprites. The page being filled keeps its pixels.
+TEST(SpriteAtlasTest, AFullPageLivesOnTheDeviceOnlyAndIsMadeAgainWhenRead) {
+    SpriteAtlas& atlas = SpriteAtlas::Instance();
+    atlas.Clear();
+    ASSERT_TRUE(atlas.Find("Seal0"));
+    const Texture* full = atlas.PageOf("Seal0");
+    std::string last;
+    for (int i = 1; atlas.PageCount() == 1; ++i) {
+        ASSERT_LT(i, 2000);
+        last = "Seal" + std::to_string(i);
+        atlas.Find(last);
+    }
+    const Texture* filling = atlas.PageOf(last);
+    ASSERT_NE(full, filling);
+    const std::vector<uint8_t> before = full->Pixels();
+    full->OnUploaded();
+    EXPECT_FALSE(full->HoldsPixels());
+    EXPECT_EQ(full->Pixels(), before);
+    filling->OnUploaded();
+    EXPECT_TRUE(filling->HoldsPixels());
+    atlas.Clear();
+}
+
+// A full-screen picture gets a texture of its own instead of most of a page: the same pixels under its
+// coordinates, kept on the device only, and the pages go on packing the small sprites from their corner.
+TEST(SpriteAtlasTest, AFullScreenPictureHasATextureOfItsOwnOnTheDeviceOnly) {
+    ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+    SpriteAtlas& atlas = SpriteAtlas::Instance();
+    atlas.Clear();
+    auto art = atlas.Find("BootArt");
+    ASSERT_TRUE(art);
+    const Texture* own = atlas.PageOf("BootArt");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(atlas.PageCount(), 0u);
+    EXPECT_FALSE(atlas.UvScale(own));
+    EXPECT_FALSE(atlas.WhiteUv(own));
+    EXPECT_TRUE(art->opaque);
+
+    const auto source = SpriteGenerator::Make("BootArt");
+    EXPECT_EQ(art->size, Vector2(source->rect.width, source->rect.height));
+    auto check = [&] {
+        for (auto [x, y] : {std::pair{0, 0}, {799, 369}, {1599, 739}, {1234, 56}}) {
+            float u = art->uv.x + (static_cast<float>(x) + 0.5f) / art->size.x * art->uv.width;
+            float v = art->uv.y + (static_cast<float>(y) + 0.5f) / art->size.y * art->uv.height;
+            EXPECT_EQ(own->GetPixel(static_cast<int32_t>(u * own->Width()), static_cast<int32_t>(v * own->Height())),
+                      source->texture->GetPixel(x, y))
+                << x << "," << y;
+        }
+    };
+    check();
+    own->OnUploaded();
+    EXPECT_FALSE(own->HoldsPixels());
+    check();
+
+    ASSERT_TRUE(atlas.Find("AfterTheArt"));
+    EXPECT_EQ(atlas.PageCount(), 1u);
+    EXPECT_EQ(atlas.PageOf("AfterTheArt"), atlas.FirstPage());
+    EXPECT_EQ(atlas.FirstPage()->Height(), SpriteAtlas::kFirstRows);
+
+    // Drawn every frame it stays; not drawn for a while, the device is told to let it go, and the next draw
+    // has it made again with the same pixels.
+    int released = 0;
+    GpuResource::SetReleaseHook([&](const GpuResource&) { ++released; });
+    own->gpuHandle[0] = 1;
+    for (uint64_t i = 0; i < 2 * SpriteAtlas::kOwnTextureFrames; ++i) {
+        ASSERT_TRUE(atlas.PageOf("BootArt"));
+        atlas.EndFrame();
+    }
+    EXPECT_EQ(released, 0);
+    for (uint64_t i = 0; i <= SpriteAtlas::kOwnTextureFrames; ++i) atlas.EndFrame();
+    EXPECT_EQ(released, 1);
+    GpuResource::SetReleaseHook({});
+    own = atlas.PageOf("BootArt");
+    ASSERT_TRUE(own);
+    check();
     atlas.Clear();
 }
 

@@ -58,5 +58,42 @@ TEST(TextureTest, AHeightChangeKeepsTheRowsBothHeightsHave) {
     EXPECT_EQ(t.ChangedRowsSince(before).end, 8);
 }
 
+// A texture kept on the device only lets its pixels go once uploaded, and gives the same bytes when read
+// again; a change first takes them back for good.
+TEST(TextureTest, PixelsKeptOnTheDeviceOnlyComeBackWhenReadAndStayOnceChanged) {
+    Texture t(3, 2, "sealed");
+    t.SetPixel(2, 1, Color::Red());
+    const std::vector<uint8_t> original = t.Pixels();
+    const bool opaque = t.Opaque();
+    int remade = 0;
+    t.KeepOnDeviceOnly([&](std::vector<uint8_t>& px) {
+        ++remade;
+        px = original;
+    });
+    const uint32_t version = t.Version();
+    t.OnUploaded();
+    EXPECT_FALSE(t.HoldsPixels());
+    EXPECT_EQ(t.Opaque(), opaque);
+    EXPECT_EQ(remade, 0);
+    EXPECT_EQ(t.GetPixel(2, 1), Color::Red());
+    EXPECT_EQ(t.Pixels(), original);
+    EXPECT_EQ(remade, 1);
+    EXPECT_EQ(t.Version(), version);
+
+    // Uploaded again (a new device), then changed: the change is on the bytes remade, and they stay.
+    t.OnUploaded();
+    t.SetPixel(0, 0, Color::Blue());
+    EXPECT_EQ(remade, 2);
+    t.OnUploaded();
+    EXPECT_TRUE(t.HoldsPixels());
+    EXPECT_EQ(t.GetPixel(2, 1), Color::Red());
+    EXPECT_EQ(t.GetPixel(0, 0), Color::Blue());
+
+    // Without a source the pixels are never let go.
+    Texture plain(2, 2, "plain");
+    plain.OnUploaded();
+    EXPECT_TRUE(plain.HoldsPixels());
+}
+
 }  // namespace
 }  // namespace engine

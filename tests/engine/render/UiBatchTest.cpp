@@ -56,7 +56,7 @@ TEST_F(UiBatchTest, PlainQuadsJoinATextBatchThroughTheGlyphAtlasWhite) {
     const Texture& atlas = *GlyphAtlas::Instance().Atlas();
     Vector2 uv = GlyphAtlas::Instance().WhiteUv();
     for (auto [dx, dy] : {std::pair{-1, -1}, {0, -1}, {-1, 0}, {0, 0}})
-        EXPECT_EQ(atlas.GetPixel(static_cast<int32_t>(uv.x * atlas.Width()) + dx, static_cast<int32_t>(uv.y * atlas.Height()) + dy),
+        EXPECT_EQ(atlas.GetPixel(static_cast<int32_t>(uv.x * atlas.Width()) + dx, static_cast<int32_t>(uv.y * atlas.UvRowScale() * atlas.Height()) + dy),
                   Color::White());
 }
 
