@@ -163,7 +163,9 @@ SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
     Texture& texture = *page.texture;
     if (oy + h + 1 > texture.Height()) {
         int32_t rows = texture.Height();
-        while (rows < oy + h + 1) rows *= 2;
+        // By steps of the first rows, not doubling: a page grown for a few more sprites would hold half a page
+        // of bare rows, here and on the device.
+        while (rows < oy + h + 1) rows += kFirstRows;
         texture.SetHeightKeepingRows(std::min(rows, kPageSize));
     }
     bool opaque = CopyWithGutter(*sprite, w, h, ox, oy, texture.MutableRows(oy - 1, h + 2));

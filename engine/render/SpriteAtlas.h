@@ -22,7 +22,7 @@ namespace engine {
 class SpriteAtlas {
 public:
     static constexpr int32_t kPageSize = 2048;
-    /// The rows a page's texture starts with.
+    /// The rows a page's texture starts with, and grows by.
     static constexpr int32_t kFirstRows = 256;
 
     /// The atlas (one per process).

@@ -27,6 +27,12 @@ TEST(SpriteAtlasTest, APageGrowsByRowsAndItsSpritesKeepTheirPixels) {
     EXPECT_EQ(page->Height(), 2 * SpriteAtlas::kFirstRows);
     EXPECT_EQ(atlas.UvScale(page)->y, static_cast<float>(SpriteAtlas::kPageSize / page->Height()));
     EXPECT_FALSE(atlas.UvScale(nullptr));
+    // It grows by steps of its first rows, never to twice what it holds.
+    for (int i = 1000; page->Height() == 2 * SpriteAtlas::kFirstRows; ++i) {
+        ASSERT_LT(i, 2000);
+        atlas.Find("AtlasGrow" + std::to_string(i));
+    }
+    EXPECT_EQ(page->Height(), 3 * SpriteAtlas::kFirstRows);
 
     auto pixelAt = [&](float u, float v) {
         Vector2 scale = *atlas.UvScale(page);
