@@ -75,11 +75,7 @@ const GlyphInfo& GlyphAtlas::Glyph(char32_t cp, int32_t pixelSize, FontStyle sty
             mFullLogged = true;
             info.size = {0, 0};
         } else {
-            if (mY + h > mTexture->Height()) {
-                int32_t rows = mTexture->Height();
-                while (rows < mY + h) rows *= 2;
-                mTexture->SetHeightKeepingRows(std::min(rows, kSize));
-            }
+            mTexture->GrowToHoldRows(mY + h, kFirstRows, kSize);
             auto& px = mTexture->MutableRows(mY, h);
             // Bitmap rows run top-down; the atlas runs bottom-up.
             for (int32_t y = 0; y < h; ++y)

@@ -36,7 +36,7 @@ struct GlyphQuad {
 class GlyphAtlas {
 public:
     static constexpr int32_t kSize = 2048;
-    /// The rows the texture starts with; it grows by rows as glyphs are added, under coordinates of the
+    /// The rows the texture starts with, and grows by as glyphs are added, under coordinates of the
     /// full square.
     static constexpr int32_t kFirstRows = 256;
 

@@ -161,13 +161,7 @@ SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
     }
     int32_t ox = page.x + 1, oy = page.y + 1;
     Texture& texture = *page.texture;
-    if (oy + h + 1 > texture.Height()) {
-        int32_t rows = texture.Height();
-        // By steps of the first rows, not doubling: a page grown for a few more sprites would hold half a page
-        // of bare rows, here and on the device.
-        while (rows < oy + h + 1) rows += kFirstRows;
-        texture.SetHeightKeepingRows(std::min(rows, kPageSize));
-    }
+    texture.GrowToHoldRows(oy + h + 1, kFirstRows, kPageSize);
     bool opaque = CopyWithGutter(*sprite, w, h, ox, oy, texture.MutableRows(oy - 1, h + 2));
     page.placements.push_back({name, ox, oy, w, h});
     page.x += w + 2;

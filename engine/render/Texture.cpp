@@ -118,6 +118,13 @@ void Texture::SetHeightKeepingRows(int32_t height) {
     MarkChanged();
 }
 
+void Texture::GrowToHoldRows(int32_t rows, int32_t step, int32_t maxRows) {
+    if (rows <= mHeight) return;
+    int32_t height = mHeight;
+    while (height < rows) height += std::max(step, 1);
+    SetHeightKeepingRows(std::min(height, maxRows));
+}
+
 void Texture::Resize(int32_t width, int32_t height) {
     mRemake = nullptr;
     mPixelsGone = false;

@@ -49,6 +49,10 @@ public:
     void Resize(int32_t width, int32_t height);
     /// Change the height, keeping the rows both heights have (rows added at the top are clear).
     void SetHeightKeepingRows(int32_t height);
+    /// Grow by steps of `step` rows, to at most `maxRows`, until it has `rows` rows, keeping those it has. By
+    /// steps, not doubling: a texture grown for a few more rows would hold half of itself bare, here and on the
+    /// device.
+    void GrowToHoldRows(int32_t rows, int32_t step, int32_t maxRows);
 
     /// Whether every pixel is fully opaque (worked out once per change).
     bool Opaque() const;
