@@ -20,10 +20,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-void Save(const engine::Mesh& mesh, const std::filesystem::path& root, const char* name) {
-    MeshKit::Write(mesh, root / "Tracks" / "Common" / (std::string(name) + ".mesh"));
-}
-
 // A flat pad on y = 0, 5 wide and 7 long, of orange with yellow chevrons pointing along +z.
 std::shared_ptr<engine::Mesh> BoostPad() {
     auto made = std::make_shared<engine::Mesh>();
@@ -255,14 +251,14 @@ void PineCrown(const std::filesystem::path& file) {
 }  // namespace
 
 void CommonAssets::Write(const std::filesystem::path& root) {
-    Save(*BoostPad(), root, "BoostPad");
-    Save(*RoadArrow(), root, "RoadArrow");
-    Save(*ArrowSign(), root, "ArrowSign");
-    Save(*Cone(), root, "Cone");
-    Save(*Roof(), root, "Roof");
-    Save(*Rock(), root, "Rock");
-    Save(*PalmCrown(), root, "PalmCrown");
-    Save(*Tower(), root, "Tower");
+    MeshKit::WriteCommon(*BoostPad(), root, "BoostPad");
+    MeshKit::WriteCommon(*RoadArrow(), root, "RoadArrow");
+    MeshKit::WriteCommon(*ArrowSign(), root, "ArrowSign");
+    MeshKit::WriteCommon(*Cone(), root, "Cone");
+    MeshKit::WriteCommon(*Roof(), root, "Roof");
+    MeshKit::WriteCommon(*Rock(), root, "Rock");
+    MeshKit::WriteCommon(*PalmCrown(), root, "PalmCrown");
+    MeshKit::WriteCommon(*Tower(), root, "Tower");
     Chevron(root / "Textures" / "Track" / "Chevron.png");
     Arrow(root / "Textures" / "Track" / "Arrow.png");
     Shadow(root / "Textures" / "Vehicles" / "Shadow.png");

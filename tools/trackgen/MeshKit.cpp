@@ -68,4 +68,8 @@ void MeshKit::Write(const engine::Mesh& mesh, const std::filesystem::path& file)
     if (!engine::MeshFile::Write(mesh, file)) throw std::runtime_error("cannot write " + file.string());
 }
 
+void MeshKit::WriteCommon(const engine::Mesh& mesh, const std::filesystem::path& root, const std::string& name) {
+    Write(mesh, root / "Tracks" / "Common" / (name + ".mesh"));
+}
+
 }  // namespace trackgen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -26,6 +27,8 @@ public:
     static void Prism(engine::Mesh& mesh, const std::vector<engine::Vector2>& outline, float depth, engine::Color colour);
     /// Write the mesh to the file, making its folder; throws when it cannot be written.
     static void Write(const engine::Mesh& mesh, const std::filesystem::path& file);
+    /// Write one of the meshes every track shares, as Tracks/Common/<name>.mesh under the resource root.
+    static void WriteCommon(const engine::Mesh& mesh, const std::filesystem::path& root, const std::string& name);
 };
 
 }  // namespace trackgen

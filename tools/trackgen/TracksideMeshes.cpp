@@ -15,10 +15,6 @@ using engine::Vector3;
 
 namespace {
 
-void Save(const engine::Mesh& mesh, const std::filesystem::path& root, const char* name) {
-    MeshKit::Write(mesh, root / "Tracks" / "Common" / (std::string(name) + ".mesh"));
-}
-
 // The same spectators on every run.
 uint32_t Mix(uint32_t h) {
     h ^= h >> 16;
@@ -125,10 +121,10 @@ std::shared_ptr<engine::Mesh> Palm() {
 }  // namespace
 
 void TracksideMeshes::Write(const std::filesystem::path& root) {
-    Save(*Grandstand(), root, "Grandstand");
-    Save(*Banner(), root, "Banner");
-    Save(*LampPost(), root, "LampPost");
-    Save(*Palm(), root, "Palm");
+    MeshKit::WriteCommon(*Grandstand(), root, "Grandstand");
+    MeshKit::WriteCommon(*Banner(), root, "Banner");
+    MeshKit::WriteCommon(*LampPost(), root, "LampPost");
+    MeshKit::WriteCommon(*Palm(), root, "Palm");
 }
 
 }  // namespace trackgen
