@@ -63,6 +63,12 @@ protected:
         return cond();
     }
     static bool Visible(UIPageCore* page) { return page && page->pVisible(); }
+    /// The race's HUD, shown as the race state shows it.
+    static UIPRaceMenu* ShowHud() {
+        UIPRaceMenu* hud = UISystem::instance().CreateAndGetUIPage<UIPRaceMenu>("QyxUI/Page/");
+        if (hud) hud->AnimationShow();
+        return hud;
+    }
     /// Frames until the race starts, the mode's tip card tapped away if it shows; whether it started within 10 s.
     bool RaceToTheStart() {
         return RaceUntil(
@@ -77,9 +83,8 @@ protected:
 
 TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBeforeTheStart) {
     LogicGame& game = LogicGame::instance();
-    UIPRaceMenu* hud = UISystem::instance().CreateAndGetUIPage<UIPRaceMenu>("QyxUI/Page/");
+    UIPRaceMenu* hud = ShowHud();
     ASSERT_NE(hud, nullptr);
-    hud->AnimationShow();
     // The mission's own laps, as the autopilot races them in the game.
     const int32_t laps = game.mCurMissionInfo->pMissionCfg()->mTotalLap;
     game.mTotalLap = laps;
@@ -178,9 +183,8 @@ TEST_F(FirstRaceTest, TipLessonChoiceCountdownRaceAndFinishWithoutAFloatTipBefor
 TEST_F(FirstRaceTest, LettingGoOfTheStickAfterTheStartLosesAtTheThirdRivalsFinishAndPaysNothing) {
     LogicGame& game = LogicGame::instance();
     Archive().pIsFirstInGame(false);
-    UIPRaceMenu* hud = UISystem::instance().CreateAndGetUIPage<UIPRaceMenu>("QyxUI/Page/");
+    UIPRaceMenu* hud = ShowHud();
     ASSERT_NE(hud, nullptr);
-    hud->AnimationShow();
     game.DoInit();
     const uint32_t coins = Count(PlayerArchiveMgr::COIN_ITEM_ID);
     ASSERT_TRUE(RaceToTheStart());
@@ -210,9 +214,8 @@ TEST_F(FirstRaceTest, LettingGoOfTheStickAfterTheStartLosesAtTheThirdRivalsFinis
 TEST_F(FirstRaceTest, AMissionLostWithoutAStarOpensTheDefeatAndTheTrialOfferThenTheFailureHelp) {
     LogicGame& game = LogicGame::instance();
     Archive().pIsFirstInGame(false);
-    UIPRaceMenu* hud = UISystem::instance().CreateAndGetUIPage<UIPRaceMenu>("QyxUI/Page/");
+    UIPRaceMenu* hud = ShowHud();
     ASSERT_NE(hud, nullptr);
-    hud->AnimationShow();
     for (bool tried : {false, true}) {
         Archive().pIsFirstGunProbation(tried);
         game.DoInit();
