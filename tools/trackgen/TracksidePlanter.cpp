@@ -73,48 +73,51 @@ void TracksidePlanter::Banners() {
 void TracksidePlanter::Grandstands() {
     const auto& samples = mBuild.index.Samples();
     const float step = samples[1].s, length = samples.back().s + step;
-    const float base = mBuild.ground.BaseHeight();
     // One just past the start, then a third and two thirds of the way round, each the first good spot
     // from there on.
     const float wanted[] = {40.0f, length / 3.0f, 2.0f * length / 3.0f};
     int placed = 0;
     for (float from : wanted) {
         for (size_t i = static_cast<size_t>(from / step); i < samples.size() && samples[i].s < from + 300.0f; ++i) {
-            const Frame& f = samples[i];
             if (!Straight(i, kStandHalf + 4.0f)) continue;
-            bool done = false;
-            for (int32_t side : {1, -1}) {
-                const float sg = static_cast<float>(side), verge = mBuild.ground.VergeWidth(i, side);
-                if (mBuild.ground.OnShoulder(f.s, side)) continue;
-                // On a wide verge, standing on it halfway down its fall; else on flat land just past a low
-                // embankment.
-                float front = 0.0f, y = 0.0f;
-                if (verge >= kStandDepth + 3.0f) {
-                    front = kRail + 1.5f;
-                    y = f.position.y - kVergeFall * (front + kStandDepth * 0.5f);
-                } else if (f.position.y - kVergeFall * verge - base < 1.5f) {
-                    front = kRail + verge + 3.0f;
-                    y = base;
-                } else {
-                    continue;
-                }
-                Vector3 at = f.position + f.flatRight * (sg * (f.halfWidth + front));
-                at.y = y;
-                // Its whole footprint clear of every part of the road.
-                bool clear = true;
-                for (float along : {-kStandHalf, 0.0f, kStandHalf})
-                    for (float out : {0.0f, kStandDepth})
-                        clear = clear && mBuild.index.EdgeDistance(at + f.forward * along + f.flatRight * (sg * out)) > kRail + 1.0f;
-                if (!clear) continue;
-                SceneXml& n = mBuild.Decor(f.s, "Grandstand" + std::to_string(++placed));
-                n.Transform(at, Quaternion::LookRotation(f.flatRight * -sg, Vector3::Up()));
-                n.Mesh("Tracks/Common/Grandstand", engine::Color::White());
-                done = true;
-                break;
-            }
-            if (done) break;
+            const std::optional<StandSpot> spot = GrandstandSpot(i);
+            if (!spot) continue;
+            SceneXml& n = mBuild.Decor(samples[i].s, "Grandstand" + std::to_string(++placed));
+            n.Transform(spot->at, Quaternion::LookRotation(samples[i].flatRight * -static_cast<float>(spot->side), Vector3::Up()));
+            n.Mesh("Tracks/Common/Grandstand", engine::Color::White());
+            break;
         }
     }
+}
+
+std::optional<TracksidePlanter::StandSpot> TracksidePlanter::GrandstandSpot(size_t i) const {
+    const Frame& f = mBuild.index.Samples()[i];
+    const float base = mBuild.ground.BaseHeight();
+    for (int32_t side : {1, -1}) {
+        const float sg = static_cast<float>(side), verge = mBuild.ground.VergeWidth(i, side);
+        if (mBuild.ground.OnShoulder(f.s, side)) continue;
+        // On a wide verge, standing on it halfway down its fall; else on flat land just past a low
+        // embankment.
+        float front = 0.0f, y = 0.0f;
+        if (verge >= kStandDepth + 3.0f) {
+            front = kRail + 1.5f;
+            y = f.position.y - kVergeFall * (front + kStandDepth * 0.5f);
+        } else if (f.position.y - kVergeFall * verge - base < 1.5f) {
+            front = kRail + verge + 3.0f;
+            y = base;
+        } else {
+            continue;
+        }
+        Vector3 at = f.position + f.flatRight * (sg * (f.halfWidth + front));
+        at.y = y;
+        // Its whole footprint clear of every part of the road.
+        bool clear = true;
+        for (float along : {-kStandHalf, 0.0f, kStandHalf})
+            for (float out : {0.0f, kStandDepth})
+                clear = clear && mBuild.index.EdgeDistance(at + f.forward * along + f.flatRight * (sg * out)) > kRail + 1.0f;
+        if (clear) return StandSpot{at, side};
+    }
+    return std::nullopt;
 }
 
 void TracksidePlanter::VergeProps() {

@@ -22,6 +22,12 @@ private:
     /// The spot `out` metres beyond the rail's outer face at sample i on a side, at the verge's height; none
     /// where the verge is narrower than out + room, is a shoulder, or the spot is near another part of the road.
     std::optional<engine::Vector3> VergeSpot(size_t i, int32_t side, float out, float room) const;
+    struct StandSpot {
+        engine::Vector3 at;
+        int32_t side;
+    };
+    /// Where a grandstand stands at sample i, on the first side whose land is clear for its whole footprint.
+    std::optional<StandSpot> GrandstandSpot(size_t i) const;
     /// Whether the road runs nearly straight for `reach` metres either side of sample i.
     bool Straight(size_t i, float reach) const;
 
