@@ -69,6 +69,12 @@ void SetField(size_t cars) {
 constexpr int kWarmUpFrames = 120;
 constexpr int kMeasuredFrames = 600;
 
+/// The measured frames on their own, so a profiler can count them alone
+/// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*MeasuredFrames*').
+[[gnu::noinline]] void MeasuredFrames(RaceWorld& world) {
+    for (int i = 0; i < kMeasuredFrames; ++i) world.Frame();
+}
+
 /// Thread CPU microseconds of one whole race frame with the given number of cars, averaged over a run.
 double FrameMicroseconds(size_t cars, benchmark::State& state) {
     TrafficCap noTraffic(0);
@@ -78,7 +84,7 @@ double FrameMicroseconds(size_t cars, benchmark::State& state) {
     LogicGame& game = LogicGame::instance();
     for (int i = 0; i < kWarmUpFrames; ++i) world.Frame();
     double begin = ThreadSeconds();
-    for (int i = 0; i < kMeasuredFrames; ++i) world.Frame();
+    MeasuredFrames(world);
     double seconds = ThreadSeconds() - begin;
     if (game.mRaceOver) state.SkipWithError("the race ended during the measurement");
     if (game.mPlayersList.size() != cars)
@@ -86,12 +92,26 @@ double FrameMicroseconds(size_t cars, benchmark::State& state) {
     return seconds / kMeasuredFrames * 1e6;
 }
 
-/// The frame with 1, 6, 11, 21 and 41 cars, and the cost of one more car (the least-squares slope).
+/// One field size alone (for a profile of one size).
+void BM_RaceFrameCars(benchmark::State& state) {
+    double us = 0.0;
+    for (auto _ : state) us = FrameMicroseconds(static_cast<size_t>(state.range(0)), state);
+    state.counters["frame_us"] = us;
+}
+BENCHMARK(BM_RaceFrameCars)->Arg(1)->Arg(6)->Arg(11)->Arg(21)->Arg(41)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The frame with 1, 6, 11, 21 and 41 cars, and the cost of one more car (the least-squares slope). Each
+/// run of a size does the same seeded work, so the sizes are run in turn several times and each keeps its
+/// least time: what a busy machine adds (another process on the core's sibling, a cold cache after a
+/// switch) only ever adds.
 void BM_RaceFrameCarScaling(benchmark::State& state) {
     static constexpr std::array<size_t, 5> kCars = {1, 6, 11, 21, 41};
+    static constexpr int kRounds = 5;
     std::array<double, kCars.size()> us{};
+    us.fill(1e300);
     for (auto _ : state)
-        for (size_t i = 0; i < kCars.size(); ++i) us[i] = FrameMicroseconds(kCars[i], state);
+        for (int round = 0; round < kRounds; ++round)
+            for (size_t i = 0; i < kCars.size(); ++i) us[i] = std::min(us[i], FrameMicroseconds(kCars[i], state));
     double mx = 0.0, my = 0.0;
     for (size_t i = 0; i < kCars.size(); ++i) {
         mx += static_cast<double>(kCars[i]) / kCars.size();
