@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,11 @@ Collider::Collider() : mSerial(++gSerial) {}
 
 Collider::~Collider() {
     if (mWorld) mWorld->Remove(this);
+    for (Collider* other : mIgnored) std::erase(other->mIgnored, this);
+}
+
+bool Collider::Ignores(const Collider* other) const {
+    return !mIgnored.empty() && std::find(mIgnored.begin(), mIgnored.end(), other) != mIgnored.end();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

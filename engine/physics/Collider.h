@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
@@ -33,6 +34,8 @@ public:
     bool IsInWorld() const { return mWorld != nullptr; }
     /// Whether a world point lies inside the collider's solid (an open mesh has no inside).
     bool Contains(Vector3 worldPoint) const;
+    /// Whether the two touch without contact or trigger calls (Physics::IgnoreCollision).
+    bool Ignores(const Collider* other) const;
 
 protected:
     /// The Bullet shape for a world scale, in the object's frame; none when there is nothing to collide with.
@@ -58,6 +61,10 @@ private:
     uint64_t mSerial = 0;
     // The transform's world version the world last placed the collider at (none yet: the largest value).
     uint64_t mPlacedVersion = UINT64_MAX;
+    // The colliders it touches without a word, each listing this one too, until either goes.
+    std::vector<Collider*> mIgnored;
+
+    friend class Physics;
 };
 
 }  // namespace engine

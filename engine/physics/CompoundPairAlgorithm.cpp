@@ -21,11 +21,14 @@ struct LeafCallback : btDbvt::ICollide {
     btCollisionAlgorithm** children;
     btPersistentManifold* sharedManifold;
     std::vector<int>& added;
+    // Whether children that had an algorithm already compute their contacts.
+    bool contacts;
 
     LeafCallback(const btCollisionObjectWrapper* compound, const btCollisionObjectWrapper* other, btDispatcher* d, const btDispatcherInfo& info,
-                 btManifoldResult* result, btCollisionAlgorithm** algorithms, btPersistentManifold* manifold, std::vector<int>& addedChildren)
+                 btManifoldResult* result, btCollisionAlgorithm** algorithms, btPersistentManifold* manifold, std::vector<int>& addedChildren,
+                 bool withContacts)
         : compoundWrap(compound), otherWrap(other), dispatcher(d), dispatchInfo(info), resultOut(result), children(algorithms),
-          sharedManifold(manifold), added(addedChildren) {}
+          sharedManifold(manifold), added(addedChildren), contacts(withContacts) {}
 
     void ProcessChildShape(const btCollisionShape* childShape, int index) {
         const auto* compoundShape = static_cast<const btCompoundShape*>(compoundWrap->getCollisionShape());
@@ -52,14 +55,17 @@ struct LeafCallback : btDbvt::ICollide {
         btCollisionAlgorithm* algo = nullptr;
         bool allocated = false;
         if (resultOut->m_closestPointDistanceThreshold > 0) {
+            if (!contacts) return;
             algo = dispatcher->findAlgorithm(&childWrap, otherWrap, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
             allocated = true;
         } else {
-            if (!children[index]) {
+            bool fresh = !children[index];
+            if (fresh) {
                 children[index] = dispatcher->findAlgorithm(&childWrap, otherWrap, sharedManifold, BT_CONTACT_POINT_ALGORITHMS);
                 if (children[index]) added.push_back(index);
             }
             algo = children[index];
+            if (!algo || (!contacts && !fresh)) return;
         }
 
         const btCollisionObjectWrapper* tmpWrap = nullptr;
@@ -113,9 +119,19 @@ void CompoundPairAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
     for (int i : mActive) m_childCollisionAlgorithms[i]->getAllContactManifolds(manifolds);
 }
 
-// Bullet's processCollision, with its walks over every child made walks over the children with an algorithm.
 void CompoundPairAlgorithm::processCollision(const btCollisionObjectWrapper* body0Wrap, const btCollisionObjectWrapper* body1Wrap,
                                              const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut) {
+    Process(body0Wrap, body1Wrap, dispatchInfo, resultOut, true);
+}
+
+void CompoundPairAlgorithm::KeepChildren(const btCollisionObjectWrapper* body0Wrap, const btCollisionObjectWrapper* body1Wrap,
+                                         const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut) {
+    Process(body0Wrap, body1Wrap, dispatchInfo, resultOut, false);
+}
+
+// Bullet's processCollision, with its walks over every child made walks over the children with an algorithm.
+void CompoundPairAlgorithm::Process(const btCollisionObjectWrapper* body0Wrap, const btCollisionObjectWrapper* body1Wrap,
+                                    const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut, bool contacts) {
     const btCollisionObjectWrapper* colObjWrap = m_isSwapped ? body1Wrap : body0Wrap;
     const btCollisionObjectWrapper* otherObjWrap = m_isSwapped ? body0Wrap : body1Wrap;
     const auto* compoundShape = static_cast<const btCompoundShape*>(colObjWrap->getCollisionShape());
@@ -134,10 +150,10 @@ void CompoundPairAlgorithm::processCollision(const btCollisionObjectWrapper* bod
     }
     if (m_childCollisionAlgorithms.size() == 0) return;
 
-    // Refresh the contacts of every child with an algorithm.
+    // Refresh the contacts of every child with an algorithm (a pair that does not touch has none).
     mManifolds.resize(0);
-    for (int i : mActive) {
-        m_childCollisionAlgorithms[i]->getAllContactManifolds(mManifolds);
+    for (size_t k = 0; contacts && k < mActive.size(); ++k) {
+        m_childCollisionAlgorithms[mActive[k]]->getAllContactManifolds(mManifolds);
         for (int m = 0; m < mManifolds.size(); ++m) {
             if (mManifolds[m]->getNumContacts()) {
                 resultOut->setPersistentManifold(mManifolds[m]);
@@ -158,7 +174,8 @@ void CompoundPairAlgorithm::processCollision(const btCollisionObjectWrapper* bod
     localAabbMax += extraExtends;
     const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(localAabbMin, localAabbMax);
     mAdded.clear();
-    LeafCallback callback(colObjWrap, otherObjWrap, m_dispatcher, dispatchInfo, resultOut, &m_childCollisionAlgorithms[0], m_sharedManifold, mAdded);
+    LeafCallback callback(colObjWrap, otherObjWrap, m_dispatcher, dispatchInfo, resultOut, &m_childCollisionAlgorithms[0], m_sharedManifold, mAdded,
+                          contacts);
     if (const auto* order = static_cast<const std::vector<int>*>(compoundShape->getUserPointer());
         order && order->size() == static_cast<size_t>(compoundShape->getNumChildShapes())) {
         // The children touching, in the order the tree as first built gave them.

@@ -20,6 +20,12 @@ public:
     void processCollision(const btCollisionObjectWrapper* body0Wrap, const btCollisionObjectWrapper* body1Wrap,
                           const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut) override;
     void getAllContactManifolds(btManifoldArray& manifolds) override;
+    /// For a pair that is not to touch: the children's algorithms come and go as processCollision would
+    /// have them, and a child's first pass still runs (it is when the child's manifold is made), so the
+    /// world's list of manifolds, and with it the order of every other pair's contacts, is as if the pair
+    /// met; no contact is computed after that. The caller clears what the first passes found.
+    void KeepChildren(const btCollisionObjectWrapper* body0Wrap, const btCollisionObjectWrapper* body1Wrap,
+                      const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut);
 
     struct CreateFunc : btCollisionAlgorithmCreateFunc {
         btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0Wrap,
@@ -27,6 +33,8 @@ public:
     };
 
 private:
+    void Process(const btCollisionObjectWrapper* body0Wrap, const btCollisionObjectWrapper* body1Wrap,
+                 const btDispatcherInfo& dispatchInfo, btManifoldResult* resultOut, bool contacts);
     /// The indices of the children with an algorithm, in increasing order, after the base class set them up.
     void CollectActive();
 

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Collider;
+
 /// Queries of the current runtime's collision world.
 class Physics {
 public:
@@ -27,6 +29,9 @@ public:
     /// Colliders on these two layers touch without contact or trigger calls (rays still hit both).
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    /// These two colliders touch without contact or trigger calls (rays still hit both), until either goes.
+    static void IgnoreCollision(Collider* collider1, Collider* collider2, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider* collider1, const Collider* collider2);
 };
 
 }  // namespace engine

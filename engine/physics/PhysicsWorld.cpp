@@ -79,12 +79,13 @@ struct PhysicsWorld::Impl {
 
         bool Ignored(const Collider* a, const Collider* b) const {
             int la = a->gameObject()->Layer() & 31, lb = b->gameObject()->Layer() & 31;
-            return (ignoredLayers[la] >> lb) & 1u;
+            return ((ignoredLayers[la] >> lb) & 1u) || a->Ignores(b);
         }
 
-        // A pair of ignored layers keeps its place in the broadphase and its collision algorithm, made when
-        // Bullet would make it, so every other pair's contacts come in the order they always did; only its
-        // own contacts are not computed (which costs the most for a car on a large ground mesh).
+        // A pair of ignored layers or colliders keeps its place in the broadphase and its collision
+        // algorithm, made when Bullet would make it, so every other pair's contacts come in the order they
+        // always did; only its own contacts are not computed (which costs the most for a car on a large
+        // ground mesh, or inside a large trigger volume of many parts).
         static void Near(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
             auto& self = static_cast<Dispatcher&>(dispatcher);
             auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -98,7 +99,15 @@ struct PhysicsWorld::Impl {
                 btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
                 pair.m_algorithm = dispatcher.findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
             }
-            // Contacts found before the layers were ignored are dropped.
+            // A compound's parts still come and go as they would if the pair met, as each part's own
+            // manifold takes its place among the world's.
+            if (pair.m_algorithm && a->getCollisionShape()->isCompound() != b->getCollisionShape()->isCompound()) {
+                btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+                btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+                btManifoldResult result(&wrapA, &wrapB);
+                static_cast<CompoundPairAlgorithm*>(pair.m_algorithm)->KeepChildren(&wrapA, &wrapB, info, &result);
+            }
+            // Contacts found before the pair was ignored are dropped.
             if (pair.m_algorithm) {
                 self.ignoredManifolds.resize(0);
                 pair.m_algorithm->getAllContactManifolds(self.ignoredManifolds);

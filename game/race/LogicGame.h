@@ -23,6 +23,7 @@
 #include "race/GOInfo.h"
 
 namespace engine {
+class Collider;
 class Material;
 class Transform;
 }  // namespace engine
@@ -151,6 +152,9 @@ public:
     void UpdateWeatherEffects();
     /// Show exactly the known sections in the list.
     void SetSectionsVisible(const std::vector<SectionBehaviour*>& visibleList);
+    /// Only the player's car shows and hides sections: another racer's collider passes through them
+    /// unheard, which spares a contact computation against a section's parts every frame.
+    void IgnoreSections(engine::Collider* collider) const;
 
     // The change of form: the same racer in another vehicle form, in its place, with its laps, speeds and
     // power-ups. Null for the form it has, within 3 s of real time of its last change, or for a racer not

@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/resources/Instantiate.h"
 #include "race/IRaceMenu.h"
 #include "race/LogicEndless.h"
@@ -280,6 +282,13 @@ void LogicGame::InitSections() {
         section->DoInit();
         mSectionBehaviourList.emplace_back(section);
     }
+}
+
+void LogicGame::IgnoreSections(engine::Collider* collider) const {
+    for (const engine::Handle<SectionBehaviour>& known : mSectionBehaviourList)
+        if (SectionBehaviour* section = known.Get())
+            for (engine::Collider* volume : section->gameObject()->GetComponents<engine::Collider>())
+                engine::Physics::IgnoreCollision(collider, volume);
 }
 
 void LogicGame::SetSectionsVisible(const std::vector<SectionBehaviour*>& visibleList) {

@@ -139,6 +139,7 @@ void NPC::SetRigidbodyAndCollider() {
     collider->SetCenter(box.center);
     collider->SetSize(box.size);
     collider->sharedMaterial = engine::PhysicMaterial::Load(box.material);
+    if (!pIsHost()) LogicGame::instance().IgnoreSections(collider);
 
     engine::GameObject* model = root->Child(0);
     engine::GameObject* visual = model ? model->Child(0) : nullptr;

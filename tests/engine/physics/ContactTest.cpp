@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,95 @@ TEST_F(ContactTest, IgnoredLayersTouchSilentlyWhileRaysStillHitThem) {
     Physics::IgnoreLayerCollision(0, 12, false);
     Frame();
     EXPECT_EQ(log->Take(), (Lines{"enter Ground001", "trigger+ JiaSu"}));
+}
+
+/// A wedge along z, of a triangle's cross-section: a convex part that is no box.
+std::shared_ptr<Mesh> Wedge(float halfWidth, float halfHeight, float fromZ, float toZ) {
+    auto mesh = std::make_shared<Mesh>("Wedge");
+    const Color c = Color::White();
+    Vector3 l0{-halfWidth, -halfHeight, fromZ}, r0{halfWidth, -halfHeight, fromZ}, t0{0, halfHeight, fromZ};
+    Vector3 l1{-halfWidth, -halfHeight, toZ}, r1{halfWidth, -halfHeight, toZ}, t1{0, halfHeight, toZ};
+    MeshBuilder::AddTriangle(*mesh, l0, t0, r0, c);
+    MeshBuilder::AddTriangle(*mesh, l1, r1, t1, c);
+    MeshBuilder::AddQuad(*mesh, l0, r0, r1, l1, c);
+    MeshBuilder::AddQuad(*mesh, l0, l1, t1, t0, c);
+    MeshBuilder::AddQuad(*mesh, r0, t0, t1, r1, c);
+    return mesh;
+}
+
+TEST_F(ContactTest, IgnoredCollidersTouchSilentlyUntilEitherGoesWhileTheirOtherPairsStillMeet) {
+    GameObject* car = Vehicle("Car", {0, 0, 0});
+    GameObject* other = Vehicle("Other", {0, 0, 30});
+    GameObject* pad = Trigger("JiaSu", {0, 0, 0}, {10, 2, 4});
+    Box("Hulan", {1.2f, 0, 0}, {1, 4, 10});
+    Collider* carBox = car->FindChild("PhsRoot")->GetComponent<Collider>();
+    Collider* padBox = pad->GetComponent<Collider>();
+    Physics::IgnoreCollision(carBox, padBox);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(padBox, carBox));
+    Recorder* log = Listen(car);
+    Frame();
+    EXPECT_EQ(log->Take(), Lines{"enter Hulan"});
+    other->transform()->SetPosition({0, 0, 0.5f});
+    Frame();
+    EXPECT_EQ(Listen(other)->Take(), (Lines{"enter PhsRoot", "trigger+ JiaSu", "enter Hulan"})) << "only the one pair is ignored";
+    EXPECT_EQ(log->Take(), (Lines{"enter PhsRoot", "stay Hulan"}));
+
+    Physics::IgnoreCollision(carBox, padBox, false);
+    Frame();
+    EXPECT_EQ(log->Take(), (Lines{"stay PhsRoot", "trigger+ JiaSu", "stay Hulan"}));
+    Physics::IgnoreCollision(carBox, padBox);
+    Frame();
+    EXPECT_EQ(log->Take(), (Lines{"trigger- JiaSu", "stay PhsRoot", "stay Hulan"})) << "the trigger is left once";
+
+    GameObject::DestroyImmediate(pad);
+    GameObject* next = Trigger("JiaSu", {0, 0, 0}, {10, 2, 4});
+    EXPECT_FALSE(Physics::GetIgnoreCollision(carBox, next->GetComponent<Collider>())) << "the pair went with the pad";
+    Frame();
+    EXPECT_EQ(log->Take(), (Lines{"stay PhsRoot", "stay Hulan", "trigger+ JiaSu"}));
+}
+
+/// The car's contacts with two rail parts after it has left a trigger volume it drove through, the volume
+/// ignored or not: its part's manifold comes and goes in the world's list either way.
+std::vector<std::string> RailContactsAfterAVolume(bool ignored, Lines& heard) {
+    Runtime runtime;
+    GameObject* car = Vehicle("Car", {0, 0, -40});
+    auto rails = std::make_shared<Mesh>("Rails");
+    rails->Append(*MeshBuilder::Box({1, 2, 6.8f}), {1.6f, 0, -2.5f});
+    rails->Append(*MeshBuilder::Box({1, 2, 6.8f}), {1.6f, 0, 4.5f});
+    MeshObject("Hulan", rails, 0, true);
+    GameObject* volume = GameObject::Create("Section");
+    auto* parts = volume->AddComponent<MeshCollider>();
+    parts->isTrigger = true;
+    parts->SetConvexParts(true);
+    parts->SetSharedMesh(Wedge(6, 3, -14, -1));
+    if (ignored) Physics::IgnoreCollision(car->FindChild("PhsRoot")->GetComponent<Collider>(), parts);
+    Recorder* log = car->GetComponent<Recorder>();
+    // Into the volume alone, then against both rail parts while still in it, then out of it.
+    for (Vector3 at : {Vector3{0, 0, -8}, Vector3{0.2f, 0, 0}, Vector3{0.2f, 0, 2.5f}}) {
+        car->transform()->SetPosition(at);
+        runtime.Step(0.02f);
+    }
+    heard = log->Take();
+    std::vector<std::string> points;
+    for (const ContactPoint& p : log->last.contacts) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.3f %.3f %.3f", p.point.x, p.point.y, p.point.z);
+        points.emplace_back(text);
+    }
+    return points;
+}
+
+TEST(IgnoredCompoundTest, AnIgnoredVolumeOfPartsLeavesTheOrderOfOtherContactsAsItWas) {
+    Lines heardMet, heardIgnored;
+    std::vector<std::string> met = RailContactsAfterAVolume(false, heardMet);
+    std::vector<std::string> ignored = RailContactsAfterAVolume(true, heardIgnored);
+    EXPECT_EQ(heardMet, (Lines{"trigger+ Section", "enter Hulan", "trigger- Section", "stay Hulan"}));
+    EXPECT_EQ(heardIgnored, (Lines{"enter Hulan", "stay Hulan"}));
+    ASSERT_GE(met.size(), 2u);
+    // The volume's manifold leaving the world's list brought the first rail part's contacts to the front
+    // (without it, the second part's come first).
+    EXPECT_LT(std::stof(met.front().substr(met.front().rfind(' '))), 1.0f);
+    EXPECT_EQ(ignored, met);
 }
 
 }  // namespace
