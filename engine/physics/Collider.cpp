@@ -22,7 +22,10 @@ Collider::~Collider() {
 }
 
 bool Collider::Ignores(const Collider* other) const {
-    return !mIgnored.empty() && std::find(mIgnored.begin(), mIgnored.end(), other) != mIgnored.end();
+    // Both lists hold the pair: the shorter is searched (a volume may list every car on the track).
+    const Collider* self = this;
+    if (other->mIgnored.size() < mIgnored.size()) std::swap(self, other);
+    return std::find(self->mIgnored.begin(), self->mIgnored.end(), other) != self->mIgnored.end();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

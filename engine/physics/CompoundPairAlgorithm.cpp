@@ -23,16 +23,22 @@ struct LeafCallback : btDbvt::ICollide {
     std::vector<int>& added;
     // Whether children that had an algorithm already compute their contacts.
     bool contacts;
+    // The other shape's bounds, the same for every child.
+    btVector3 otherMin, otherMax;
 
     LeafCallback(const btCollisionObjectWrapper* compound, const btCollisionObjectWrapper* other, btDispatcher* d, const btDispatcherInfo& info,
                  btManifoldResult* result, btCollisionAlgorithm** algorithms, btPersistentManifold* manifold, std::vector<int>& addedChildren,
                  bool withContacts)
         : compoundWrap(compound), otherWrap(other), dispatcher(d), dispatchInfo(info), resultOut(result), children(algorithms),
-          sharedManifold(manifold), added(addedChildren), contacts(withContacts) {}
+          sharedManifold(manifold), added(addedChildren), contacts(withContacts) {
+        otherWrap->getCollisionShape()->getAabb(otherWrap->getWorldTransform(), otherMin, otherMax);
+    }
 
     void ProcessChildShape(const btCollisionShape* childShape, int index) {
         const auto* compoundShape = static_cast<const btCompoundShape*>(compoundWrap->getCollisionShape());
         if (gCompoundChildShapePairCallback && !gCompoundChildShapePairCallback(otherWrap->getCollisionShape(), childShape)) return;
+        // Without contacts a child that has its algorithm has nothing left to do.
+        if (!contacts && children[index]) return;
 
         btTransform orgTrans = compoundWrap->getWorldTransform();
         const btTransform& childTrans = compoundShape->getChildTransform(index);
@@ -44,9 +50,7 @@ struct LeafCallback : btDbvt::ICollide {
                              resultOut->m_closestPointDistanceThreshold);
         aabbMin0 -= extendAabb;
         aabbMax0 += extendAabb;
-        btVector3 aabbMin1, aabbMax1;
-        otherWrap->getCollisionShape()->getAabb(otherWrap->getWorldTransform(), aabbMin1, aabbMax1);
-        if (!TestAabbAgainstAabb2(aabbMin0, aabbMax0, aabbMin1, aabbMax1)) return;
+        if (!TestAabbAgainstAabb2(aabbMin0, aabbMax0, otherMin, otherMax)) return;
 
         btTransform preTransform = childTrans;
         if (compoundWrap->m_preTransform) preTransform = preTransform * (*compoundWrap->m_preTransform);
