@@ -90,6 +90,19 @@ TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
     EXPECT_GT(onRoad, checked * 9 / 10) << onRoad << " of " << checked << " checkpoints on road-coloured pixels";
 }
 
+// The chase camera behind a car at checkpoint 40, with one frame drawn and saved as road_shouji0N.
+GameObject* ChaseView(engine::Runtime& runtime, engine::testing::ScreenshotWindow& screen, int map, GameObject* list) {
+    engine::Transform* cp = list->Child(40)->transform();
+    GameObject* chase = engine::Instantiate("Camera/MainCamera");
+    chase->transform()->SetPosition(cp->Position() - cp->Forward() * 6.0f + Vector3::Up() * 3.2f);
+    chase->transform()->SetRotation(cp->Rotation() * engine::Quaternion::Euler(8, 0, 0));
+    CameraMgr::instance().mMainCameraTrans = chase->transform();
+    runtime.Step(0.02f);
+    EXPECT_TRUE(screen.GetRenderer().SaveScreenshot(PictureOf("road_shouji0" + std::to_string(map))));
+    CameraMgr::instance().mMainCameraTrans.Reset();
+    return chase;
+}
+
 // From the chase camera's height the tree crowns, painted cards, turn to the camera.
 TEST_P(TrackScreenshotTest, FromTheRoadTheTreeCrownsFaceTheChaseCamera) {
     const int map = GetParam();
@@ -99,16 +112,7 @@ TEST_P(TrackScreenshotTest, FromTheRoadTheTreeCrownsFaceTheChaseCamera) {
     GameObject* list = nullptr;
     std::vector<GameObject*> roots = LoadTrack(map, list);
     ASSERT_NE(list, nullptr);
-
-    // Where the chase camera would be behind a car at checkpoint 40.
-    engine::Transform* cp = list->Child(40)->transform();
-    GameObject* chase = engine::Instantiate("Camera/MainCamera");
-    chase->transform()->SetPosition(cp->Position() - cp->Forward() * 6.0f + Vector3::Up() * 3.2f);
-    chase->transform()->SetRotation(cp->Rotation() * engine::Quaternion::Euler(8, 0, 0));
-    CameraMgr::instance().mMainCameraTrans = chase->transform();
-    runtime.Step(0.02f);
-    ASSERT_TRUE(screen.GetRenderer().SaveScreenshot(PictureOf("road_shouji0" + std::to_string(map))));
-    CameraMgr::instance().mMainCameraTrans.Reset();
+    GameObject* chase = ChaseView(runtime, screen, map, list);
 
     int crowns = 0;
     for (GameObject* root : roots)
@@ -121,6 +125,34 @@ TEST_P(TrackScreenshotTest, FromTheRoadTheTreeCrownsFaceTheChaseCamera) {
     if (map == 1 || map == 4 || map == 5) {
         EXPECT_GT(crowns, 20) << "the track's trees";
     }
+}
+
+// The lane ahead of the car is printed asphalt, grain and wheel paths, not one smooth colour: neighbouring
+// pixels of the road differ.
+TEST_P(TrackScreenshotTest, FromTheRoadTheAsphaltHasGrain) {
+    const int map = GetParam();
+    engine::Runtime runtime;
+    engine::testing::ScreenshotWindow screen(runtime, 1600, 740);
+    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+    GameObject* list = nullptr;
+    ASSERT_FALSE(LoadTrack(map, list).empty());
+    ASSERT_NE(list, nullptr);
+    ChaseView(runtime, screen, map, list);
+    engine::testing::Png png = engine::testing::ReadPng(PictureOf("road_shouji0" + std::to_string(map)));
+    ASSERT_EQ(png.w, 1600);
+
+    // A patch of the lane left of the centre line, near the bottom of the view.
+    double steps = 0.0;
+    int pairs = 0;
+    for (int y = 20; y < 120; y += 4)
+        for (int x = 560; x < 740; ++x) {
+            Color a = png.At(x, y), b = png.At(x + 1, y);
+            float hi = std::max({a.r, a.g, a.b}), lo = std::min({a.r, a.g, a.b});
+            ASSERT_TRUE(hi - lo < 0.12f && hi < 0.75f) << "road-coloured at " << x << "," << y;
+            steps += std::fabs(a.g - b.g) * 255.0;
+            ++pairs;
+        }
+    EXPECT_GT(steps / pairs, 0.15) << "mean step between neighbouring road pixels, in levels of 255";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackScreenshotTest, ::testing::Values(1, 2, 3, 4, 5));

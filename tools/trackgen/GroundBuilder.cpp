@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MeshKit.h"
+#include "SurfaceTextures.h"
 
 namespace trackgen {
 
@@ -21,6 +22,7 @@ constexpr float kKerb = 1.1f;
 constexpr float kLine = 0.25f;
 constexpr float kShoulder = 4.0f;
 constexpr float kDash = 4.0f;
+constexpr float kLaid = 0.01f;  // the printed asphalt's height over the road
 
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
@@ -146,6 +148,7 @@ void GroundBuilder::AddSection(size_t i) {
             sideBand(-1.0f, edge + kLine, pal.road);
             sideBand(edge + kLine, edge, pal.line);
             sideBand(edge, 0.0f, shoulder ? pal.shoulder : (kerbA ? pal.kerb : pal.kerb2));
+            AddAsphalt(a, b, sg * 0.15f, sg * (a.halfWidth - edge - kLine), sg * (b.halfWidth - edge - kLine), up);
         }
     }
     for (int32_t side : {-1, 1}) {
@@ -167,6 +170,23 @@ void GroundBuilder::AddSection(size_t i) {
         Vector3 outward = a.flatRight * sg;
         if (ea.y > mBase + 0.01f || eb.y > mBase + 0.01f)
             MeshKit::Quad(*terrain, ea, eb, {eb.x, mBase, eb.z}, {ea.x, mBase, ea.z}, pal.skirt, outward);
+    }
+}
+
+void GroundBuilder::AddAsphalt(const Frame& a, const Frame& b, float inner, float outerA, float outerB, Vector3 up) {
+    // Lanes across and the road's own length along, so the wheel paths run with the lanes round every bend;
+    // the last section runs on past the lap's length rather than back to 0.
+    const float va = a.s / SurfaceTextures::kAsphaltAlong, vb = (a.s + mIndex.Samples()[1].s) / SurfaceTextures::kAsphaltAlong;
+    auto lane = [](float l) { return l / SurfaceTextures::kAsphaltAcross; };
+    auto laid = [up](Vector3 p) { return p + up * kLaid; };
+    const size_t first = asphalt->vertices.size();
+    MeshKit::UvQuad(*asphalt, laid(a.Across(inner)), laid(b.Across(inner)), laid(b.Across(outerB)), laid(a.Across(outerA)),
+                    {engine::Vector2{lane(inner), va}, {lane(inner), vb}, {lane(outerB), vb}, {lane(outerA), va}}, mSpec.palette.road, up);
+    // Resurfaced stretches a shade apart, over the texture's wear.
+    for (size_t k = first; k < asphalt->vertices.size(); ++k) {
+        const Vector3 p = asphalt->vertices[k];
+        const float patch = 1.0f + 0.12f * (Noise(p.x, p.z, 14.0f, mSpec.seed + 7u) - 0.5f);
+        asphalt->colors[k] = Shade(mSpec.palette.road, patch / SurfaceTextures::kAsphaltMean);
     }
 }
 

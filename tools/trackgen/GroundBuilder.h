@@ -21,6 +21,8 @@ public:
     std::shared_ptr<engine::Mesh> ground = std::make_shared<engine::Mesh>("Ground001");
     std::vector<std::shared_ptr<engine::Mesh>> water;
     std::shared_ptr<engine::Mesh> paint = std::make_shared<engine::Mesh>("Paint");
+    /// The asphalt's printed grain and wear, laid just over the road's lanes; drawn only, never collided with.
+    std::shared_ptr<engine::Mesh> asphalt = std::make_shared<engine::Mesh>("Asphalt");
     std::shared_ptr<engine::Mesh> terrain = std::make_shared<engine::Mesh>("Terrain");
 
     /// Width of the verge beyond the rail at sample i on a side (-1 left, 1 right).
@@ -35,6 +37,8 @@ public:
 private:
     void ComputeVerges();
     void AddSection(size_t i);
+    /// The printed asphalt over one side's lanes of the section from a to b, between two lateral offsets.
+    void AddAsphalt(const Frame& a, const Frame& b, float inner, float outerA, float outerB, engine::Vector3 up);
     void AddStartLine();
     void AddTerrain();
     /// The ground's light and shade at p, a factor near 1.

@@ -19,7 +19,12 @@ void MeshKit::Quad(engine::Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 
 void MeshKit::UvQuad(engine::Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 d, engine::Vector2 uv0, engine::Vector2 uv1,
                      engine::Color colour, Vector3 outward) {
     // Corners a, b, c, d take the uvs (u0, v0), (u0, v1), (u1, v1), (u1, v0).
-    engine::Vector2 ta{uv0.x, uv0.y}, tb{uv0.x, uv1.y}, tc{uv1.x, uv1.y}, td{uv1.x, uv0.y};
+    UvQuad(mesh, a, b, c, d, {engine::Vector2{uv0.x, uv0.y}, {uv0.x, uv1.y}, {uv1.x, uv1.y}, {uv1.x, uv0.y}}, colour, outward);
+}
+
+void MeshKit::UvQuad(engine::Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 d, const std::array<engine::Vector2, 4>& uvs,
+                     engine::Color colour, Vector3 outward) {
+    engine::Vector2 ta = uvs[0], tb = uvs[1], tc = uvs[2], td = uvs[3];
     if (Vector3::Dot(Vector3::Cross(b - a, c - a), outward) < 0.0f) {
         std::swap(b, d);
         std::swap(tb, td);

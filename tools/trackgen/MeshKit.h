@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     /// A quad with texture coordinates (u along a to d, v along a to b), facing outward.
     static void UvQuad(engine::Mesh& mesh, engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d, engine::Vector2 uv0,
                        engine::Vector2 uv1, engine::Color colour, engine::Vector3 outward);
+    /// A quad with its own texture coordinates at each corner a, b, c, d, facing outward.
+    static void UvQuad(engine::Mesh& mesh, engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d,
+                       const std::array<engine::Vector2, 4>& uvs, engine::Color colour, engine::Vector3 outward);
     static void Triangle(engine::Mesh& mesh, engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Color colour, engine::Vector3 outward);
     /// A closed box of the size, centred at centre and turned by rotation.
     static void Box(engine::Mesh& mesh, engine::Vector3 centre, engine::Quaternion rotation, engine::Vector3 size, engine::Color colour);

@@ -105,6 +105,12 @@ std::vector<std::string> TrackGenerator::Generate(const std::filesystem::path& r
     rails.Mesh(railPath, Color::White());
     rails.Child("MeshCollider").Set("mesh", railPath).Set("convexParts", std::string("true")).Set("material", std::string("PhyMaterials/Hulan"));
     build.scene.Node("StartLine").Mesh(build.AddMesh("Paint", ground.paint), Color::White(), "Unlit");
+    // Before the other solids, so the bare road beneath fails the depth test instead of being shaded twice.
+    build.scene.Node("Asphalt")
+        .Mesh(build.AddMesh("Asphalt", ground.asphalt), Color::White())
+        .Set("texture", std::string("Textures/Track/Asphalt"))
+        .Set("textureWrap", std::string("Repeat"))
+        .Set("renderQueue", 1990.0f);
 
     FeaturePlacer(build).PlaceAll();
     DecorPlanter(build).Plant();

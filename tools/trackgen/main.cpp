@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommonAssets.h"
+#include "SurfaceTextures.h"
 #include "TracksideMeshes.h"
 #include "TrackGenerator.h"
 #include "TrackSpec.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         std::sort(files.begin(), files.end());
         trackgen::CommonAssets::Write(root);
         trackgen::TracksideMeshes::Write(root);
+        trackgen::SurfaceTextures::Write(root);
         trackgen::VehicleMeshes::Write(root);
         bool problem = false;
         for (const auto& file : files) {
