@@ -148,7 +148,7 @@ void GroundBuilder::AddSection(size_t i) {
             sideBand(-1.0f, edge + kLine, pal.road);
             sideBand(edge + kLine, edge, pal.line);
             sideBand(edge, 0.0f, shoulder ? pal.shoulder : (kerbA ? pal.kerb : pal.kerb2));
-            AddAsphalt(a, b, sg * 0.15f, sg * (a.halfWidth - edge - kLine), sg * (b.halfWidth - edge - kLine), up);
+            AddAsphalt(side, a, b, sg * 0.15f, sg * (a.halfWidth - edge - kLine), sg * (b.halfWidth - edge - kLine));
         }
     }
     for (int32_t side : {-1, 1}) {
@@ -173,21 +173,33 @@ void GroundBuilder::AddSection(size_t i) {
     }
 }
 
-void GroundBuilder::AddAsphalt(const Frame& a, const Frame& b, float inner, float outerA, float outerB, Vector3 up) {
+void GroundBuilder::AddAsphalt(int32_t side, const Frame& a, const Frame& b, float inner, float outerA, float outerB) {
     // Lanes across and the road's own length along, so the wheel paths run with the lanes round every bend;
-    // the last section runs on past the lap's length rather than back to 0.
-    const float va = a.s / SurfaceTextures::kAsphaltAlong, vb = (a.s + mIndex.Samples()[1].s) / SurfaceTextures::kAsphaltAlong;
-    auto lane = [](float l) { return l / SurfaceTextures::kAsphaltAcross; };
-    auto laid = [up](Vector3 p) { return p + up * kLaid; };
-    const size_t first = asphalt->vertices.size();
-    MeshKit::UvQuad(*asphalt, laid(a.Across(inner)), laid(b.Across(inner)), laid(b.Across(outerB)), laid(a.Across(outerA)),
-                    {engine::Vector2{lane(inner), va}, {lane(inner), vb}, {lane(outerB), vb}, {lane(outerA), va}}, mSpec.palette.road, up);
-    // Resurfaced stretches a shade apart, over the texture's wear.
-    for (size_t k = first; k < asphalt->vertices.size(); ++k) {
-        const Vector3 p = asphalt->vertices[k];
-        const float patch = 1.0f + 0.12f * (Noise(p.x, p.z, 14.0f, mSpec.seed + 7u) - 0.5f);
-        asphalt->colors[k] = Shade(mSpec.palette.road, patch / SurfaceTextures::kAsphaltMean);
-    }
+    // the last section runs on past the lap's length rather than back to 0. Neighbouring sections share
+    // their edge across the road unless the lanes' outer edge steps (a shoulder begins or ends).
+    const float step = mIndex.Samples()[1].s;
+    auto pair = [&](const Frame& f, float s, float outer) {
+        const auto first = static_cast<uint32_t>(asphalt->vertices.size());
+        for (float l : {inner, outer}) {
+            const Vector3 p = f.Across(l) + f.up * kLaid;
+            // Resurfaced stretches a shade apart, over the texture's wear.
+            const float patch = 1.0f + 0.12f * (Noise(p.x, p.z, 14.0f, mSpec.seed + 7u) - 0.5f);
+            asphalt->vertices.push_back(p);
+            asphalt->normals.push_back(f.up);
+            asphalt->colors.push_back(Shade(mSpec.palette.road, patch / SurfaceTextures::kAsphaltMean));
+            asphalt->uv.push_back({l / SurfaceTextures::kAsphaltAcross, s / SurfaceTextures::kAsphaltAlong});
+        }
+        return first;
+    };
+    AsphaltEdge& tail = mAsphaltTail[side > 0 ? 1 : 0];
+    const uint32_t p = tail.valid && tail.s == a.s && tail.outer == outerA ? tail.first : pair(a, a.s, outerA);
+    const uint32_t q = pair(b, a.s + step, outerB);
+    tail = {q, a.s + step, outerB, true};
+    // Corners inner and outer at a, then at b; the front faces the road's up.
+    uint32_t c[4] = {p, q, q + 1, p + 1};
+    const auto& v = asphalt->vertices;
+    if (Vector3::Dot(Vector3::Cross(v[c[1]] - v[c[0]], v[c[2]] - v[c[0]]), a.up) < 0.0f) std::swap(c[1], c[3]);
+    for (int k : {0, 1, 2, 0, 2, 3}) asphalt->triangles.push_back(c[k]);
 }
 
 void GroundBuilder::AddStartLine() {
@@ -232,6 +244,7 @@ void GroundBuilder::Build() {
     for (size_t i = 0; i < mIndex.Samples().size(); ++i) AddSection(i);
     AddStartLine();
     AddTerrain();
+    asphalt->MarkChanged();
 }
 
 }  // namespace trackgen

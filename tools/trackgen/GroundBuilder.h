@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,8 +38,9 @@ public:
 private:
     void ComputeVerges();
     void AddSection(size_t i);
-    /// The printed asphalt over one side's lanes of the section from a to b, between two lateral offsets.
-    void AddAsphalt(const Frame& a, const Frame& b, float inner, float outerA, float outerB, engine::Vector3 up);
+    /// The printed asphalt over one side's lanes (-1 left, 1 right) of the section from a to b, between two
+    /// lateral offsets.
+    void AddAsphalt(int32_t side, const Frame& a, const Frame& b, float inner, float outerA, float outerB);
     void AddStartLine();
     void AddTerrain();
     /// The ground's light and shade at p, a factor near 1.
@@ -49,6 +51,15 @@ private:
     const TrackSpec& mSpec;
     const TrackIndex& mIndex;
     std::vector<float> mVerge[2];
+    /// Where each side's printed asphalt ends so far: its last pair of vertices (inner, outer), their arc
+    /// length and outer offset.
+    struct AsphaltEdge {
+        uint32_t first = 0;
+        float s = 0.0f;
+        float outer = 0.0f;
+        bool valid = false;
+    };
+    AsphaltEdge mAsphaltTail[2];
     float mBase = 0.0f;
 };
 
