@@ -9,7 +9,7 @@ title bars, buttons in their states, the close button, badges, ribbons, wells an
 in UISprites/Slices.txt; the result page's
 stars, wings and labels and the card draw's card sides; the endless pages' medals,
 marks and map pictures; the gear screens' rank shields "Rank_0".."Rank_4" and the driver's stat icons; the lucky chest's wheel, pointer and
-start button; the settings page's vibration marks.
+start button; the settings page's vibration marks; and the trackside boards' prints, Textures/Track/Banners.png.
 
 Every shape is drawn at four times its size and scaled down, so edges are smooth. Needs Pillow (Debian's
 python3-pil) and the DejaVu fonts; the output is the same on every run.
@@ -1917,6 +1917,57 @@ def kit_sprites(f, root):
         out.write("\n".join(lines) + "\n")
 
 
+# ---------------------------------------------------------------------------------------------- trackside
+
+def banner_atlas(path):
+    """The trackside boards' prints, four rows of 256 x 64 (a 6 m by 1.4 m board), top row first: made-up
+    sponsors of the game's own. The first two are white with ink, so a board's theme colour tints their
+    ground and keeps the lettering dark; the last two carry colours of their own."""
+    w, row = 256, 64
+    c = Canvas(w, row * 4)
+
+    def chequer(x0, y0, x1, y1, n, a, b):
+        sq = (y1 - y0) / n
+        for i in range(int(round((x1 - x0) / sq))):
+            for j in range(n):
+                c.d.rectangle(c.box(x0 + i * sq, y0 + j * sq, x0 + (i + 1) * sq, y0 + (j + 1) * sq), fill=a if (i + j) % 2 else b)
+
+    # Row 0: the game's own name between chequered ends.
+    y = 0
+    c.d.rectangle(c.box(0, y, w, y + row), fill=WHITE)
+    chequer(4, y + 8, 40, y + 56, 4, INK, WHITE)
+    chequer(216, y + 8, 252, y + 56, 4, INK, WHITE)
+    c.text(128, y + 30, "KIVO", 34, INK)
+    c.text(128, y + 53, "RACING", 11, INK)
+    # Row 1: a tyre maker, its wheel mark and name.
+    y = row
+    c.d.rectangle(c.box(0, y, w, y + row), fill=WHITE)
+    c.circle(34, y + 32, 22, INK)
+    c.circle(34, y + 32, 11, WHITE)
+    for k in range(8):
+        a = math.radians(k * 45)
+        c.line([(34 + 13 * math.cos(a), y + 32 + 13 * math.sin(a)), (34 + 21 * math.cos(a), y + 32 + 21 * math.sin(a))], WHITE, 2.2)
+    c.text(150, y + 27, "GRIPTON", 30, INK)
+    c.d.rectangle(c.box(66, y + 46, 236, y + 50), fill=INK)
+    c.text(150, y + 57, "TYRES", 9, INK)
+    # Row 2: a fizzy drink, white lettering on a red to orange band with a bolt.
+    y = row * 2
+    for k in range(w):
+        t = k / (w - 1)
+        col = tuple(int(RED[i] + (ORANGE[i] - RED[i]) * t) for i in range(3))
+        c.d.rectangle(c.box(k, y, k + 1, y + row), fill=col)
+    c.poly([(26, y + 6), (46, y + 6), (36, y + 28), (50, y + 28), (20, y + 60), (30, y + 34), (16, y + 34)], GOLD, INK, 2)
+    c.text(145, y + 33, "FIZZBOLT", 32, WHITE, 3, RED_DARK)
+    # Row 3: an energy drink, gold on deep blue with speed stripes.
+    y = row * 3
+    c.d.rectangle(c.box(0, y, w, y + row), fill=BLUE_DARK)
+    for k, yy in enumerate((14, 24, 34, 44)):
+        c.d.rectangle(c.box(8 + k * 6, y + yy, 56 + k * 6, y + yy + 4), fill=BLUE)
+    c.text(158, y + 31, "ZOOMA", 36, GOLD, 3, INK)
+    c.poly(star_points(236, y + 14, 8, 3.5), WHITE)
+    c.save(path)
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
     out = os.path.join(root, "UISprites")
@@ -1965,6 +2016,7 @@ def main():
     race_moments(f)
     boot_and_loading(f)
     kit_sprites(f, root)
+    banner_atlas(os.path.join(root, "Textures", "Track", "Banners.png"))
 
 
 if __name__ == "__main__":

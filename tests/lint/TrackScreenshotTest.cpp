@@ -90,17 +90,20 @@ TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
     EXPECT_GT(onRoad, checked * 9 / 10) << onRoad << " of " << checked << " checkpoints on road-coloured pixels";
 }
 
-// The chase camera behind a car at checkpoint 40, with one frame drawn and saved as road_shouji0N.
-GameObject* ChaseView(engine::Runtime& runtime, engine::testing::ScreenshotWindow& screen, int map, GameObject* list) {
-    engine::Transform* cp = list->Child(40)->transform();
+// The chase camera behind a car at the checkpoint, with one frame drawn and saved under the name.
+GameObject* ChaseView(engine::Runtime& runtime, engine::testing::ScreenshotWindow& screen, const std::string& picture, engine::Transform* cp) {
     GameObject* chase = engine::Instantiate("Camera/MainCamera");
     chase->transform()->SetPosition(cp->Position() - cp->Forward() * 6.0f + Vector3::Up() * 3.2f);
     chase->transform()->SetRotation(cp->Rotation() * engine::Quaternion::Euler(8, 0, 0));
     CameraMgr::instance().mMainCameraTrans = chase->transform();
     runtime.Step(0.02f);
-    EXPECT_TRUE(screen.GetRenderer().SaveScreenshot(PictureOf("road_shouji0" + std::to_string(map))));
+    EXPECT_TRUE(screen.GetRenderer().SaveScreenshot(PictureOf(picture)));
     CameraMgr::instance().mMainCameraTrans.Reset();
     return chase;
+}
+
+GameObject* ChaseView(engine::Runtime& runtime, engine::testing::ScreenshotWindow& screen, int map, GameObject* list) {
+    return ChaseView(runtime, screen, "road_shouji0" + std::to_string(map), list->Child(40)->transform());
 }
 
 // From the chase camera's height the tree crowns, painted cards, turn to the camera.
@@ -153,6 +156,44 @@ TEST_P(TrackScreenshotTest, FromTheRoadTheAsphaltHasGrain) {
             ++pairs;
         }
     EXPECT_GT(steps / pairs, 0.15) << "mean step between neighbouring road pixels, in levels of 255";
+}
+
+// The first banner board seen from a car 30 to 60 m before it shows its print: ink and a lighter ground
+// within the board, not one flat colour.
+TEST_P(TrackScreenshotTest, FromTheRoadTheBannerBoardsArePrinted) {
+    const int map = GetParam();
+    engine::Runtime runtime;
+    engine::testing::ScreenshotWindow screen(runtime, 1600, 740);
+    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+    GameObject* list = nullptr;
+    ASSERT_FALSE(LoadTrack(map, list).empty());
+    ASSERT_NE(list, nullptr);
+    GameObject* banner = GameObject::Find("Banner1");
+    ASSERT_NE(banner, nullptr);
+    const Vector3 print = banner->transform()->TransformPoint({0.0f, 2.2f, 0.1f});
+    engine::Transform* from = nullptr;
+    for (size_t i = 0; i < list->ChildCount() && !from; ++i) {
+        engine::Transform* cp = list->Child(i)->transform();
+        const Vector3 ahead = print - cp->Position();
+        if (ahead.Magnitude() > 30.0f && ahead.Magnitude() < 60.0f && Vector3::Dot(ahead.Normalized(), cp->Forward()) > 0.75f) from = cp;
+    }
+    ASSERT_NE(from, nullptr) << "a checkpoint 30 to 60 m before the banner";
+    const std::string name = "banner_shouji0" + std::to_string(map);
+    GameObject* chase = ChaseView(runtime, screen, name, from);
+    engine::testing::Png png = engine::testing::ReadPng(PictureOf(name));
+    ASSERT_EQ(png.w, 1600);
+
+    const Vector3 at = chase->GetComponent<engine::Camera>()->WorldToScreenPoint(print, 1600, 740);
+    const int cx = static_cast<int>(at.x), cy = static_cast<int>(at.y);
+    ASSERT_TRUE(cx >= 30 && cy >= 10 && cx < 1570 && cy < 730) << "the print in view at " << cx << "," << cy;
+    float darkest = 3.0f, lightest = 0.0f;
+    for (int y = cy - 8; y <= cy + 8; ++y)
+        for (int x = cx - 30; x <= cx + 30; ++x) {
+            Color c = png.At(x, y);
+            darkest = std::min(darkest, c.r + c.g + c.b);
+            lightest = std::max(lightest, c.r + c.g + c.b);
+        }
+    EXPECT_GT(lightest - darkest, 0.6f) << "lettering against its ground round " << cx << "," << cy;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackScreenshotTest, ::testing::Values(1, 2, 3, 4, 5));

@@ -73,6 +73,15 @@ std::shared_ptr<engine::Mesh> Banner() {
     return made;
 }
 
+// The board's printed face, just before its front: one row of the banner prints (v from 0 to a quarter),
+// read from the road, so u runs to -x; each copy picks its row by its texture offset.
+std::shared_ptr<engine::Mesh> BannerFace() {
+    auto made = std::make_shared<engine::Mesh>();
+    MeshKit::UvQuad(*made, {3.0f, 1.5f, 0.075f}, {3.0f, 2.9f, 0.075f}, {-3.0f, 2.9f, 0.075f}, {-3.0f, 1.5f, 0.075f}, {0.0f, 0.0f}, {1.0f, 0.25f},
+                    Color::White(), Vector3::Forward());
+    return made;
+}
+
 // A street lamp on y = 0 at the verge, its arm reaching over the road along +z: a steel pole on a
 // footing, the arm and a lamp head whose lens glows.
 std::shared_ptr<engine::Mesh> LampPost() {
@@ -123,6 +132,7 @@ std::shared_ptr<engine::Mesh> Palm() {
 void TracksideMeshes::Write(const std::filesystem::path& root) {
     MeshKit::WriteCommon(*Grandstand(), root, "Grandstand");
     MeshKit::WriteCommon(*Banner(), root, "Banner");
+    MeshKit::WriteCommon(*BannerFace(), root, "BannerFace");
     MeshKit::WriteCommon(*LampPost(), root, "LampPost");
     MeshKit::WriteCommon(*Palm(), root, "Palm");
 }

@@ -19,6 +19,7 @@ constexpr float kBannerEvery = 48.0f;  // metres of straight between banners
 constexpr float kBannerOut = 2.2f;     // from the rail's outer face to the board
 constexpr float kStandDepth = 9.0f;    // from the fence back to the stand's wall
 constexpr float kStandHalf = 12.5f;    // half its length, with a little room
+constexpr int kBannerPrints = 4;       // rows of the banner prints, the top row first
 const engine::Vector2 kBannerFace{0.906f, 0.423f};  // cos and sin of the 25 degrees a board turns to the cars
 
 }  // namespace
@@ -65,7 +66,16 @@ void TracksidePlanter::Banners() {
         SceneXml& n = mBuild.Decor(f.s, "Banner" + std::to_string(placed + 1));
         // Turned a little toward the oncoming cars, so the chase view sees its face rather than its edge.
         n.Transform(*at, Quaternion::LookRotation(f.flatRight * (-sg * kBannerFace.x) - f.forward * kBannerFace.y, Vector3::Up()));
-        n.Mesh("Tracks/Common/Banner", placed % 4 < 2 ? pal.rail : pal.rail2);
+        const engine::Color board = placed % 4 < 2 ? pal.rail : pal.rail2;
+        n.Mesh("Tracks/Common/Banner", board);
+        // Its print, turning through the four so neighbours differ: the first two take the board's colour on
+        // their white ground, the other two keep their own.
+        const int print = (placed + placed / kBannerPrints) % kBannerPrints;
+        n.Node("Print")
+            .Mesh("Tracks/Common/BannerFace", print < 2 ? board : engine::Color::White())
+            .Set("texture", std::string("Textures/Track/Banners"))
+            .Set("textureWrap", std::string("Repeat"))
+            .Set("textureOffset", "0 " + SceneXml::Number(0.25f * static_cast<float>(kBannerPrints - 1 - print)));
         ++placed;
     }
 }
