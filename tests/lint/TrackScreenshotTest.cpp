@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,23 @@ using engine::Vector3;
 using kivo::testing::LoadTrack;
 using kivo::testing::PictureOf;
 
-class TrackScreenshotTest : public ::testing::TestWithParam<int> {};
+class TrackScreenshotTest : public ::testing::TestWithParam<int> {
+protected:
+    /// A window of the size with the test's track loaded; the reason to skip when there is no window.
+    std::string Open(int width, int height) {
+        screen = std::make_unique<engine::testing::ScreenshotWindow>(runtime, width, height);
+        if (!screen->SkipReason().empty()) return screen->SkipReason();
+        roots = LoadTrack(GetParam(), list);
+        return "";
+    }
+    /// The chase camera behind a car at the checkpoint, with one frame drawn and saved under the name.
+    GameObject* ChaseView(const std::string& picture, engine::Transform* cp);
+
+    engine::Runtime runtime;
+    std::unique_ptr<engine::testing::ScreenshotWindow> screen;
+    GameObject* list = nullptr;
+    std::vector<GameObject*> roots;
+};
 
 // The colour a surface facing up takes under the scene's light.
 Color Lit(Color base) {
@@ -44,11 +61,8 @@ Color Lit(Color base) {
 
 TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
     const int map = GetParam();
-    engine::Runtime runtime;
-    engine::testing::ScreenshotWindow screen(runtime, 1200, 1200);
-    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
-    GameObject* list = nullptr;
-    ASSERT_FALSE(LoadTrack(map, list).empty());
+    if (std::string skip = Open(1200, 1200); !skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_FALSE(roots.empty());
     ASSERT_NE(list, nullptr);
 
     // An orthographic camera high above the middle of the checkpoints, wide enough for all of them.
@@ -68,7 +82,7 @@ TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
     runtime.Step(0.02f);
 
     auto shot = PictureOf("track_shouji0" + std::to_string(map));
-    ASSERT_TRUE(screen.GetRenderer().SaveScreenshot(shot));
+    ASSERT_TRUE(screen->GetRenderer().SaveScreenshot(shot));
     engine::testing::Png png = engine::testing::ReadPng(shot);
     ASSERT_EQ(png.w, 1200);
 
@@ -90,32 +104,24 @@ TEST_P(TrackScreenshotTest, FromAboveTheTrackIsAClosedRoadBetweenRails) {
     EXPECT_GT(onRoad, checked * 9 / 10) << onRoad << " of " << checked << " checkpoints on road-coloured pixels";
 }
 
-// The chase camera behind a car at the checkpoint, with one frame drawn and saved under the name.
-GameObject* ChaseView(engine::Runtime& runtime, engine::testing::ScreenshotWindow& screen, const std::string& picture, engine::Transform* cp) {
+GameObject* TrackScreenshotTest::ChaseView(const std::string& picture, engine::Transform* cp) {
     GameObject* chase = engine::Instantiate("Camera/MainCamera");
     chase->transform()->SetPosition(cp->Position() - cp->Forward() * 6.0f + Vector3::Up() * 3.2f);
     chase->transform()->SetRotation(cp->Rotation() * engine::Quaternion::Euler(8, 0, 0));
     CameraMgr::instance().mMainCameraTrans = chase->transform();
     runtime.Step(0.02f);
-    EXPECT_TRUE(screen.GetRenderer().SaveScreenshot(PictureOf(picture)));
+    EXPECT_TRUE(screen->GetRenderer().SaveScreenshot(PictureOf(picture)));
     CameraMgr::instance().mMainCameraTrans.Reset();
     return chase;
-}
-
-GameObject* ChaseView(engine::Runtime& runtime, engine::testing::ScreenshotWindow& screen, int map, GameObject* list) {
-    return ChaseView(runtime, screen, "road_shouji0" + std::to_string(map), list->Child(40)->transform());
 }
 
 // From the chase camera's height the tree crowns, painted cards, turn to the camera.
 TEST_P(TrackScreenshotTest, FromTheRoadTheTreeCrownsFaceTheChaseCamera) {
     const int map = GetParam();
-    engine::Runtime runtime;
-    engine::testing::ScreenshotWindow screen(runtime, 1600, 740);
-    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
-    GameObject* list = nullptr;
-    std::vector<GameObject*> roots = LoadTrack(map, list);
+    if (std::string skip = Open(1600, 740); !skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_FALSE(roots.empty());
     ASSERT_NE(list, nullptr);
-    GameObject* chase = ChaseView(runtime, screen, map, list);
+    GameObject* chase = ChaseView("road_shouji0" + std::to_string(map), list->Child(40)->transform());
 
     int crowns = 0;
     for (GameObject* root : roots)
@@ -134,13 +140,10 @@ TEST_P(TrackScreenshotTest, FromTheRoadTheTreeCrownsFaceTheChaseCamera) {
 // pixels of the road differ.
 TEST_P(TrackScreenshotTest, FromTheRoadTheAsphaltHasGrain) {
     const int map = GetParam();
-    engine::Runtime runtime;
-    engine::testing::ScreenshotWindow screen(runtime, 1600, 740);
-    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
-    GameObject* list = nullptr;
-    ASSERT_FALSE(LoadTrack(map, list).empty());
+    if (std::string skip = Open(1600, 740); !skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_FALSE(roots.empty());
     ASSERT_NE(list, nullptr);
-    ChaseView(runtime, screen, map, list);
+    ChaseView("road_shouji0" + std::to_string(map), list->Child(40)->transform());
     engine::testing::Png png = engine::testing::ReadPng(PictureOf("road_shouji0" + std::to_string(map)));
     ASSERT_EQ(png.w, 1600);
 
@@ -162,11 +165,8 @@ TEST_P(TrackScreenshotTest, FromTheRoadTheAsphaltHasGrain) {
 // within the board, not one flat colour.
 TEST_P(TrackScreenshotTest, FromTheRoadTheBannerBoardsArePrinted) {
     const int map = GetParam();
-    engine::Runtime runtime;
-    engine::testing::ScreenshotWindow screen(runtime, 1600, 740);
-    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
-    GameObject* list = nullptr;
-    ASSERT_FALSE(LoadTrack(map, list).empty());
+    if (std::string skip = Open(1600, 740); !skip.empty()) GTEST_SKIP() << skip;
+    ASSERT_FALSE(roots.empty());
     ASSERT_NE(list, nullptr);
     GameObject* banner = GameObject::Find("Banner1");
     ASSERT_NE(banner, nullptr);
@@ -179,7 +179,7 @@ TEST_P(TrackScreenshotTest, FromTheRoadTheBannerBoardsArePrinted) {
     }
     ASSERT_NE(from, nullptr) << "a checkpoint 30 to 60 m before the banner";
     const std::string name = "banner_shouji0" + std::to_string(map);
-    GameObject* chase = ChaseView(runtime, screen, name, from);
+    GameObject* chase = ChaseView(name, from);
     engine::testing::Png png = engine::testing::ReadPng(PictureOf(name));
     ASSERT_EQ(png.w, 1600);
 
