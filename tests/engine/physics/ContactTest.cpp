@@ -348,9 +348,11 @@ TEST_F(ContactTest, IgnoredCollidersTouchSilentlyUntilEitherGoesWhileTheirOtherP
     EXPECT_EQ(log->Take(), (Lines{"stay PhsRoot", "stay Hulan", "trigger+ JiaSu"}));
 }
 
+enum class Volume { Met, PairIgnored, LayersIgnored };
+
 /// The car's contacts with two rail parts after it has left a trigger volume it drove through, the volume
 /// ignored or not: its part's manifold comes and goes in the world's list either way.
-std::vector<std::string> RailContactsAfterAVolume(bool ignored, Lines& heard) {
+std::vector<std::string> RailContactsAfterAVolume(Volume volumeIs, Lines& heard) {
     Runtime runtime;
     GameObject* car = Vehicle("Car", {0, 0, -40});
     auto rails = std::make_shared<Mesh>("Rails");
@@ -358,11 +360,13 @@ std::vector<std::string> RailContactsAfterAVolume(bool ignored, Lines& heard) {
     rails->Append(*MeshBuilder::Box({1, 2, 6.8f}), {1.6f, 0, 4.5f});
     MeshObject("Hulan", rails, 0, true);
     GameObject* volume = GameObject::Create("Section");
+    volume->SetLayer(12);
     auto* parts = volume->AddComponent<MeshCollider>();
     parts->isTrigger = true;
     parts->SetConvexParts(true);
     parts->SetSharedMesh(Wedge(6, 3, -14, -1));
-    if (ignored) Physics::IgnoreCollision(car->FindChild("PhsRoot")->GetComponent<Collider>(), parts);
+    if (volumeIs == Volume::PairIgnored) Physics::IgnoreCollision(car->FindChild("PhsRoot")->GetComponent<Collider>(), parts);
+    if (volumeIs == Volume::LayersIgnored) Physics::IgnoreLayerCollision(0, 12);
     Recorder* log = car->GetComponent<Recorder>();
     // Into the volume alone, then against both rail parts while still in it, then out of it.
     for (Vector3 at : {Vector3{0, 0, -8}, Vector3{0.2f, 0, 0}, Vector3{0.2f, 0, 2.5f}}) {
@@ -380,16 +384,17 @@ std::vector<std::string> RailContactsAfterAVolume(bool ignored, Lines& heard) {
 }
 
 TEST(IgnoredCompoundTest, AnIgnoredVolumeOfPartsLeavesTheOrderOfOtherContactsAsItWas) {
-    Lines heardMet, heardIgnored;
-    std::vector<std::string> met = RailContactsAfterAVolume(false, heardMet);
-    std::vector<std::string> ignored = RailContactsAfterAVolume(true, heardIgnored);
-    EXPECT_EQ(heardMet, (Lines{"trigger+ Section", "enter Hulan", "trigger- Section", "stay Hulan"}));
-    EXPECT_EQ(heardIgnored, (Lines{"enter Hulan", "stay Hulan"}));
+    Lines heard;
+    std::vector<std::string> met = RailContactsAfterAVolume(Volume::Met, heard);
+    EXPECT_EQ(heard, (Lines{"trigger+ Section", "enter Hulan", "trigger- Section", "stay Hulan"}));
     ASSERT_GE(met.size(), 2u);
     // The volume's manifold leaving the world's list brought the first rail part's contacts to the front
     // (without it, the second part's come first).
     EXPECT_LT(std::stof(met.front().substr(met.front().rfind(' '))), 1.0f);
-    EXPECT_EQ(ignored, met);
+    for (Volume ignored : {Volume::PairIgnored, Volume::LayersIgnored}) {
+        EXPECT_EQ(RailContactsAfterAVolume(ignored, heard), met) << static_cast<int>(ignored);
+        EXPECT_EQ(heard, (Lines{"enter Hulan", "stay Hulan"})) << static_cast<int>(ignored);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // track sections the player's car enters and leaves.
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/SectionVision.h"
 #include "race/CarBehaviour.h"
@@ -21,6 +22,16 @@ protected:
     }
 
     static size_t Tagged(const char* tag) { return engine::GameObject::FindGameObjectsWithTag(tag).size(); }
+
+    /// A track section with some scenery and its volume.
+    static engine::GameObject* Section(const char* name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->SetTag("TSectionVision");
+        go->AddComponent<SectionVision>();
+        engine::GameObject::Create("Scenery", go)->AddComponent<engine::MeshRenderer>();
+        go->AddComponent<engine::BoxCollider>()->isTrigger = true;
+        return go;
+    }
 
     /// The player's pet of that kind at a level.
     static void ChoosePet(uint32_t petId, uint32_t level) {
@@ -174,14 +185,7 @@ TEST_F(PickUpsTest, TheMissileThreatAimsAtTheFrontMoreThanTheBackAndNeverBefore1
 }
 
 TEST_F(PickUpsTest, TheSectionsThePlayerIsInAndThoseTheyNameAreShownTheOthersHidden) {
-    auto section = [](const char* name) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        go->SetTag("TSectionVision");
-        go->AddComponent<SectionVision>();
-        engine::GameObject::Create("Scenery", go)->AddComponent<engine::MeshRenderer>();
-        go->AddComponent<engine::BoxCollider>()->isTrigger = true;
-        return go;
-    };
+    auto section = &PickUpsTest::Section;
     engine::GameObject* a = section("A");
     engine::GameObject* b = section("B");
     engine::GameObject* c = section("C");
@@ -201,6 +205,24 @@ TEST_F(PickUpsTest, TheSectionsThePlayerIsInAndThoseTheyNameAreShownTheOthersHid
     EXPECT_FALSE(shown(a));
     EXPECT_FALSE(shown(b));
     EXPECT_TRUE(shown(c));
+}
+
+TEST_F(PickUpsTest, OnlyThePlayersCarMeetsTheSectionsTheOtherRacersAndTrafficPassThemUnheard) {
+    engine::Collider* volumes[] = {Section("A")->GetComponent<engine::Collider>(), Section("B")->GetComponent<engine::Collider>()};
+    UseMission(1);
+    LogicGame& game = LogicGame::instance();
+    game.DoInit();
+    // Traffic joins once the race runs.
+    game.mStartRace = true;
+    game.mTimeToCreatePingminChe = -1.0f;
+    game.CreatePingminChe(0.0f);
+    ASSERT_TRUE(game.mPlayersList.back()->pIsPingminChe());
+    ASSERT_GT(game.mPlayersList.size(), 2u);
+    for (const std::shared_ptr<NPC>& racer : game.mPlayersList) {
+        engine::Collider* box = racer->mMainGO->FindChild("PhsRoot")->GetComponent<engine::Collider>();
+        for (engine::Collider* volume : volumes)
+            EXPECT_EQ(engine::Physics::GetIgnoreCollision(box, volume), !racer->pIsHost()) << racer->mMainGO->Name();
+    }
 }
 
 }  // namespace
