@@ -249,6 +249,8 @@ struct GlGraphicsDevice::Impl {
     SkyDome skyDome;
     GLuint screenVao = 0, screenVbo = 0, screenEbo = 0;
     GLuint instanceVbo = 0;
+    /// Reads a texture's rows into its grown copy.
+    GLuint copyFbo = 0;
     struct {
         GLint proj, mode, tex, uvScale;
     } su{};
@@ -340,8 +342,14 @@ struct GlGraphicsDevice::Impl {
     }
 
     void Upload(const Texture& t) {
-        // A texture this context holds already takes only the rows changed since, in place.
+        // A texture this context holds already takes only what changed since, in place.
         if (t.gpuContext == context && t.gpuHandle[0] && !t.IsRenderTarget()) {
+            if (const std::vector<Texture::Change>* changes = t.ChangesSince(t.gpuVersion)) {
+                ApplyChanges(t, *changes);
+                t.gpuVersion = t.Version();
+                t.OnUploaded();
+                return;
+            }
             Texture::RowBand rows = t.ChangedRowsSince(t.gpuVersion);
             if (rows.first > 0 || rows.end < t.Height()) {
                 glBindTexture(GL_TEXTURE_2D, t.gpuHandle[0]);
@@ -359,26 +367,8 @@ struct GlGraphicsDevice::Impl {
         Adopt(t);
         if (!t.gpuHandle[0]) glGenTextures(1, &t.gpuHandle[0]);
         glBindTexture(GL_TEXTURE_2D, t.gpuHandle[0]);
-        GLint filter = t.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
-        GLint wrap = t.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        // A texture tiled over the ground is seen far off at many texels a pixel: smaller copies keep it from
-        // sparkling, and save the sampling.
-        const bool mipmapped = Mipmapped(t);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const void* data = t.IsRenderTarget() ? nullptr : t.Pixels().data();
-        if (t.PixelFormat() == Texture::Format::Alpha8) {
-            // One channel read as white with that alpha: the same samples as a white RGBA image.
-            const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.Width(), t.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, data);
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
-        }
-        if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        Define(t, t.Height(), t.IsRenderTarget() ? nullptr : t.Pixels().data());
+        if (Mipmapped(t)) glGenerateMipmap(GL_TEXTURE_2D);
         if (t.IsRenderTarget()) {
             if (!t.gpuHandle[1]) glGenFramebuffers(1, &t.gpuHandle[1]);
             if (!t.gpuHandle[2]) glGenRenderbuffers(1, &t.gpuHandle[2]);
@@ -393,6 +383,61 @@ struct GlGraphicsDevice::Impl {
         }
         t.gpuVersion = t.Version();
         t.OnUploaded();
+    }
+
+    /// Give the bound texture the texture's sampling and `height` rows of its size and format, from the data
+    /// (none: left to the device).
+    static void Define(const Texture& t, int32_t height, const void* data) {
+        GLint filter = t.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
+        GLint wrap = t.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        // A texture tiled over the ground is seen far off at many texels a pixel: smaller copies keep it from
+        // sparkling, and save the sampling.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, Mipmapped(t) ? GL_LINEAR_MIPMAP_NEAREST : filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (t.PixelFormat() == Texture::Format::Alpha8) {
+            // One channel read as white with that alpha: the same samples as a white RGBA image.
+            const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.Width(), height, 0, GL_RED, GL_UNSIGNED_BYTE, data);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        }
+    }
+
+    /// Bring a texture held here up to date from what changed while its pixels were on the device only: a
+    /// block goes up in place; a change of height makes a texture of the new height and copies the rows both
+    /// have into it here, so the pixels never come back for it.
+    void ApplyChanges(const Texture& t, const std::vector<Texture::Change>& changes) {
+        const GLenum format = t.PixelFormat() == Texture::Format::Alpha8 ? GL_RED : GL_RGBA;
+        glBindTexture(GL_TEXTURE_2D, t.gpuHandle[0]);
+        for (const Texture::Change& c : changes) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            if (!c.pixels.empty()) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, c.x, c.y, c.width, c.height, format, GL_UNSIGNED_BYTE, c.pixels.data());
+                continue;
+            }
+            const GLuint old = t.gpuHandle[0];
+            GLuint grown = 0;
+            glGenTextures(1, &grown);
+            glBindTexture(GL_TEXTURE_2D, grown);
+            Define(t, c.height, nullptr);
+            if (!copyFbo) glGenFramebuffers(1, &copyFbo);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFbo);
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, old, 0);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, c.width, std::min(c.y, c.height));
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target ? target->gpuHandle[1] : 0);
+            if (c.height > c.y) {
+                const std::vector<uint8_t> clear(static_cast<size_t>(c.width) * (c.height - c.y) * t.BytesPerPixel(), 0);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, c.y, c.width, c.height - c.y, format, GL_UNSIGNED_BYTE, clear.data());
+            }
+            glDeleteTextures(1, &old);
+            t.gpuHandle[0] = grown;
+        }
+        if (Mipmapped(t)) glGenerateMipmap(GL_TEXTURE_2D);
     }
 
     void Upload(const Mesh& m) {
@@ -497,6 +542,7 @@ GlGraphicsDevice::~GlGraphicsDevice() {
     for (const auto& p : mImpl->meshPrograms)
         if (p.id) glDeleteProgram(p.id);
     glDeleteProgram(mImpl->screenProgram);
+    if (mImpl->copyFbo) glDeleteFramebuffers(1, &mImpl->copyFbo);
     if (mImpl->skyProgram) glDeleteProgram(mImpl->skyProgram);
 }
 

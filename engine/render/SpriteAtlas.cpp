@@ -17,10 +17,10 @@ void PaintWhiteBlock(std::vector<uint8_t>& page) {
         std::fill_n(&page[static_cast<size_t>(y) * SpriteAtlas::kPageSize * 4], kWhiteBlock * 4, uint8_t{255});
 }
 
-// Copy w x h pixels of the sprite to (ox, oy) of a page with the edge pixels repeated into the gutter, so
-// filtering never bleeds in a neighbour; whether every pixel copied is opaque.
-bool CopyWithGutter(const Sprite& sprite, int32_t w, int32_t h, int32_t ox, int32_t oy, std::vector<uint8_t>& page,
-                    int32_t stride = SpriteAtlas::kPageSize) {
+// Copy w x h pixels of the sprite into a block of (w + 2) x (h + 2), `stride` pixels a row, with the edge
+// pixels repeated into the gutter round them, so filtering never bleeds in a neighbour; whether every pixel
+// copied is opaque.
+bool CopyWithGutter(const Sprite& sprite, int32_t w, int32_t h, uint8_t* block, int32_t stride) {
     const Texture& src = *sprite.texture;
     const std::vector<uint8_t>& pixels = src.Pixels();
     bool opaque = w > 0 && h > 0;
@@ -29,7 +29,7 @@ bool CopyWithGutter(const Sprite& sprite, int32_t w, int32_t h, int32_t ox, int3
         for (int32_t x = -1; x <= w; ++x) {
             int32_t sx = static_cast<int32_t>(sprite.rect.x) + std::clamp(x, 0, w - 1);
             const uint8_t* s = &pixels[(static_cast<size_t>(sy) * src.Width() + sx) * 4];
-            uint8_t* d = &page[(static_cast<size_t>(oy + y) * stride + (ox + x)) * 4];
+            uint8_t* d = block + (static_cast<size_t>(y + 1) * stride + (x + 1)) * 4;
             std::memcpy(d, s, 4);
             opaque = opaque && s[3] == 255;
         }
@@ -81,21 +81,20 @@ std::optional<Vector2> SpriteAtlas::UvScale(const Texture* page) const {
     return std::nullopt;
 }
 
-void SpriteAtlas::Seal(Page& page) {
-    page.texture->KeepOnDeviceOnly([placements = std::move(page.placements)](std::vector<uint8_t>& pixels) {
+void SpriteAtlas::KeepOnDeviceOnly(Page& page) {
+    page.texture->KeepOnDeviceOnly([placements = page.placements](std::vector<uint8_t>& pixels) {
         PaintWhiteBlock(pixels);
-        for (const Placement& p : placements) CopyWithGutter(*SpriteGenerator::Make(p.name), p.width, p.height, p.x, p.y, pixels);
+        for (const Placement& p : *placements)
+            CopyWithGutter(*SpriteGenerator::Make(p.name), p.width, p.height, &pixels[(static_cast<size_t>(p.y - 1) * kPageSize + (p.x - 1)) * 4],
+                           kPageSize);
     });
-    page.placements.clear();
 }
 
 std::shared_ptr<Texture> SpriteAtlas::OwnTexture(const std::string& name, const Sprite& sprite, int32_t w, int32_t h, bool& opaque) {
     const int32_t tw = w + 2, th = h + 2;
     auto texture = std::make_shared<Texture>(tw, th, "SpriteAtlas " + name);
-    opaque = CopyWithGutter(sprite, w, h, 1, 1, texture->MutablePixels(), tw);
-    texture->KeepOnDeviceOnly([name, w, h, tw](std::vector<uint8_t>& pixels) {
-        CopyWithGutter(*SpriteGenerator::Make(name), w, h, 1, 1, pixels, tw);
-    });
+    opaque = CopyWithGutter(sprite, w, h, texture->MutablePixels().data(), tw);
+    texture->KeepOnDeviceOnly([name, w, h, tw](std::vector<uint8_t>& pixels) { CopyWithGutter(*SpriteGenerator::Make(name), w, h, pixels.data(), tw); });
     return texture;
 }
 
@@ -144,11 +143,12 @@ SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
         return y + h + 2 <= kPageSize;
     };
     if (mPages.empty() || !fits(mPages.back())) {
-        if (!mPages.empty()) Seal(mPages.back());
         Page page;
         page.texture = std::make_shared<Texture>(kPageSize, kFirstRows, "SpriteAtlas" + std::to_string(mPages.size()));
         page.texture->SetUvRows(kPageSize);
         PaintWhiteBlock(page.texture->MutablePixels());
+        page.placements = std::make_shared<std::vector<Placement>>();
+        KeepOnDeviceOnly(page);
         page.x = kWhiteBlock;
         page.rowHeight = kWhiteBlock;
         mPages.push_back(page);
@@ -162,8 +162,9 @@ SpriteAtlas::Entry* SpriteAtlas::Pack(const std::string& name) {
     int32_t ox = page.x + 1, oy = page.y + 1;
     Texture& texture = *page.texture;
     texture.GrowToHoldRows(oy + h + 1, kFirstRows, kPageSize);
-    bool opaque = CopyWithGutter(*sprite, w, h, ox, oy, texture.MutableRows(oy - 1, h + 2));
-    page.placements.push_back({name, ox, oy, w, h});
+    Texture::Block block = texture.ChangeBlock(ox - 1, oy - 1, w + 2, h + 2);
+    bool opaque = CopyWithGutter(*sprite, w, h, block.data, block.stride);
+    page.placements->push_back({name, ox, oy, w, h});
     page.x += w + 2;
     page.rowHeight = std::max(page.rowHeight, h + 2);
     float ps = static_cast<float>(kPageSize);

@@ -17,8 +17,8 @@ namespace engine {
 /// Packs the sprites the UI asks for by name into atlas pages (rows of sprites, each with a 1-pixel
 /// gutter) and answers the UI's sprite look-ups from them. Texture coordinates are of a square page of
 /// kPageSize; a page's texture holds only the rows packed so far (growing as rows are added), so a draw
-/// scales them by UvScale. A page no sprite is packed into any more keeps its pixels on the device only,
-/// as does a picture large enough to have a texture of its own.
+/// scales them by UvScale. A page keeps its pixels on the device only (a sprite packed into it goes up as a
+/// block of its own, and the page grows there), as does a picture large enough to have a texture of its own.
 class SpriteAtlas {
 public:
     static constexpr int32_t kPageSize = 2048;
@@ -69,14 +69,14 @@ private:
     struct Page {
         std::shared_ptr<Texture> texture;
         int32_t x = 0, y = 0, rowHeight = 0;
-        std::vector<Placement> placements;
+        /// The sprites packed so far, which make the page's pixels again when something reads them.
+        std::shared_ptr<std::vector<Placement>> placements;
     };
     Entry* Pack(const std::string& name);
     Entry* PackAlone(const std::string& name, const Sprite& sprite, int32_t w, int32_t h);
     static std::shared_ptr<Texture> OwnTexture(const std::string& name, const Sprite& sprite, int32_t w, int32_t h, bool& opaque);
-    /// A page that is full never changes again: its pixels stay on the device only, made again from its
-    /// sprites when read.
-    static void Seal(Page& page);
+    /// A page's pixels stay on the device only, made again from its sprites when read.
+    static void KeepOnDeviceOnly(Page& page);
 
     std::unordered_map<std::string, Entry> mEntries;
     std::vector<Page> mPages;

@@ -31,6 +31,9 @@ std::vector<uint8_t>& Texture::EnsurePixels() const {
         mPixels.assign(static_cast<size_t>(mWidth) * mHeight * BytesPerPixel(), 0);
         mRemake(mPixels);
         mPixelsGone = false;
+        // The remade pixels hold every change; the device takes them by rows or whole.
+        mChanges.clear();
+        mChanges.shrink_to_fit();
     }
     return mPixels;
 }
@@ -51,8 +54,12 @@ std::vector<uint8_t>& Texture::MutablePixels() {
 void Texture::KeepOnDeviceOnly(PixelSource remake) { mRemake = std::move(remake); }
 
 void Texture::OnUploaded() const {
-    if (!mRemake || mPixelsGone || IsRenderTarget()) return;
-    Opaque();  // worked out while the pixels are here
+    if (!mRemake || IsRenderTarget()) return;
+    Opaque();  // worked out while the pixels (or the changes) are here
+    mChanges.clear();
+    mChanges.shrink_to_fit();
+    mChangesBase = Version();
+    if (mPixelsGone) return;
     mPixels.clear();
     mPixels.shrink_to_fit();
     mPixelsGone = true;
@@ -81,6 +88,30 @@ void Texture::SetPixel(int32_t x, int32_t y, Color c) {
 }
 
 std::vector<uint8_t>& Texture::MutableRows(int32_t first, int32_t count) {
+    NoteRowsChanged(first, count);
+    return PixelsToChange();
+}
+
+Texture::Block Texture::ChangeBlock(int32_t x, int32_t y, int32_t w, int32_t h) {
+    NoteRowsChanged(y, h);
+    const int32_t bpp = BytesPerPixel();
+    if (mPixelsGone) {
+        Change& c = mChanges.emplace_back();
+        c.x = x;
+        c.y = y;
+        c.width = w;
+        c.height = h;
+        c.pixels.assign(static_cast<size_t>(w) * h * bpp, 0);
+        return {c.pixels.data(), w};
+    }
+    return {mPixels.data() + (static_cast<size_t>(y) * mWidth + x) * bpp, mWidth};
+}
+
+const std::vector<Texture::Change>* Texture::ChangesSince(uint32_t version) const {
+    return mPixelsGone && version == mChangesBase ? &mChanges : nullptr;
+}
+
+void Texture::NoteRowsChanged(int32_t first, int32_t count) {
     int32_t end = std::clamp(first + std::max(count, 0), 0, mHeight);
     first = std::clamp(first, 0, mHeight);
     if (mBandTip != Version()) {
@@ -93,11 +124,21 @@ std::vector<uint8_t>& Texture::MutableRows(int32_t first, int32_t count) {
     }
     MarkChanged();
     mBandTip = Version();
-    return PixelsToChange();
 }
 
 bool Texture::Opaque() const {
     if (mOpaqueVersion == Version()) return mOpaque;
+    if (mPixelsGone && mOpaqueVersion == mChangesBase) {
+        // Opaque before the changes stays so through opaque blocks; rows added are clear.
+        bool opaque = mOpaque;
+        for (const Change& c : mChanges) {
+            opaque = opaque && !c.pixels.empty();
+            for (size_t i = 3; opaque && mFormat == Format::Rgba8 && i < c.pixels.size(); i += 4) opaque = c.pixels[i] == 255;
+        }
+        mOpaque = opaque;
+        mOpaqueVersion = Version();
+        return mOpaque;
+    }
     mOpaqueVersion = Version();
     mOpaque = !IsRenderTarget() && mFormat == Format::Rgba8;
     if (mOpaque) EnsurePixels();
@@ -111,7 +152,17 @@ Texture::RowBand Texture::ChangedRowsSince(uint32_t version) const {
 }
 
 void Texture::SetHeightKeepingRows(int32_t height) {
-    PixelsToChange();
+    if (mPixelsGone) {
+        Change& c = mChanges.emplace_back();
+        c.y = mHeight;
+        c.width = mWidth;
+        mHeight = std::max(height, 1);
+        c.height = mHeight;
+        MarkChanged();
+        return;
+    }
+    // Kept on the device only, it stays so: its source makes the pixels at the new height.
+    EnsurePixels();
     mHeight = std::max(height, 1);
     mPixels.resize(static_cast<size_t>(mWidth) * mHeight * BytesPerPixel(), 0);
     mPixels.shrink_to_fit();
@@ -128,6 +179,7 @@ void Texture::GrowToHoldRows(int32_t rows, int32_t step, int32_t maxRows) {
 void Texture::Resize(int32_t width, int32_t height) {
     mRemake = nullptr;
     mPixelsGone = false;
+    mChanges.clear();
     mWidth = std::max(width, 1);
     mHeight = std::max(height, 1);
     mPixels.assign(static_cast<size_t>(mWidth) * mHeight * BytesPerPixel(), 0);

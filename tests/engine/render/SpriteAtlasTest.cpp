@@ -49,27 +49,43 @@ TEST(SpriteAtlasTest, APageGrowsByRowsAndItsSpritesKeepTheirPixels) {
     atlas.Clear();
 }
 
-// A full page gets no more sprites: once the device holds it, its pixels go, and read again they are the
-// same bytes, made from its sprites. The page being filled keeps its pixels.
-TEST(SpriteAtlasTest, AFullPageLivesOnTheDeviceOnlyAndIsMadeAgainWhenRead) {
+// A page lets its pixels go once the device holds it, the one being filled too: a sprite packed into it
+// after that is a block of its own for the device, growing is a change of height, and read again the pixels
+// are the same bytes as those of a page that kept them.
+TEST(SpriteAtlasTest, APageLivesOnTheDeviceOnlyWhileFilledAndIsMadeAgainWhenRead) {
     SpriteAtlas& atlas = SpriteAtlas::Instance();
     atlas.Clear();
     ASSERT_TRUE(atlas.Find("Seal0"));
-    const Texture* full = atlas.PageOf("Seal0");
-    std::string last;
-    for (int i = 1; atlas.PageCount() == 1; ++i) {
-        ASSERT_LT(i, 2000);
-        last = "Seal" + std::to_string(i);
-        atlas.Find(last);
+    const Texture* page = atlas.PageOf("Seal0");
+    page->OnUploaded();
+    EXPECT_FALSE(page->HoldsPixels());
+    const uint32_t held = page->Version();
+    int count = 1;
+    for (; page->Height() == SpriteAtlas::kFirstRows; ++count) {
+        ASSERT_LT(count, 3000);
+        atlas.Find("Seal" + std::to_string(count));
     }
-    const Texture* filling = atlas.PageOf(last);
-    ASSERT_NE(full, filling);
-    const std::vector<uint8_t> before = full->Pixels();
-    full->OnUploaded();
-    EXPECT_FALSE(full->HoldsPixels());
-    EXPECT_EQ(full->Pixels(), before);
-    filling->OnUploaded();
-    EXPECT_TRUE(filling->HoldsPixels());
+    EXPECT_FALSE(page->HoldsPixels());
+    EXPECT_FALSE(page->ChangesSince(held - 1));
+    const std::vector<Texture::Change>* changes = page->ChangesSince(held);
+    ASSERT_TRUE(changes);
+    ASSERT_EQ(changes->size(), static_cast<size_t>(count));  // a block a sprite, and the one change of height
+    const Texture::Change& grow = (*changes)[changes->size() - 2];
+    EXPECT_TRUE(grow.pixels.empty());
+    EXPECT_EQ(grow.y, SpriteAtlas::kFirstRows);
+    EXPECT_EQ(grow.height, 2 * SpriteAtlas::kFirstRows);
+    const Texture::Change& block = changes->front();
+    auto info = atlas.Find("Seal1");
+    EXPECT_EQ(block.x + 1, static_cast<int32_t>(info->uv.x * SpriteAtlas::kPageSize));
+    EXPECT_EQ(block.y + 1, static_cast<int32_t>(info->uv.y * SpriteAtlas::kPageSize));
+    EXPECT_EQ(block.width, static_cast<int32_t>(info->size.x) + 2);
+    EXPECT_EQ(block.pixels.size(), static_cast<size_t>(block.width) * block.height * 4);
+    const std::vector<uint8_t> remade = page->Pixels();
+
+    atlas.Clear();
+    for (int i = 0; i < count; ++i) atlas.Find("Seal" + std::to_string(i));
+    EXPECT_TRUE(atlas.FirstPage()->HoldsPixels());
+    EXPECT_TRUE(atlas.FirstPage()->Pixels() == remade);
     atlas.Clear();
 }
 
