@@ -46,6 +46,7 @@ SpriteAtlas& SpriteAtlas::Instance() {
 
 void SpriteAtlas::InstallLookup() {
     SpriteLookup::Set([](const std::string& name) { return Instance().Find(name); });
+    Instance().mDrawn = true;
 }
 
 std::optional<SpriteInfo> SpriteAtlas::Find(const std::string& name) {
@@ -63,7 +64,14 @@ const Texture* SpriteAtlas::PageOf(const std::string& name) {
         e->own = OwnTexture(name, *SpriteGenerator::Make(name), static_cast<int32_t>(e->info.size.x), static_cast<int32_t>(e->info.size.y), opaque);
     }
     e->lastDrawn = mFrame;
+    e->awaitingDraw = false;
     return e->own.get();
+}
+
+void SpriteAtlas::Prefetch(const std::string& name) {
+    if (!mDrawn) return;  // headless: nothing will draw it
+    const bool known = mEntries.contains(name);
+    if (Entry* e = Pack(name); e && e->alone && !known) e->awaitingDraw = true;
 }
 
 std::optional<Vector2> SpriteAtlas::WhiteUv(const Texture* page) const {
@@ -116,7 +124,7 @@ SpriteAtlas::Entry* SpriteAtlas::PackAlone(const std::string& name, const Sprite
 void SpriteAtlas::EndFrame() {
     ++mFrame;
     for (Entry* e : mAlone)
-        if (e->own && mFrame - e->lastDrawn > kOwnTextureFrames) e->own.reset();
+        if (e->own && !e->awaitingDraw && mFrame - e->lastDrawn > kOwnTextureFrames) e->own.reset();
 }
 
 void SpriteAtlas::Clear() {

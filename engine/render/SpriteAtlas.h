@@ -34,6 +34,9 @@ public:
     std::optional<SpriteInfo> Find(const std::string& name);
     /// The page texture holding the sprite (nullptr for an empty name).
     const Texture* PageOf(const std::string& name);
+    /// Pack the sprite now, ahead of its first draw (a picture to be shown after a wait is decoded during the
+    /// wait); a picture with a texture of its own keeps it until it has been drawn. Nothing without a renderer.
+    void Prefetch(const std::string& name);
     /// A texture coordinate of plain white on that page, so untextured quads can join the page's batch;
     /// none when the texture is not a page.
     std::optional<Vector2> WhiteUv(const Texture* page) const;
@@ -47,6 +50,11 @@ public:
     void EndFrame();
     /// The frames a picture's own texture outlives its last draw.
     static constexpr uint64_t kOwnTextureFrames = 120;
+    /// Whether the picture has a texture of its own at the moment (none let go, or never made).
+    bool HoldsOwnTexture(const std::string& name) const {
+        auto it = mEntries.find(name);
+        return it != mEntries.end() && it->second.own != nullptr;
+    }
     /// Forget every page (tests).
     void Clear();
     size_t PageCount() const { return mPages.size(); }
@@ -59,6 +67,8 @@ private:
         /// pixels live on the device only.
         std::shared_ptr<Texture> own;
         bool alone = false;
+        /// Packed ahead and not drawn yet: kept however long the wait.
+        bool awaitingDraw = false;
         uint64_t lastDrawn = 0;
     };
     /// Where a sprite's pixels sit on its page (its gutter around them).
@@ -83,6 +93,8 @@ private:
     /// The pictures with textures of their own, and the frames drawn so far.
     std::vector<Entry*> mAlone;
     uint64_t mFrame = 0;
+    /// Whether a renderer draws from the atlas (it answers the sprite look-ups).
+    bool mDrawn = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "app/audio/GameRaceAudio.h"
 #include "app/menu/LogicMainMenu.h"
 #include "app/rpc/LogicRpcCollector.h"
+#include "app/ScriptedRace.h"
 #include "app/state/GSEndlessMode.h"
 #include "app/state/GSRace.h"
 #include "app/state/GameStateMgr.h"
@@ -51,6 +52,7 @@
 #include "ui/UIAudioPlayer.h"
 #include "ui/UIFloatTips.h"
 #include "ui/UISystem.h"
+#include "ui_shop/UIPLoading.h"
 
 KIVO_REGISTER_COMPONENT(MainObj, "MainObj") {
     type.Field("GAME_VERSION", &MainObj::GAME_VERSION)
@@ -253,9 +255,18 @@ engine::Routine MainObj::CorDelayInitAdsSDK() {
     Call(Svc().adsInitSDK);
 }
 
+engine::Routine MainObj::PrefetchMainMenuLoadingArt() {
+    // A second in, so the boot page's first frames come as soon as they can.
+    co_await engine::WaitForSeconds{1.0f};
+    if (!ScriptedRace::Mission()) UIPLoading::PrefetchSceneArt(SceneMgr::FALLBACK_SCENE_NAME);
+}
+
 void MainObj::Start() {
     Call(Svc().vipUpgrade);
-    if (Svc().showBootPage) mUIPBootPage = engine::Handle<UIPageCore>(Svc().showBootPage());
+    if (Svc().showBootPage) {
+        mUIPBootPage = engine::Handle<UIPageCore>(Svc().showBootPage());
+        StartRoutine(PrefetchMainMenuLoadingArt());
+    }
 }
 
 void MainObj::Update() {

@@ -151,6 +151,8 @@ private:
     void StartUp();
     void BackKey();
     engine::Routine CorDelayInitAdsSDK();
+    /// During the boot page's wait: decode the main menu's loading art ahead of the switch to it.
+    engine::Routine PrefetchMainMenuLoadingArt();
     engine::Routine StartCountDown(float seconds, CountDownCallBack callback, std::any param);
     engine::Routine CallBackNextFrame(NextFrameCallBack callback, int frames, std::any param);
     engine::Routine AnimationPlayQueueI(engine::Handle<engine::Animation> anima, std::string clip1Name,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/SpriteAtlas.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/ui/Text.h"
 #include "ui/UIPageRegistry.h"
@@ -16,10 +17,19 @@ void UIPLoading::OnCreateChild() {
     mImgArt = GetChildCtrl<engine::Image>("Image_Art");
 }
 
+std::optional<std::string> UIPLoading::SceneArt(const std::string& sceneName) {
+    const std::string sprite = "Loading_" + sceneName;
+    if (!engine::ResourcePath::Resolve("UISprites/" + sprite, {".png"})) return std::nullopt;
+    return sprite;
+}
+
 void UIPLoading::SetSceneArt(const std::string& sceneName) {
     engine::Image* art = mImgArt.Get();
-    const std::string sprite = "Loading_" + sceneName;
-    if (art && engine::ResourcePath::Resolve("UISprites/" + sprite, {".png"})) art->SetSprite(sprite);
+    if (auto sprite = SceneArt(sceneName); art && sprite) art->SetSprite(*sprite);
+}
+
+void UIPLoading::PrefetchSceneArt(const std::string& sceneName) {
+    if (auto sprite = SceneArt(sceneName)) engine::SpriteAtlas::Instance().Prefetch(*sprite);
 }
 
 void UIPLoading::OnShow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -16,6 +17,8 @@ public:
     void SetProgress(float progress);
     /// Show the picture of the scene being loaded ("Loading_<scene>"), or the page's own when it has none.
     void SetSceneArt(const std::string& sceneName);
+    /// Decode the scene's picture ahead, for a switch to it after a wait (a large picture takes a frame to decode).
+    static void PrefetchSceneArt(const std::string& sceneName);
 
     engine::Slider* pSliderProgress() const { return mSliderProgress.Get(); }
 
@@ -24,6 +27,9 @@ protected:
     void OnShow() override;
 
 private:
+    /// The scene's picture, if it has one.
+    static std::optional<std::string> SceneArt(const std::string& sceneName);
+
     engine::Handle<engine::Slider> mSliderProgress;
     engine::Handle<engine::GameObject> mTextLoadProgress;
     engine::Handle<engine::Image> mImgArt;

@@ -144,5 +144,24 @@ TEST(SpriteAtlasTest, AFullScreenPictureHasATextureOfItsOwnOnTheDeviceOnly) {
     atlas.Clear();
 }
 
+// A picture packed ahead of a wait keeps its texture however long the wait, until it has been drawn; then
+// the usual rule lets it go when no draw asks for it.
+TEST(SpriteAtlasTest, APicturePackedAheadWaitsForItsFirstDraw) {
+    ResourcePath::SetRoot(KIVO_TEST_RESOURCE_DIR);
+    SpriteAtlas& atlas = SpriteAtlas::Instance();
+    atlas.Clear();
+    SpriteAtlas::InstallLookup();
+    atlas.Prefetch("BootArt");
+    for (uint64_t i = 0; i <= 3 * SpriteAtlas::kOwnTextureFrames; ++i) atlas.EndFrame();
+    EXPECT_TRUE(atlas.HoldsOwnTexture("BootArt"));
+    ASSERT_TRUE(atlas.PageOf("BootArt"));
+    for (uint64_t i = 0; i <= SpriteAtlas::kOwnTextureFrames + 1; ++i) atlas.EndFrame();
+    EXPECT_FALSE(atlas.HoldsOwnTexture("BootArt"));
+    // A sprite of a page packed ahead is simply there.
+    atlas.Prefetch("AfterTheArt");
+    EXPECT_EQ(atlas.PageCount(), 1u);
+    atlas.Clear();
+}
+
 }  // namespace
 }  // namespace engine
