@@ -13,6 +13,18 @@ namespace {
 // An opaque block in the lower-left corner; glyphs pack beside it.
 constexpr int32_t kWhiteBlock = 4;
 
+void PaintWhiteBlock(std::vector<uint8_t>& px) {
+    for (int32_t y = 0; y < kWhiteBlock; ++y)
+        for (int32_t x = 0; x < kWhiteBlock; ++x) px[static_cast<size_t>(y) * GlyphAtlas::kSize + x] = 255;
+}
+
+// Copy a glyph's coverage into a block of its size: bitmap rows run top-down, the atlas bottom-up.
+void CopyCoverage(const GlyphBitmap& bm, uint8_t* block, int32_t stride) {
+    for (int32_t y = 0; y < bm.height; ++y)
+        for (int32_t x = 0; x < bm.width; ++x)
+            block[static_cast<size_t>(bm.height - 1 - y) * stride + x] = bm.coverage[static_cast<size_t>(y) * bm.width + x];
+}
+
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Instance() {
@@ -28,9 +40,13 @@ GlyphAtlas::GlyphAtlas() : mTexture(std::make_shared<Texture>(kSize, kFirstRows,
 
 void GlyphAtlas::Reset() {
     mTexture->Resize(kSize, kFirstRows);
-    auto& px = mTexture->MutablePixels();
-    for (int32_t y = 0; y < kWhiteBlock; ++y)
-        for (int32_t x = 0; x < kWhiteBlock; ++x) px[static_cast<size_t>(y) * kSize + x] = 255;
+    PaintWhiteBlock(mTexture->MutablePixels());
+    mPlaced = std::make_shared<std::vector<Placement>>();
+    mTexture->KeepOnDeviceOnly([placed = mPlaced](std::vector<uint8_t>& px) {
+        PaintWhiteBlock(px);
+        for (const Placement& p : *placed)
+            CopyCoverage(Font::Default().Rasterize(p.codepoint, p.pixelSize, p.style), &px[static_cast<size_t>(p.y) * kSize + p.x], kSize);
+    });
     mGlyphs.clear();
     mX = kWhiteBlock + 1;
     mY = 1;
@@ -76,11 +92,9 @@ const GlyphInfo& GlyphAtlas::Glyph(char32_t cp, int32_t pixelSize, FontStyle sty
             info.size = {0, 0};
         } else {
             mTexture->GrowToHoldRows(mY + h, kFirstRows, kSize);
-            auto& px = mTexture->MutableRows(mY, h);
-            // Bitmap rows run top-down; the atlas runs bottom-up.
-            for (int32_t y = 0; y < h; ++y)
-                for (int32_t x = 0; x < w; ++x)
-                    px[static_cast<size_t>(mY + h - 1 - y) * kSize + mX + x] = bm.coverage[static_cast<size_t>(y) * w + x];
+            Texture::Block block = mTexture->ChangeBlock(mX, mY, w, h);
+            CopyCoverage(bm, block.data, block.stride);
+            mPlaced->push_back({cp, pixelSize, style, mX, mY});
             float s = static_cast<float>(kSize);
             info.uv = Rect(mX / s, mY / s, w / s, h / s);
             mX += w + 1;

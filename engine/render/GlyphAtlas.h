@@ -32,7 +32,8 @@ struct GlyphQuad {
 };
 
 /// Glyphs of the default font rasterised into one atlas texture, white with the coverage in alpha,
-/// so text draws with any colour. Its texture holds only the rows packed so far (see Texture::UvRowScale).
+/// so text draws with any colour. Its texture holds only the rows packed so far (see Texture::UvRowScale),
+/// and keeps its pixels on the device only: a glyph added goes up as a block of its own.
 class GlyphAtlas {
 public:
     static constexpr int32_t kSize = 2048;
@@ -68,8 +69,17 @@ private:
     // Empty the atlas but for its white block.
     void Reset();
 
+    /// A glyph's place in the atlas, to rasterise it there again when the pixels are read.
+    struct Placement {
+        char32_t codepoint = 0;
+        int32_t pixelSize = 0;
+        FontStyle style = FontStyle::Normal;
+        int32_t x = 0, y = 0;
+    };
+
     std::shared_ptr<Texture> mTexture;
     std::unordered_map<uint64_t, GlyphInfo> mGlyphs;
+    std::shared_ptr<std::vector<Placement>> mPlaced;
     int32_t mX = 0, mY = 0, mRowHeight = 0;
     bool mFullLogged = false;
 };

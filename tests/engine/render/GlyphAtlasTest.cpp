@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 // The atlas texture holds only the rows packed so far; glyph coordinates stay those of the full square,
-// and the glyphs placed before the texture grew keep their coverage on the same rows.
+// and the glyphs placed before the texture grew keep their coverage on the same rows. Once the device holds
+// it the pixels go, glyphs added after are blocks for the device, and read again the pixels are the same.
 TEST(GlyphAtlasTest, TheTextureGrowsByRowsAndEarlierGlyphsKeepTheirCoverage) {
     GlyphAtlas& atlas = GlyphAtlas::Instance();
     if (!atlas.HasFont()) GTEST_SKIP() << "no font on this machine";
@@ -29,11 +30,14 @@ TEST(GlyphAtlasTest, TheTextureGrowsByRowsAndEarlierGlyphsKeepTheirCoverage) {
     EXPECT_GT(before, 0u);
     const int32_t rows = texture.Height();
     EXPECT_LT(rows, GlyphAtlas::kSize);
+    texture.OnUploaded();
+    EXPECT_FALSE(texture.HoldsPixels());
     for (char32_t cp = 0x4E00; texture.Height() == rows; ++cp) {
         ASSERT_LT(cp, 0x4E00 + 4000);
         atlas.Glyph(cp, 64);
     }
     EXPECT_EQ(texture.Height(), 2 * rows);
+    EXPECT_FALSE(texture.HoldsPixels());
     EXPECT_FLOAT_EQ(texture.UvRowScale(), static_cast<float>(GlyphAtlas::kSize) / static_cast<float>(texture.Height()));
     EXPECT_EQ(coverage(first), before);
     const Vector2 white = atlas.WhiteUv();
