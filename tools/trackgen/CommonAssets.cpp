@@ -116,22 +116,6 @@ std::shared_ptr<engine::Mesh> PalmCrown() {
     return made;
 }
 
-// A tower block standing on y = 0, unit size, with bands of dark windows round its sides.
-std::shared_ptr<engine::Mesh> Tower() {
-    auto made = std::make_shared<engine::Mesh>();
-    engine::Mesh& m = *made;
-    MeshKit::Box(m, {0, 0.5f, 0}, engine::Quaternion::Identity(), {1, 1, 1}, Color::White());
-    const Color glass{0.25f, 0.3f, 0.38f};
-    for (int floor = 0; floor < 8; ++floor) {
-        float y0 = 0.08f + 0.11f * static_cast<float>(floor), y1 = y0 + 0.06f;
-        MeshKit::Quad(m, {-0.45f, y0, -0.501f}, {-0.45f, y1, -0.501f}, {0.45f, y1, -0.501f}, {0.45f, y0, -0.501f}, glass, Vector3::Back());
-        MeshKit::Quad(m, {-0.45f, y0, 0.501f}, {-0.45f, y1, 0.501f}, {0.45f, y1, 0.501f}, {0.45f, y0, 0.501f}, glass, Vector3::Forward());
-        MeshKit::Quad(m, {-0.501f, y0, -0.45f}, {-0.501f, y1, -0.45f}, {-0.501f, y1, 0.45f}, {-0.501f, y0, 0.45f}, glass, Vector3::Left());
-        MeshKit::Quad(m, {0.501f, y0, -0.45f}, {0.501f, y1, -0.45f}, {0.501f, y1, 0.45f}, {0.501f, y0, 0.45f}, glass, Vector3::Right());
-    }
-    return made;
-}
-
 void WritePng(const std::filesystem::path& file, int w, int h, const std::vector<uint8_t>& rgba) {
     std::filesystem::create_directories(file.parent_path());
     if (!stbi_write_png(file.string().c_str(), w, h, 4, rgba.data(), w * 4)) throw std::runtime_error("cannot write " + file.string());
@@ -258,7 +242,6 @@ void CommonAssets::Write(const std::filesystem::path& root) {
     MeshKit::WriteCommon(*Roof(), root, "Roof");
     MeshKit::WriteCommon(*Rock(), root, "Rock");
     MeshKit::WriteCommon(*PalmCrown(), root, "PalmCrown");
-    MeshKit::WriteCommon(*Tower(), root, "Tower");
     Chevron(root / "Textures" / "Track" / "Chevron.png");
     Arrow(root / "Textures" / "Track" / "Arrow.png");
     Shadow(root / "Textures" / "Vehicles" / "Shadow.png");

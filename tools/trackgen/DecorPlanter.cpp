@@ -1,7 +1,11 @@
 #include "DecorPlanter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+
+#include "BuildingMeshes.h"
 
 namespace trackgen {
 
@@ -12,6 +16,14 @@ using engine::Vector3;
 namespace {
 
 Color Vary(Color c, float amount) { return {c.r * amount, c.g * amount, c.b * amount, c.a}; }
+
+// The same choices for a piece on every run, without drawing on the planter's numbers.
+uint32_t Hash(int index) {
+    auto h = static_cast<uint32_t>(index) * 0x9E3779B1u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    return h ^ (h >> 12);
+}
 
 }  // namespace
 
@@ -80,8 +92,8 @@ void DecorPlanter::Piece(float s, Vector3 at, int index) {
         crown("Textures/Track/PineCrown", {0, 4.6f, 0}, 4.6f, 7.6f, leaves);
     };
     auto house = [&](Color wall, Color roof) {
-        part("Walls", "Box", {0, 1.6f, 0}, {6.0f, 3.2f, 8.0f}, wall);
-        part("Roof", "Tracks/Common/Roof", {0, 3.2f, 0}, {6.8f, 3.6f, 8.6f}, roof);
+        part("Walls", "Tracks/Common/House", {0, 0, 0}, {1, 1, 1}, wall);
+        part("Roof", "Tracks/Common/Roof", {0, BuildingMeshes::kHouseHeight, 0}, {6.8f, 3.6f, 8.6f}, roof);
     };
     auto rock = [&](Color c, float scale) { part("Rock", "Tracks/Common/Rock", {0, -0.2f, 0}, Vector3{4, 3, 4} * scale, Vary(c, Random(0.85f, 1.1f))); };
     if (style == "meadow") {
@@ -109,8 +121,8 @@ void DecorPlanter::Piece(float s, Vector3 at, int index) {
     } else if (style == "city") {
         if (pick < 0.7f) {
             float h = Random(14.0f, 60.0f);
-            const Color walls[] = {{0.62f, 0.66f, 0.72f}, {0.78f, 0.74f, 0.66f}, {0.5f, 0.55f, 0.62f}, {0.82f, 0.8f, 0.78f}};
-            part("Tower", "Tracks/Common/Tower", {0, 0, 0}, {Random(10, 18), h, Random(10, 18)}, walls[index % 4]);
+            float width = Random(10, 18);
+            Block(n, Vector3{width, h, Random(10, 18)} * size, index);
         } else if (pick < 0.88f) {
             part("Pole", "Cylinder", {0, 0, 0}, {0.3f, 7.0f, 0.3f}, {0.35f, 0.36f, 0.4f});
             part("Lamp", "Box", {0, 7, 0}, {1.6f, 0.4f, 0.7f}, {1.0f, 0.93f, 0.6f});
@@ -119,6 +131,32 @@ void DecorPlanter::Piece(float s, Vector3 at, int index) {
         if (pick < 0.68f) pine({0.13f, 0.36f, 0.22f});
         else if (pick < 0.82f) house({0.55f, 0.38f, 0.25f}, {0.95f, 0.96f, 0.98f});
         else rock({0.88f, 0.9f, 0.94f}, Random(0.8f, 2.0f));
+    }
+}
+
+void DecorPlanter::Block(SceneXml& piece, Vector3 size, int index) {
+    // The kind nearest the height asked for, stretched a little to it and to the footprint, so the skyline
+    // varies while the storeys keep their proportions.
+    const BuildingMeshes::Block* kind = &BuildingMeshes::kBlocks[0];
+    for (const BuildingMeshes::Block& b : BuildingMeshes::kBlocks)
+        if (std::fabs(std::log(size.y / b.Height())) < std::fabs(std::log(size.y / kind->Height()))) kind = &b;
+    const uint32_t h = Hash(index);
+    // A low block now and then among the towers, for a street front.
+    if (h % 7 == 0) kind = &BuildingMeshes::kBlocks[h % 2];
+    Vector3 scale{std::clamp(size.x / kind->width, 0.8f, 1.25f), std::clamp(size.y / kind->Height(), 0.85f, 1.18f),
+                  std::clamp(size.z / kind->depth, 0.8f, 1.25f)};
+    const Color walls[] = {{0.8f, 0.82f, 0.86f}, {0.92f, 0.84f, 0.7f}, {0.74f, 0.44f, 0.36f},
+                           {0.95f, 0.93f, 0.88f}, {0.6f, 0.67f, 0.78f}, {0.88f, 0.64f, 0.48f}};
+    const std::string mesh = std::string("Tracks/Common/") + kind->name;
+    piece.Node("Walls").Transform({0, 0, 0}, Quaternion::Identity(), scale).Mesh(mesh, walls[(h >> 4) % 6]);
+    piece.Node("Glass").Transform({0, 0, 0}, Quaternion::Identity(), scale).Mesh(mesh + "Glass", Color::White(), "Unlit");
+    // On some roofs a water tank, on some towers a mast, clear of the plant in the middle.
+    const float roof = kind->Height() * scale.y;
+    const Vector3 corner{-kind->width * 0.25f * scale.x, roof, kind->depth * 0.2f * scale.z};
+    if (kind->curtainWall) {
+        if ((h >> 8) % 2 == 0) piece.Node("Mast").Transform(corner).Mesh("Tracks/Common/Antenna", Color::White());
+    } else if ((h >> 8) % 3 != 0) {
+        piece.Node("Tank").Transform(corner).Mesh("Tracks/Common/WaterTank", Color::White());
     }
 }
 

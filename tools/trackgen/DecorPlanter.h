@@ -18,6 +18,8 @@ private:
     float Random(float lo, float hi) { return lo + (hi - lo) * Random(); }
     /// One piece of the style at a ground point; the node is added to the section of s.
     void Piece(float s, engine::Vector3 at, int index);
+    /// A town block of about the size (metres) under the piece's node.
+    void Block(SceneXml& piece, engine::Vector3 size, int index);
 
     TrackBuild& mBuild;
     uint32_t mState;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildingMeshes.h"
 #include "CommonAssets.h"
 #include "SurfaceTextures.h"
 #include "TracksideMeshes.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         trackgen::CommonAssets::Write(root);
         trackgen::TracksideMeshes::Write(root);
         trackgen::SurfaceTextures::Write(root);
+        trackgen::BuildingMeshes::Write(root);
         trackgen::VehicleMeshes::Write(root);
         bool problem = false;
         for (const auto& file : files) {
