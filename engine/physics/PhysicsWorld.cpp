@@ -94,25 +94,20 @@ struct PhysicsWorld::Impl {
                 defaultNearCallback(pair, dispatcher, info);
                 return;
             }
-            if (!pair.m_algorithm) {
-                btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
-                btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
-                pair.m_algorithm = dispatcher.findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
-            }
+            btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+            btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+            if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+            if (!pair.m_algorithm) return;
             // A compound's parts still come and go as they would if the pair met, as each part's own
             // manifold takes its place among the world's.
-            if (pair.m_algorithm && a->getCollisionShape()->isCompound() != b->getCollisionShape()->isCompound()) {
-                btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
-                btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+            if (a->getCollisionShape()->isCompound() != b->getCollisionShape()->isCompound()) {
                 btManifoldResult result(&wrapA, &wrapB);
                 static_cast<CompoundPairAlgorithm*>(pair.m_algorithm)->KeepChildren(&wrapA, &wrapB, info, &result);
             }
             // Contacts found before the pair was ignored are dropped.
-            if (pair.m_algorithm) {
-                self.ignoredManifolds.resize(0);
-                pair.m_algorithm->getAllContactManifolds(self.ignoredManifolds);
-                for (int i = 0; i < self.ignoredManifolds.size(); ++i) self.ignoredManifolds[i]->clearManifold();
-            }
+            self.ignoredManifolds.resize(0);
+            pair.m_algorithm->getAllContactManifolds(self.ignoredManifolds);
+            for (int i = 0; i < self.ignoredManifolds.size(); ++i) self.ignoredManifolds[i]->clearManifold();
         }
 
         CompoundPairAlgorithm::CreateFunc compound, swappedCompound;
