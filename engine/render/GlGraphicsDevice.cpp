@@ -263,6 +263,16 @@ struct GlGraphicsDevice::Impl {
     std::vector<InstanceVertex> instances;
     std::vector<const void*> runStarts;
     std::vector<GLsizei> runCounts;
+    uint64_t trianglesPerHandOver = 0;
+    uint64_t trianglesSinceFlush = 0;
+
+    void HandOver(uint64_t drawnTriangles) {
+        if (trianglesPerHandOver == 0) return;
+        trianglesSinceFlush += drawnTriangles;
+        if (trianglesSinceFlush < trianglesPerHandOver) return;
+        glFlush();
+        trianglesSinceFlush = 0;
+    }
 
     /// Whether the resource's handles hold its current data in this context.
     bool UpToDate(const GpuResource& r) const { return r.gpuContext == context && r.gpuVersion == r.Version(); }
@@ -534,6 +544,14 @@ GlGraphicsDevice::GlGraphicsDevice() : mImpl(std::make_unique<Impl>()) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Log::Info(std::string("render: OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
+    const std::string name = renderer ? renderer : "";
+    if (name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos)
+        d.trianglesPerHandOver = kSoftwareHandOver;
+}
+
+void GlGraphicsDevice::SetTrianglesPerHandOver(uint64_t triangles) {
+    mImpl->trianglesPerHandOver = triangles;
+    mImpl->trianglesSinceFlush = 0;
 }
 
 GlGraphicsDevice::~GlGraphicsDevice() {
@@ -666,6 +684,7 @@ void GlGraphicsDevice::DrawMeshes(const Mesh& mesh, const Material& material, st
     }
     glBindVertexArray(0);
     triangles += instances.size() * (indices / 3);
+    d.HandOver(instances.size() * (indices / 3));
 }
 
 void GlGraphicsDevice::DrawScreen(const std::vector<ScreenVertex>& vertices, const std::vector<uint32_t>& indices,

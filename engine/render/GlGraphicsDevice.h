@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/GraphicsDevice.h"
@@ -22,6 +23,13 @@ public:
     void DrawScreen(const std::vector<ScreenVertex>& vertices, const std::vector<uint32_t>& indices,
                     const std::vector<ScreenBatch>& batches, const Matrix4x4& projection) override;
     bool ReadPixels(int32_t width, int32_t height, std::vector<uint8_t>& rgbaTopDown) override;
+
+    /// A software rasterizer (llvmpipe) bins a whole frame before its threads draw a pixel of it. Handed the
+    /// frame in parts of about this many triangles, its threads draw the first parts while the rest is still
+    /// being set up; the pixels are the same. 0 hands the frame over whole, as a GPU is left: it draws as the
+    /// work comes.
+    static constexpr uint64_t kSoftwareHandOver = 15000;
+    void SetTrianglesPerHandOver(uint64_t triangles);
 
 private:
     struct Impl;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 
 #include "engine/core/Application.h"
@@ -10,6 +12,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlGraphicsDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
@@ -184,6 +187,70 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     EXPECT_GT(edge.r, 0.1f);
     // The 3D text below the box.
     EXPECT_GT(CountClose(png, Rect(250, 40, 300, 70), Color::Yellow()), 100);
+}
+
+// A software rasterizer is handed a frame in parts (see GlGraphicsDevice): depth, blending and a camera's
+// texture drawn in one part and shown in another must come out as when the frame goes over whole.
+TEST(WindowRenderTest, AFrameHandedOverInPartsHasTheSamePixels) {
+    Runtime runtime;
+    testing::ScreenshotWindow screen(runtime, 400, 200);
+    if (!screen.SkipReason().empty()) GTEST_SKIP() << screen.SkipReason();
+    Renderer& renderer = screen.GetRenderer();
+    auto* device = dynamic_cast<GlGraphicsDevice*>(&renderer.Device());
+    ASSERT_NE(device, nullptr);
+
+    auto* camObj = GameObject::Create("Camera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->backgroundColor = Color(0.1f, 0.2f, 0.5f);
+    camObj->transform()->SetPosition({0, 0, -12});
+    GameObject::Create("Sun")->AddComponent<Light>();
+    auto add = [](const char* name, std::shared_ptr<Mesh> mesh, const char* shader, Color color, Vector3 at) {
+        auto* go = GameObject::Create(name);
+        go->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+        auto material = go->AddComponent<MeshRenderer>()->GetMaterial();
+        material->SetShader(shader);
+        material->color = color;
+        go->transform()->SetPosition(at);
+        go->transform()->SetRotation(Quaternion::Euler(at.y * 20.0f, at.x * 15.0f, 0.0f));
+    };
+    // Overlapping columns far to near, so later parts are hidden behind and show in front of earlier ones.
+    for (int i = 0; i < 30; ++i) {
+        float x = -6.0f + 0.4f * static_cast<float>(i), y = 1.5f * std::sin(static_cast<float>(i));
+        add("Column", MeshBuilder::Cylinder(0.5f + 0.02f * static_cast<float>(i), 3.0f, 96, Color::White()), "Diffuse",
+            Color(0.2f + 0.02f * static_cast<float>(i), 0.8f - 0.02f * static_cast<float>(i), 0.4f), {x, y, 6.0f - 0.3f * static_cast<float>(i)});
+    }
+    for (int i = 0; i < 6; ++i)
+        add("Glass", MeshBuilder::Quad(3.0f, 2.0f), "Particles/Alpha Blended", Color(1.0f, 0.4f, 0.1f, 0.4f),
+            {-4.0f + 1.5f * static_cast<float>(i), 0.5f, 2.0f - 0.5f * static_cast<float>(i)});
+    // A camera drawing into a texture shown on a board of the main view.
+    auto* previewCam = GameObject::Create("PreviewCamera")->AddComponent<Camera>();
+    previewCam->targetTexture = std::make_shared<RenderTexture>(64, 64, "Preview");
+    previewCam->backgroundColor = Color(1.0f, 0.0f, 1.0f);
+    previewCam->depth = -1;
+    previewCam->transform()->SetPosition({0, 0, -20});
+    auto* board = GameObject::Create("Board");
+    board->AddComponent<MeshFilter>()->mesh = MeshBuilder::Quad(2.0f, 2.0f);
+    auto boardMaterial = board->AddComponent<MeshRenderer>()->GetMaterial();
+    boardMaterial->SetShader("Unlit/Texture");
+    boardMaterial->mainTexture = previewCam->targetTexture;
+    board->transform()->SetPosition({4.0f, -2.0f, -2.0f});
+
+    auto frame = [&](uint64_t perHandOver) {
+        device->SetTrianglesPerHandOver(perHandOver);
+        uint64_t before = device->triangles;
+        runtime.Step(0.016f);
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(device->ReadPixels(400, 200, pixels));
+        return std::make_pair(pixels, device->triangles - before);
+    };
+    auto [whole, triangles] = frame(0);
+    auto [parts, again] = frame(500);
+    ASSERT_EQ(triangles, again);
+    EXPECT_GT(triangles, 10u * 500u);  // handed over in many parts
+    ASSERT_EQ(whole.size(), parts.size());
+    EXPECT_TRUE(whole == parts);
+    Png seen{400, 200, whole};
+    EXPECT_GT(testing::CountNear(seen, Rect(0, 0, 400, 200), Color(1.0f, 0.0f, 1.0f), 0.1f), 100);  // the texture shows
 }
 
 }  // namespace
