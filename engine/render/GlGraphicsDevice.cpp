@@ -269,7 +269,15 @@ struct GlGraphicsDevice::Impl {
     void HandOver(uint64_t drawnTriangles) {
         if (trianglesPerHandOver == 0) return;
         trianglesSinceFlush += drawnTriangles;
-        if (trianglesSinceFlush < trianglesPerHandOver) return;
+        if (trianglesSinceFlush >= trianglesPerHandOver) HandOverNow();
+    }
+
+    /// The screen pass goes in a part of its own, so the last of the scene is drawn while it is set up.
+    void HandOverBeforeScreen() {
+        if (trianglesPerHandOver != 0 && trianglesSinceFlush != 0) HandOverNow();
+    }
+
+    void HandOverNow() {
         glFlush();
         trianglesSinceFlush = 0;
     }
@@ -691,6 +699,7 @@ void GlGraphicsDevice::DrawScreen(const std::vector<ScreenVertex>& vertices, con
                                   const std::vector<ScreenBatch>& batches, const Matrix4x4& projection) {
     if (batches.empty() || indices.empty()) return;
     auto& d = *mImpl;
+    d.HandOverBeforeScreen();
     d.UseProgram(d.screenProgram);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

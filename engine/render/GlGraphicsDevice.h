@@ -25,9 +25,9 @@ public:
     bool ReadPixels(int32_t width, int32_t height, std::vector<uint8_t>& rgbaTopDown) override;
 
     /// A software rasterizer (llvmpipe) bins a whole frame before its threads draw a pixel of it. Handed the
-    /// frame in parts of about this many triangles, its threads draw the first parts while the rest is still
-    /// being set up; the pixels are the same. 0 hands the frame over whole, as a GPU is left: it draws as the
-    /// work comes.
+    /// frame in parts of about this many triangles, and the screen pass in a part of its own, its threads draw
+    /// the first parts while the rest is still being set up; the pixels are the same. 0 hands the frame over
+    /// whole, as a GPU is left: it draws as the work comes.
     static constexpr uint64_t kSoftwareHandOver = 15000;
     void SetTrianglesPerHandOver(uint64_t triangles);
 

@@ -189,8 +189,9 @@ TEST(WindowRenderTest, BoxAndUiPageUnderXvfb) {
     EXPECT_GT(CountClose(png, Rect(250, 40, 300, 70), Color::Yellow()), 100);
 }
 
-// A software rasterizer is handed a frame in parts (see GlGraphicsDevice): depth, blending and a camera's
-// texture drawn in one part and shown in another must come out as when the frame goes over whole.
+// A software rasterizer is handed a frame in parts (see GlGraphicsDevice): depth, blending, a camera's texture
+// drawn in one part and shown in another, and the screen pass over the scene must come out as when the frame
+// goes over whole.
 TEST(WindowRenderTest, AFrameHandedOverInPartsHasTheSamePixels) {
     Runtime runtime;
     testing::ScreenshotWindow screen(runtime, 400, 200);
@@ -234,6 +235,15 @@ TEST(WindowRenderTest, AFrameHandedOverInPartsHasTheSamePixels) {
     boardMaterial->SetShader("Unlit/Texture");
     boardMaterial->mainTexture = previewCam->targetTexture;
     board->transform()->SetPosition({4.0f, -2.0f, -2.0f});
+    // A half-clear panel over the scene, from the screen pass.
+    RectTransform* root = RectTransform::Create("UIRoot");
+    root->gameObject()->AddComponent<Canvas>();
+    RectTransform* panel = RectTransform::Create("Panel", root->gameObject());
+    panel->SetAnchors({0, 0}, {0, 0});
+    panel->SetPivot({0, 0});
+    panel->SetSizeDelta({160, 100});
+    panel->SetAnchoredPosition({20, 60});
+    panel->gameObject()->AddComponent<Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
 
     auto frame = [&](uint64_t perHandOver) {
         device->SetTrianglesPerHandOver(perHandOver);
