@@ -274,7 +274,7 @@ struct GlGraphicsDevice::Impl {
 
     /// The screen pass goes in a part of its own, so the last of the scene is drawn while it is set up.
     void HandOverBeforeScreen() {
-        if (trianglesPerHandOver != 0 && trianglesSinceFlush != 0) HandOverNow();
+        if (trianglesSinceFlush != 0) HandOverNow();
     }
 
     void HandOverNow() {
@@ -431,8 +431,8 @@ struct GlGraphicsDevice::Impl {
     void ApplyChanges(const Texture& t, const std::vector<Texture::Change>& changes) {
         const GLenum format = t.PixelFormat() == Texture::Format::Alpha8 ? GL_RED : GL_RGBA;
         glBindTexture(GL_TEXTURE_2D, t.gpuHandle[0]);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         for (const Texture::Change& c : changes) {
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             if (!c.pixels.empty()) {
                 glTexSubImage2D(GL_TEXTURE_2D, 0, c.x, c.y, c.width, c.height, format, GL_UNSIGNED_BYTE, c.pixels.data());
                 continue;
