@@ -624,6 +624,7 @@ void GlGraphicsDevice::DrawSky(const SkyLook& look, const DrawContext& ctx) {
     glBindVertexArray(0);
     ++drawCalls;
     triangles += dome.TriangleCount();
+    d.HandOver(dome.TriangleCount());
 }
 
 void GlGraphicsDevice::DrawMeshes(const Mesh& mesh, const Material& material, std::span<const MeshInstance> instances,
